@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building ("run") or testing ("test") needs.
+set -euo pipefail
+packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libgl-dev)
+if [[ "${1:-run}" == test ]]; then
+  packages+=(libqt6sql6-psql postgresql poppler-utils)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+fi

@@ -1,0 +1,108 @@
+#include "shell/program.h"
+
+#include "shell/appcontext.h"
+#include "shell/commandline.h"
+#include "shell/desktop.h"
+#include "shell/frmgo2.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "store/schemaupgrade.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <memory>
+
+store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings, const QString& programFolder,
+                               QString* error)
+{
+    if (!line.database.isEmpty())
+        return store::DbConfig::fromLocation(line.database, QDir::currentPath(), error);
+    if (!settings.databaseLocation.isEmpty())
+        return store::DbConfig::fromLocation(settings.databaseLocation, programFolder, error);
+    return store::DbConfig::fromLocation(defaultDatabasePath(programFolder), programFolder, error);
+}
+
+int initialiseDatabase(const store::DbConfig& config, QString* report)
+{
+    try {
+        store::Connection connection(config);
+        switch (store::ensureSchema(connection)) {
+        case store::SchemaResult::Created:
+            *report = QStringLiteral("Base de données créée : %1").arg(config.describe());
+            break;
+        case store::SchemaResult::Upgraded:
+            *report = QStringLiteral("Base de données mise à jour : %1").arg(config.describe());
+            break;
+        case store::SchemaResult::UpToDate:
+            *report = QStringLiteral("La base de données existe déjà et n'a pas été modifiée : %1")
+                          .arg(config.describe());
+            break;
+        }
+        return 0;
+    } catch (const store::DbError& e) {
+        *report = QStringLiteral("La base de données %1 ne peut être créée : %2  %3")
+                      .arg(config.describe(), e.number(), e.description());
+        return 1;
+    }
+}
+
+namespace {
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+} // namespace
+
+int runProgram(int argc, char** argv)
+{
+    const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (line.action == CommandLine::Action::Error) {
+        err << line.error << '\n' << usageText() << '\n';
+        return 2;
+    }
+    if (line.action == CommandLine::Action::Version) {
+        out << "TORVA-TAXES " << programVersionLabel() << '\n';
+        return 0;
+    }
+
+    std::unique_ptr<QCoreApplication> app;
+    if (line.action == CommandLine::Action::Init)
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    const QString folder = QCoreApplication::applicationDirPath();
+    const Settings settings = Settings::load(QDir(folder).filePath(kSettingsFile));
+    QString error;
+    const store::DbConfig database = chooseDatabase(line, settings, folder, &error);
+    if (!error.isEmpty()) {
+        err << error << '\n';
+        return 2;
+    }
+    if (line.action == CommandLine::Action::Init) {
+        QString report;
+        const int code = initialiseDatabase(database, &report);
+        (code == 0 ? out : err) << report << '\n';
+        return code;
+    }
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    SystemDesktop desktop;
+    AppContext context{ProgramState{}, settings, database, desktop, folder};
+    Startup startup(context);
+    QObject::connect(&startup, &Startup::finished, app.get(), [&app](frmGo2* main) {
+        if (!main)
+            app->exit(1);
+        else
+            QObject::connect(main, &QObject::destroyed, app.get(), &QCoreApplication::quit);
+    });
+    startup.start();
+    return app->exec();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/database.h"
+
+struct CommandLine;
+struct Settings;
+
+// Where the data lives: the command line first, then the installation's setting,
+// then torvataxe.mdb in the program's folder.
+store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings, const QString& programFolder,
+                               QString* error);
+
+// --init: creates the database with its schema and first rows; an existing one
+// is left as it is. Returns the process exit code and what to tell the user.
+int initialiseDatabase(const store::DbConfig& config, QString* report);
+
+int runProgram(int argc, char** argv);

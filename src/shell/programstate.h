@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+struct Banniere {
+    QString image; // picture file
+    QString lien;  // web address opened by a click
+};
+
+// The program-wide values every screen reads; one instance for the process.
+struct ProgramState {
+    QString ModeSaisie;
+    QString LangueUsager;
+    QString CompagnieUsager;
+    bool UsagerUnique = false;
+    QVector<Banniere> Bannieres;
+    int NbBannieres = 0;
+};
+
+enum class Langue { Francais, Anglais, Autre };
+
+// "E"/"e" is English and "F"/"f" French; anything else keeps the French
+// captions but shows no field hints.
+Langue langueProfil(const QString& code);
+inline bool enAnglais(const ProgramState& state) { return langueProfil(state.LangueUsager) == Langue::Anglais; }
+
+QString versionLabel(int major, int minor, int revision);
+// The label of this build.
+QString programVersionLabel();

@@ -1,0 +1,47 @@
+#include "shell/screencatalog.h"
+
+#include "shell/frmapropos.h"
+
+#include <QWidget>
+
+namespace {
+
+using Kind = ScreenEntry::Kind;
+
+QWidget* emptyDispatchWindow(AppContext&, QWidget*)
+{
+    auto* window = new QWidget;
+    window->setObjectName(QStringLiteral("frmDispatch"));
+    window->setWindowTitle(QStringLiteral("Dispatch"));
+    return window;
+}
+
+QHash<QString, ScreenEntry> buildCatalog()
+{
+    QHash<QString, ScreenEntry> c;
+    c.insert(QStringLiteral("mnuDispatchDispatch"), {Kind::NewChild, 0, 0, emptyDispatchWindow});
+    c.insert(QStringLiteral("mnuDispatchRessourcesChauffeurs"), {Kind::NewChild, 5970, 8160, {}});
+    c.insert(QStringLiteral("mnuDispatchRessourcesEquipements"), {Kind::NewChild, 5895, 8790, {}});
+    c.insert(QStringLiteral("mnuDispatchRessourcesEtats"), {Kind::NewChild, 5970, 8160, {}});
+    c.insert(QStringLiteral("mnuEnveloppeSaisieEnveloppe"), {Kind::NewChild, 0, 0, {}});
+    c.insert(QStringLiteral("mnuEnveloppeSaisieRegistre"), {Kind::Modal, 0, 0, {}});
+    c.insert(QStringLiteral("mnuEnveloppeMaintenanceType"), {Kind::NewChild, 5865, 9135, {}});
+    c.insert(QStringLiteral("mnuEnveloppeRapportsMillage"), {Kind::NewChild, 5700, 6975, {}});
+    c.insert(QStringLiteral("mnuEnveloppeRapportsAchat"), {Kind::Shared, 0, 0, {}});
+    c.insert(QStringLiteral("mnuEnveloppeRapportsFuel"), {Kind::Shared, 0, 0, {}});
+    c.insert(QStringLiteral("mnuFournisseursFournisseursGestion"), {Kind::NewChild, 6285, 9255, {}});
+    c.insert(QStringLiteral("mnuLivreMaintenanceParametre"), {Kind::NewChild, 6015, 8535, {}});
+    c.insert(QStringLiteral("mnuLivreFinPeriodeTaux"), {Kind::NewChild, 2250, 2820, {}});
+    c.insert(QStringLiteral("mnuXUsagerGestion"), {Kind::Modal, 0, 0, {}});
+    c.insert(QStringLiteral("mnuAideAPropos"),
+             {Kind::Shared, 0, 0, [](AppContext&, QWidget* main) -> QWidget* { return new frmApropos(main); }});
+    return c;
+}
+
+} // namespace
+
+const QHash<QString, ScreenEntry>& screenCatalog()
+{
+    static const QHash<QString, ScreenEntry> catalog = buildCatalog();
+    return catalog;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What an installation sets in torvataxes.ini beside the program.
+struct Settings {
+    // A SQLite file (relative to the program's folder) or postgresql://user@host:port/database.
+    // Empty means torvataxe.mdb in the program's folder.
+    QString databaseLocation;
+    // The program started to open a banner's link; the link is added as its last argument.
+    QString browserCommand;
+    QStringList bannerLinks; // four entries
+
+    static Settings load(const QString& iniPath);
+};
+
+inline const QString kSettingsFile = QStringLiteral("torvataxes.ini");
+inline const QString kDatabaseFile = QStringLiteral("torvataxe.mdb");
+
+// torvataxe.mdb in the folder, matched without regard to case; the plain name
+// when no such file exists yet.
+QString defaultDatabasePath(const QString& folder);

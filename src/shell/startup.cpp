@@ -1,0 +1,79 @@
+#include "shell/startup.h"
+
+#include "screens/centrerforme.h"
+#include "shell/appcontext.h"
+#include "shell/desktop.h"
+#include "shell/frmgo2.h"
+#include "shell/frmlogin.h"
+#include "shell/frmsplash.h"
+#include "shell/profile.h"
+#include "store/schemaupgrade.h"
+
+Startup::Startup(AppContext& context, QObject* parent) : QObject(parent), m_context(context) {}
+
+void Startup::start()
+{
+    auto* splash = new frmSplash(m_context.state, m_context.programFolder);
+    connect(splash, &frmSplash::finished, this, [this, splash] {
+        afterSplash();
+        splash->close();
+    });
+    CentrerForme(splash);
+}
+
+void Startup::fail(const QString& text)
+{
+    m_context.desktop.message(nullptr, text, QMessageBox::Ok, QMessageBox::Critical);
+    emit finished(nullptr);
+}
+
+void Startup::afterSplash()
+{
+    // A new installation starts on an empty file: give it its tables first.
+    try {
+        store::Connection connection(m_context.database);
+        store::ensureSchema(connection);
+    } catch (const store::DbError& e) {
+        fail(QStringLiteral("La base de données %1 ne peut être ouverte.\n\n%2  %3")
+                 .arg(m_context.database.describe(), e.number(), e.description()));
+        return;
+    }
+
+    if (!m_context.state.UsagerUnique) {
+        auto* login = new frmLogin(m_context);
+        login->setAttribute(Qt::WA_DeleteOnClose);
+        connect(login, &frmLogin::profileChosen, this, [this, login](const Profile& profile) {
+            openMainWindow(profile);
+            login->close();
+        });
+        connect(login, &QDialog::rejected, this, [this] { emit finished(nullptr); });
+        CentrerForme(login);
+        return;
+    }
+
+    std::optional<Profile> profile;
+    try {
+        profile = readProfile(m_context.database, QStringLiteral("user1"));
+    } catch (const store::DbError& e) {
+        fail(QStringLiteral("%1  %2").arg(e.number(), e.description()));
+        return;
+    }
+    if (!profile) {
+        m_context.desktop.message(nullptr, QStringLiteral("Nom Usager invalide, veuillez réessayer!"),
+                                  QMessageBox::Ok, QMessageBox::NoIcon, QStringLiteral("Login"));
+        emit finished(nullptr);
+        return;
+    }
+    openMainWindow(*profile);
+}
+
+void Startup::openMainWindow(const Profile& profile)
+{
+    // The menus take their language from the profile as they load.
+    m_context.state.CompagnieUsager = profile.uscomp;
+    m_context.state.LangueUsager = profile.uslang;
+    m_main = new frmGo2(m_context);
+    m_main->setWindowTitle(frmGo2::kCaption + QStringLiteral("  [") + profile.usnom1 + QLatin1Char(']'));
+    m_main->showMaximized();
+    emit finished(m_main);
+}

@@ -1,0 +1,147 @@
+#include "store/database.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QUrl>
+#include <atomic>
+
+namespace store {
+
+QString DbConfig::describe() const
+{
+    if (isPostgres())
+        return QStringLiteral("postgresql://%1@%2:%3/%4").arg(user, host).arg(port).arg(name);
+    return QDir::toNativeSeparators(path);
+}
+
+DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFolder, QString* error)
+{
+    DbConfig config;
+    const QString trimmed = location.trimmed();
+    if (trimmed.startsWith(QLatin1String("postgres://")) || trimmed.startsWith(QLatin1String("postgresql://"))) {
+        const QUrl url(trimmed);
+        if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2) {
+            *error = QStringLiteral("Adresse de base PostgreSQL invalide : %1").arg(trimmed);
+            return {};
+        }
+        if (!url.password().isEmpty()) {
+            *error = QStringLiteral("Le mot de passe PostgreSQL ne doit pas figurer dans l'adresse; "
+                                    "utilisez le fichier de mots de passe du serveur (.pgpass).");
+            return {};
+        }
+        config.engine = Engine::PostgreSQL;
+        config.host = url.host();
+        config.port = url.port(5432);
+        config.name = url.path().mid(1);
+        config.user = url.userName();
+        return config;
+    }
+    if (trimmed.isEmpty()) {
+        *error = QStringLiteral("Aucune base de données indiquée.");
+        return {};
+    }
+    config.path = QDir::isAbsolutePath(trimmed) ? trimmed : QDir(baseFolder).absoluteFilePath(trimmed);
+    return config;
+}
+
+DbError::DbError(QString number, QString description)
+    : std::runtime_error((number + QStringLiteral("  ") + description).toStdString()),
+      m_number(std::move(number)), m_description(std::move(description))
+{
+}
+
+DbError::DbError(const QSqlError& error)
+    : DbError(error.nativeErrorCode().isEmpty() ? QString::number(int(error.type())) : error.nativeErrorCode(),
+              error.text().trimmed())
+{
+}
+
+Connection::Connection(const DbConfig& config) : m_config(config)
+{
+    static std::atomic<int> counter{0};
+    m_name = QStringLiteral("torva-%1").arg(++counter);
+    if (config.isPostgres()) {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        m_db.setHostName(config.host);
+        m_db.setPort(config.port);
+        m_db.setDatabaseName(config.name);
+        m_db.setUserName(config.user);
+    } else {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(config.path);
+        // Several screens hold connections to the same file at once.
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (!m_db.isValid()) {
+        const QString driver = config.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw DbError(QStringLiteral("0"), QStringLiteral("Pilote de base de données absent : %1").arg(driver));
+    }
+    if (!m_db.open()) {
+        const QSqlError error = m_db.lastError();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw DbError(error);
+    }
+}
+
+Connection::~Connection()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlQuery Connection::exec(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    // PostgreSQL cannot prepare schema statements, and a statement without
+    // values has nothing to bind.
+    if (values.isEmpty()) {
+        if (!query.exec(sql))
+            throw DbError(query.lastError());
+        return query;
+    }
+    if (!query.prepare(sql))
+        throw DbError(query.lastError());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw DbError(query.lastError());
+    return query;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query = exec(sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+bool Connection::exists(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query = exec(sql, values);
+    return query.next();
+}
+
+TransactionGuard::TransactionGuard(Connection& connection) : m_connection(connection)
+{
+    if (!m_connection.db().transaction())
+        throw DbError(m_connection.db().lastError());
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (!m_done)
+        m_connection.db().rollback();
+}
+
+void TransactionGuard::commit()
+{
+    if (!m_connection.db().commit())
+        throw DbError(m_connection.db().lastError());
+    m_done = true;
+}
+
+} // namespace store

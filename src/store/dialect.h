@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/schema.h"
+
+#include <QString>
+
+namespace store {
+
+// The few places where SQLite and PostgreSQL need different SQL. Everything
+// else the program runs is written in the subset both engines accept.
+namespace dialect {
+
+QString columnType(ColumnType type, bool postgres);
+QString rowKeyDefinition(bool postgres);
+
+} // namespace dialect
+} // namespace store

@@ -1,0 +1,193 @@
+#include "store/recordset.h"
+
+#include <QDate>
+
+namespace store {
+
+namespace {
+
+const Table& requireTable(const QString& name)
+{
+    const Table* table = findTable(name);
+    if (!table)
+        throw DbError(QStringLiteral("0"), QStringLiteral("Table inconnue : %1").arg(name));
+    return *table;
+}
+
+} // namespace
+
+QVariant fromStorage(ColumnType type, const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (type) {
+    case ColumnType::Text:
+        return value.toString();
+    case ColumnType::Integer:
+        return value.toLongLong();
+    case ColumnType::Double:
+        return value.toDouble();
+    case ColumnType::Date:
+        if (value.metaType().id() == QMetaType::QDate)
+            return value;
+        return QDate::fromString(value.toString().left(10), Qt::ISODate);
+    }
+    return value;
+}
+
+QVariant RecordSet::toStorage(ColumnType type, const QVariant& value)
+{
+    if (value.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    if (type != ColumnType::Text && value.metaType().id() == QMetaType::QString && value.toString().isEmpty())
+        return QVariant(QMetaType::fromType<QString>());
+    if (type == ColumnType::Date && value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString(Qt::ISODate);
+    return value;
+}
+
+RecordSet RecordSet::open(const DbConfig& config, const QString& tableName, const QVector<Condition>& where)
+{
+    const Table& table = requireTable(tableName);
+    RecordSet set;
+    set.m_config = config;
+    set.m_table = table.name;
+    set.m_columns = table.columnNames();
+
+    QStringList conditions;
+    QVariantList values;
+    for (const Condition& condition : where) {
+        const Column& column = set.requireColumn(condition.column);
+        conditions << column.name + QStringLiteral(" = ?");
+        values << toStorage(column.type, condition.value);
+    }
+    QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
+                      .arg(kRowKey, set.m_columns.join(QStringLiteral(", ")), table.name);
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + kRowKey;
+
+    Connection connection(config);
+    QSqlQuery query = connection.exec(sql, values);
+    while (query.next()) {
+        set.m_keys << query.value(0).toLongLong();
+        QVector<QVariant> row;
+        row.reserve(set.m_columns.size());
+        for (int i = 0; i < int(table.columns.size()); ++i)
+            row << fromStorage(table.columns[size_t(i)].type, query.value(i + 1));
+        set.m_rows << row;
+    }
+    set.m_current = set.m_rows.isEmpty() ? -1 : 0;
+    return set;
+}
+
+const Table* RecordSet::table() const { return findTable(m_table); }
+
+const Column& RecordSet::requireColumn(const QString& column) const
+{
+    const Column* c = requireTable(m_table).column(column);
+    if (!c)
+        throw DbError(QStringLiteral("0"), QStringLiteral("Colonne inconnue : %1").arg(column));
+    return *c;
+}
+
+void RecordSet::moveFirst() { m_current = isEmpty() ? -1 : 0; }
+void RecordSet::movePrevious()
+{
+    if (m_current > 0)
+        --m_current;
+}
+void RecordSet::moveNext()
+{
+    if (m_current + 1 < count())
+        ++m_current;
+}
+void RecordSet::moveLast() { m_current = count() - 1; }
+
+ColumnType RecordSet::columnType(const QString& column) const { return requireColumn(column).type; }
+
+QVariant RecordSet::value(const QString& column) const
+{
+    const int index = m_columns.indexOf(requireColumn(column).name);
+    if (m_mode != EditMode::None)
+        return m_pending.value(index);
+    return hasCurrent() ? m_rows[m_current].value(index) : QVariant();
+}
+
+void RecordSet::addNew()
+{
+    m_pending = QVector<QVariant>(m_columns.size());
+    m_mode = EditMode::Adding;
+}
+
+void RecordSet::edit()
+{
+    if (!hasCurrent())
+        throw DbError(QStringLiteral("3021"), QStringLiteral("Aucun enregistrement courant."));
+    m_pending = m_rows[m_current];
+    m_mode = EditMode::Editing;
+}
+
+void RecordSet::setValue(const QString& column, const QVariant& value)
+{
+    if (m_mode == EditMode::None)
+        throw DbError(QStringLiteral("3020"), QStringLiteral("Mise à jour sans AddNew ni Edit."));
+    const Column& c = requireColumn(column);
+    m_pending[m_columns.indexOf(c.name)] = fromStorage(c.type, toStorage(c.type, value));
+}
+
+void RecordSet::update()
+{
+    if (m_mode == EditMode::None)
+        throw DbError(QStringLiteral("3020"), QStringLiteral("Mise à jour sans AddNew ni Edit."));
+    const Table& table = requireTable(m_table);
+    QVariantList values;
+    for (int i = 0; i < m_columns.size(); ++i)
+        values << toStorage(table.columns[size_t(i)].type, m_pending[i]);
+
+    Connection connection(m_config);
+    if (m_mode == EditMode::Adding) {
+        QStringList marks;
+        for (int i = 0; i < m_columns.size(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery query = connection.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                                              .arg(m_table, m_columns.join(QStringLiteral(", ")),
+                                                   marks.join(QStringLiteral(", ")), kRowKey),
+                                          values);
+        const qlonglong key = query.next() ? query.value(0).toLongLong() : -1;
+        m_keys << key;
+        m_rows << m_pending;
+        m_current = count() - 1;
+    } else {
+        QStringList sets;
+        for (const QString& column : m_columns)
+            sets << column + QStringLiteral(" = ?");
+        values << m_keys[m_current];
+        connection.exec(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(m_table, sets.join(QStringLiteral(", ")), kRowKey),
+            values);
+        m_rows[m_current] = m_pending;
+    }
+    m_mode = EditMode::None;
+    m_pending.clear();
+}
+
+void RecordSet::cancelUpdate()
+{
+    m_mode = EditMode::None;
+    m_pending.clear();
+}
+
+void RecordSet::deleteCurrent()
+{
+    if (!hasCurrent())
+        throw DbError(QStringLiteral("3021"), QStringLiteral("Aucun enregistrement courant."));
+    Connection connection(m_config);
+    connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table, kRowKey), {m_keys[m_current]});
+    m_keys.removeAt(m_current);
+    m_rows.removeAt(m_current);
+    if (m_current >= count())
+        m_current = count() - 1;
+}
+
+} // namespace store

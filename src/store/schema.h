@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace store {
+
+enum class ColumnType { Text, Integer, Double, Date };
+
+struct Column {
+    QString name;
+    ColumnType type;
+};
+
+struct Table {
+    QString name;
+    std::vector<Column> columns;
+    QStringList uniqueKey; // empty when the table has no natural key
+    std::vector<QStringList> indexes;
+
+    const Column* column(const QString& columnName) const;
+    QStringList columnNames() const;
+};
+
+// Every table carries this hidden key of the store's own, so that a screen can
+// change or delete exactly the row it shows even where the data has no key.
+inline const QString kRowKey = QStringLiteral("rowkey");
+
+const std::vector<Table>& schemaTables();
+const Table* findTable(const QString& name);
+
+struct Jurisdiction {
+    const char* code;
+    const char* name;
+    const char* country;
+};
+// IFTA member jurisdictions a new database starts with; their rates change
+// every quarter, so they are left for the office to enter.
+const std::vector<Jurisdiction>& memberJurisdictions();
+
+} // namespace store

@@ -1,0 +1,100 @@
+#include "store/schemaupgrade.h"
+
+#include "store/dialect.h"
+#include "store/schema.h"
+
+#include <QSqlRecord>
+#include <functional>
+#include <vector>
+
+namespace store {
+
+namespace {
+
+const QString kVersionTable = QStringLiteral("torva_schema");
+
+void createTables(Connection& c)
+{
+    const bool pg = c.config().isPostgres();
+    for (const Table& table : schemaTables()) {
+        QStringList defs{dialect::rowKeyDefinition(pg)};
+        for (const Column& column : table.columns)
+            defs << column.name + QLatin1Char(' ') + dialect::columnType(column.type, pg);
+        if (!table.uniqueKey.isEmpty())
+            defs << QStringLiteral("UNIQUE (%1)").arg(table.uniqueKey.join(QStringLiteral(", ")));
+        c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, defs.join(QStringLiteral(", "))));
+        int n = 0;
+        for (const QStringList& index : table.indexes)
+            c.exec(QStringLiteral("CREATE INDEX %1_ix%2 ON %1 (%3)")
+                       .arg(table.name)
+                       .arg(++n)
+                       .arg(index.join(QStringLiteral(", "))));
+    }
+}
+
+void seedRows(Connection& c)
+{
+    for (const Jurisdiction& j : memberJurisdictions())
+        c.exec(QStringLiteral("INSERT INTO ltetat (etcode, etnome, etpays) VALUES (?, ?, ?)"),
+               {QString::fromLatin1(j.code), QString::fromLatin1(j.name), QString::fromLatin1(j.country)});
+    c.exec(QStringLiteral("INSERT INTO ltcous (usnom1, uslang) VALUES (?, ?)"),
+           {QStringLiteral("user1"), QStringLiteral("F")});
+}
+
+// Step n brings a database from version n-1 to n. Later versions append here.
+const std::vector<std::function<void(Connection&)>>& upgradeSteps()
+{
+    static const std::vector<std::function<void(Connection&)>> steps = {
+        [](Connection& c) {
+            c.exec(QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(kVersionTable));
+            c.exec(QStringLiteral("INSERT INTO %1 (version) VALUES (0)").arg(kVersionTable));
+            createTables(c);
+            seedRows(c);
+        },
+    };
+    return steps;
+}
+
+bool hasTable(Connection& c, const QString& name)
+{
+    for (const QString& existing : c.db().tables())
+        if (existing.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int latestSchemaVersion() { return int(upgradeSteps().size()); }
+
+int schemaVersion(Connection& connection)
+{
+    if (!hasTable(connection, kVersionTable))
+        return 0;
+    return connection.scalar(QStringLiteral("SELECT MAX(version) FROM %1").arg(kVersionTable)).toInt();
+}
+
+SchemaResult ensureSchema(Connection& connection)
+{
+    // Also proves that a SQLite file is a database at all.
+    connection.exec(QStringLiteral("SELECT 1"));
+    const int start = schemaVersion(connection);
+    if (start == 0 && hasTable(connection, QStringLiteral("ltetat")))
+        throw DbError(QStringLiteral("0"),
+                      QStringLiteral("La base de données contient des tables sans version de schéma."));
+    if (start > latestSchemaVersion())
+        throw DbError(QStringLiteral("0"),
+                      QStringLiteral("La base de données est d'une version plus récente (%1) que ce programme.")
+                          .arg(start));
+    for (int version = start + 1; version <= latestSchemaVersion(); ++version) {
+        TransactionGuard transaction(connection);
+        upgradeSteps()[size_t(version - 1)](connection);
+        connection.exec(QStringLiteral("UPDATE %1 SET version = ?").arg(kVersionTable), {version});
+        transaction.commit();
+    }
+    if (start == latestSchemaVersion())
+        return SchemaResult::UpToDate;
+    return start == 0 ? SchemaResult::Created : SchemaResult::Upgraded;
+}
+
+} // namespace store

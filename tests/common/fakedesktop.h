@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/desktop.h"
+
+#include <QList>
+#include <QQueue>
+
+// A desktop that answers message boxes from a script and records what the
+// program asked of it.
+class FakeDesktop : public Desktop {
+public:
+    struct Box {
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon;
+        QString title;
+    };
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
+
+    QList<Box> boxes;
+    QQueue<QMessageBox::StandardButton> answers; // empty: the box's first button
+    int beeps = 0;
+    QList<Started> started;
+    bool programsStart = true;
+    QDate todayValue = QDate(2026, 12, 15);
+    QQueue<double> randoms; // empty: 0.0
+    // Runs inside each box, while it is "open" (to act as a user would meanwhile).
+    std::function<void(const Box&)> onBox;
+
+    QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon, const QString& title) override;
+    void beep() override { ++beeps; }
+    bool startProgram(const QString& program, const QStringList& arguments) override;
+    QDate today() override { return todayValue; }
+    double random() override { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }
+
+    QStringList texts() const;
+    void clear();
+};

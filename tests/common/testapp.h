@@ -1,0 +1,17 @@
+#pragma once
+
+#include "fakedesktop.h"
+#include "shell/appcontext.h"
+#include "testdatabase.h"
+
+#include <memory>
+
+// A program context over a fresh database, with the scripted desktop.
+struct TestApp {
+    FakeDesktop desktop;
+    AppContext context;
+
+    explicit TestApp(const QString& engine = QStringLiteral("sqlite"), const QString& language = QStringLiteral("F"));
+    // The folder that holds the built program and its pictures.
+    static QString programFolder();
+};

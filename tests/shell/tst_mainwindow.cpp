@@ -1,0 +1,187 @@
+#include "shell/banner.h"
+#include "shell/frmapropos.h"
+#include "shell/frmgo2.h"
+#include "shell/menutree.h"
+#include "testapp.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    static QAction* entry(frmGo2& main, const char* name) { return main.findChild<QAction*>(name); }
+
+private slots:
+    void captions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("caption");
+        const QList<std::tuple<const char*, const char*, const char*>> rows = {
+            {"mnuDispatch", "&Dispatch", "&Dispatch"},
+            {"mnuDispatchRessources", "Ressources", "Resources"},
+            {"mnuDispatchRessourcesChauffeurs", "Chauffeurs", "Drivers"},
+            {"mnuDispatchRessourcesEquipements", "Equipements", "Units"},
+            {"mnuDispatchRessourcesEtats", "Etats - Provinces", "States-Provinces"},
+            {"mnuDispatchQuitter", "Quitter", "Quit"},
+            {"mnuEnveloppe", "&Enveloppe", "&Enveloppe"},
+            {"mnuEnveloppeSaisie", "Enveloppe des voyages", "Trip sheet"},
+            {"mnuEnveloppeSaisieEnveloppe", "Saisie des enveloppes", "Add/Modify trip sheet"},
+            {"mnuEnveloppeSaisieRegistre", "Registre", "Trip sheet validation"},
+            {"mnuEnveloppeMaintenance", "Maintenance", "Maintenance"},
+            {"mnuEnveloppeMaintenanceType", "Type de codes", "Codes entry"},
+            {"mnuEnveloppeRapports", "Rapports", "Reports"},
+            {"mnuEnveloppeRapportsMillage", "Millage / Equipements", "Millage/Units"},
+            {"mnuEnveloppeRapportsAchat", "Achats de carburant", "Fuel purchases"},
+            {"mnuEnveloppeRapportsFuel", "Fuel Taxes  (I.F.T.A.)", "I.F.T.A."},
+            {"mnuFournisseur", "&Fournisseur", "&Fournisseur"},
+            {"mnuLivre", "&Livre", "Ledger"},
+            {"mnuLivreMaintenanceParametre", "Parametre de compagnie", "Company parameters"},
+            {"mnuX", "Page &X", "Page &X"},
+            {"mnuXUsager", "Usagers", "Users"},
+            {"mnuXUsagerGestion", "Gestion des usagers", "Users entry"},
+            {"mnuAide", "&Aide", "&Help"},
+            {"mnuAideAPropos", "À propos de TORVA-TAXES ...", "About TORVA-TAXES ..."},
+        };
+        for (const auto& [name, french, english] : rows) {
+            QTest::addRow("F %s", name) << "F" << name << QString::fromUtf8(french);
+            QTest::addRow("f %s", name) << "f" << name << QString::fromUtf8(french);
+            QTest::addRow("e %s", name) << "e" << name << QString::fromUtf8(english);
+            QTest::addRow("empty %s", name) << "" << name << QString::fromUtf8(french);
+        }
+    }
+    void captions()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, entry);
+        QFETCH(QString, caption);
+        TestApp app("sqlite", language);
+        frmGo2 main(app.context);
+        QAction* action = main.findChild<QAction*>(entry);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+    }
+
+    void hiddenEntries()
+    {
+        TestApp app;
+        frmGo2 main(app.context);
+        const QStringList hidden = {"mnuDispatchDispatch", "mnuDispatchConsultation", "mnuDispatchDivers",
+                                    "mnuEnveloppeDebourses", "mnuFournisseur", "mnuFournisseursAchats",
+                                    "mnuFournisseursDebourses", "mnuFournisseursDivers", "mnuLivreGrandLivre",
+                                    "mnuLivreFinPeriode", "mnuLivreRapport", "mnuAideManuel"};
+        for (const MenuEntry& e : menuTree()) {
+            if (!*e.name)
+                continue;
+            QAction* action = entry(main, e.name);
+            QVERIFY2(action, e.name);
+            QCOMPARE(action->isVisible(), !hidden.contains(e.name));
+        }
+        // Reachable only under a menu that is never shown.
+        QVERIFY(!entry(main, "mnuFournisseur")->isVisible());
+        QVERIFY(entry(main, "mnuFournisseursFournisseursGestion")->isVisible());
+        QVERIFY(!entry(main, "mnuLivreFinPeriode")->isVisible());
+        QVERIFY(entry(main, "mnuLivreFinPeriodeTaux")->isVisible());
+    }
+
+    void notAvailableBox()
+    {
+        TestApp app;
+        frmGo2 main(app.context);
+        entry(main, "mnuDispatchConsultation")->trigger();
+        QCOMPARE(app.desktop.boxes.size(), 1);
+        QCOMPARE(app.desktop.boxes[0].text, QString("Non disponible"));
+        QCOMPARE(app.desktop.boxes[0].title, QString("Erreur"));
+        QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(app.desktop.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void ctrlEReachesTripSheetEntry()
+    {
+        TestApp app;
+        frmGo2 main(app.context);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const int before = main.fenetres("mnuEnveloppeSaisieEnveloppe").size() + int(app.desktop.boxes.size());
+        QTest::keyClick(&main, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(main.fenetres("mnuEnveloppeSaisieEnveloppe").size() + int(app.desktop.boxes.size()), before + 1);
+    }
+
+    void eachClickOpensAnotherWindow()
+    {
+        TestApp app;
+        frmGo2 main(app.context);
+        main.show();
+        entry(main, "mnuDispatchDispatch")->trigger();
+        entry(main, "mnuDispatchDispatch")->trigger();
+        const QList<QWidget*> windows = main.fenetres("mnuDispatchDispatch");
+        QCOMPARE(windows.size(), 2);
+        QVERIFY(windows[0] != windows[1]);
+        QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
+        windows[0]->close();
+        QTRY_COMPARE(main.fenetres("mnuDispatchDispatch").size(), 1);
+    }
+
+    void aboutBoxIsSharedAndHides_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void aboutBoxIsSharedAndHides()
+    {
+        QFETCH(int, key);
+        TestApp app;
+        frmGo2 main(app.context);
+        main.show();
+        entry(main, "mnuAideAPropos")->trigger();
+        QList<QWidget*> windows = main.fenetres("mnuAideAPropos");
+        QCOMPARE(windows.size(), 1);
+        auto* about = qobject_cast<frmApropos*>(windows[0]);
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->windowTitle(), QString("À propos de Torva-Taxes"));
+        QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 2001"));
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about->findChild<QPushButton*>("cmdOK"), Qt::Key(key));
+        QVERIFY(!about->isVisible());
+        entry(main, "mnuAideAPropos")->trigger();
+        QCOMPARE(main.fenetres("mnuAideAPropos"), windows);
+        QVERIFY(about->isVisible());
+    }
+
+    void closingClosesChildren()
+    {
+        TestApp app;
+        auto* main = new frmGo2(app.context);
+        QPointer<frmGo2> guard(main);
+        main->show();
+        entry(*main, "mnuDispatchDispatch")->trigger();
+        entry(*main, "mnuAideAPropos")->trigger();
+        QPointer<QWidget> child = main->fenetres("mnuDispatchDispatch").first();
+        QPointer<QWidget> about = main->fenetres("mnuAideAPropos").first();
+        entry(*main, "mnuDispatchQuitter")->trigger();
+        QTRY_VERIFY(!guard);
+        QVERIFY(!child);
+        QVERIFY(!about);
+    }
+
+    void bannerTableFilled()
+    {
+        TestApp app;
+        app.context.state.Bannieres.clear();
+        frmGo2 main(app.context);
+        QCOMPARE(app.context.state.NbBannieres, 4);
+        QVERIFY(app.context.state.Bannieres[0].image.endsWith("/mainlogo.bmp"));
+        QVERIFY(app.context.state.Bannieres[3].image.endsWith("/Ban3.bmp"));
+        QCOMPARE(app.context.state.Bannieres[1].lien, app.context.settings.bannerLinks[1]);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

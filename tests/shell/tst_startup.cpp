@@ -1,0 +1,242 @@
+#include "shell/commandline.h"
+#include "shell/frmgo2.h"
+#include "shell/frmlogin.h"
+#include "shell/frmsplash.h"
+#include "shell/profile.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+#include "testapp.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    // Runs the real start-up to its end and returns the main window, if any.
+    static frmGo2* start(TestApp& app)
+    {
+        Startup startup(app.context);
+        QSignalSpy finished(&startup, &Startup::finished);
+        startup.start();
+        if (!finished.wait(5000))
+            return nullptr;
+        return finished.first().first().value<frmGo2*>();
+    }
+
+private slots:
+    void languageRule_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("langue");
+        QTest::newRow("E") << "E" << int(Langue::Anglais);
+        QTest::newRow("e") << "e" << int(Langue::Anglais);
+        QTest::newRow("F") << "F" << int(Langue::Francais);
+        QTest::newRow("f") << "f" << int(Langue::Francais);
+        QTest::newRow("empty") << "" << int(Langue::Autre);
+        QTest::newRow("other") << "X" << int(Langue::Autre);
+        QTest::newRow("EN") << "EN" << int(Langue::Autre);
+    }
+    void languageRule()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, langue);
+        QCOMPARE(int(langueProfil(code)), langue);
+    }
+
+    void versionLabel_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("program") << 2001 << 0 << 0 << "Version 2001";
+        QTest::newRow("revision hidden by minor 0") << 1 << 0 << 5 << "Version 1";
+        QTest::newRow("minor") << 1 << 2 << 0 << "Version 1.2";
+        QTest::newRow("all") << 1 << 2 << 3 << "Version 1.2.3";
+    }
+    void versionLabel()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, label);
+        QCOMPARE(::versionLabel(major, minor, revision), label);
+    }
+
+    void splashCountsThirtyTicks()
+    {
+        ProgramState state;
+        frmSplash splash(state, TestApp::programFolder());
+        QSignalSpy finished(&splash, &frmSplash::finished);
+        QVERIFY(state.UsagerUnique);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(splash.ticks(), 30);
+        QCOMPARE(splash.findChild<QProgressBar*>("ProgressBar1")->value(), 30);
+        QCOMPARE(splash.findChild<QProgressBar*>("ProgressBar1")->maximum(), 30);
+    }
+
+    void opensMainWindowWithProfile_data() { testdb::addEngineRows(); }
+    void opensMainWindowWithProfile()
+    {
+        QFETCH(QString, engine);
+        TestApp app(engine, QString());
+        {
+            store::Connection c(app.context.database);
+            c.exec("UPDATE ltcous SET uscomp = ?, uslang = ? WHERE usnom1 = ?", {"TR", "e", "user1"});
+        }
+        QPointer<frmGo2> main = start(app);
+        QVERIFY(main);
+        QCOMPARE(main->windowTitle(),
+                 QString("LE QUENTARIS DU CAMIONNAGE (MC)   -   TORVA-TAXES  [user1]"));
+        QCOMPARE(app.context.state.CompagnieUsager, QString("TR"));
+        QCOMPARE(app.context.state.LangueUsager, QString("e"));
+        QVERIFY(main->isMaximized());
+        QVERIFY(app.desktop.boxes.isEmpty());
+        delete main;
+    }
+
+    void emptyProfileStillStarts()
+    {
+        TestApp app;
+        {
+            store::Connection c(app.context.database);
+            c.exec("UPDATE ltcous SET uscomp = NULL, uslang = NULL");
+        }
+        QPointer<frmGo2> main = start(app);
+        QVERIFY(main);
+        QVERIFY(app.context.state.LangueUsager.isEmpty());
+        QVERIFY(app.context.state.CompagnieUsager.isEmpty());
+        QCOMPARE(main->menuBar()->findChild<QAction*>("mnuDispatchQuitter")->text(), QString("Quitter"));
+        delete main;
+    }
+
+    void missingUser1Ends()
+    {
+        TestApp app;
+        {
+            store::Connection c(app.context.database);
+            c.exec("DELETE FROM ltcous");
+        }
+        QVERIFY(!start(app));
+        QCOMPARE(app.desktop.boxes.size(), 1);
+        QCOMPARE(app.desktop.boxes[0].text, QString("Nom Usager invalide, veuillez réessayer!"));
+        QCOMPARE(app.desktop.boxes[0].title, QString("Login"));
+        QVERIFY(!QApplication::topLevelWidgets().contains(nullptr));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    void unopenableDatabaseEnds()
+    {
+        TestApp app;
+        QString error;
+        app.context.database = store::DbConfig::fromLocation("/nonexistent/folder/torvataxe.mdb", {}, &error);
+        QVERIFY(!start(app));
+        QCOMPARE(app.desktop.boxes.size(), 1);
+        QVERIFY(app.desktop.boxes[0].text.contains("/nonexistent/folder/torvataxe.mdb"));
+        QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Critical);
+    }
+
+    void newDatabaseIsCreatedAtFirstStart()
+    {
+        TestApp app;
+        QTemporaryDir dir;
+        QString error;
+        app.context.database = store::DbConfig::fromLocation(dir.filePath("torvataxe.mdb"), {}, &error);
+        QPointer<frmGo2> main = start(app);
+        QVERIFY(main);
+        QVERIFY(QFile::exists(dir.filePath("torvataxe.mdb")));
+        QCOMPARE(app.context.state.LangueUsager, QString("F"));
+        delete main;
+    }
+
+    void loginLowerCasesAndRetries()
+    {
+        TestApp app;
+        frmLogin login(app.context);
+        QSignalSpy chosen(&login, &frmLogin::profileChosen);
+        auto* name = login.findChild<QLineEdit*>("txtUserName");
+        login.show();
+        QTest::keyClicks(name, "ABC");
+        QCOMPARE(name->text(), QString("abc"));
+        QTest::mouseClick(login.findChild<QPushButton*>("cmdConfirmer"), Qt::LeftButton);
+        QCOMPARE(app.desktop.texts(), QStringList{"Nom Usager invalide, veuillez réessayer!"});
+        QVERIFY(name->text().isEmpty());
+        QCOMPARE(chosen.count(), 0);
+        QTest::keyClicks(name, "USER1");
+        QTest::mouseClick(login.findChild<QPushButton*>("cmdConfirmer"), Qt::LeftButton);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().value<Profile>().usnom1, QString("user1"));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("database");
+        using A = CommandLine::Action;
+        QTest::newRow("none") << QStringList{} << int(A::Run) << "";
+        QTest::newRow("version") << QStringList{"--version"} << int(A::Version) << "";
+        QTest::newRow("init") << QStringList{"--init", "--database", "new.mdb"} << int(A::Init) << "new.mdb";
+        QTest::newRow("equals") << QStringList{"--database=x.mdb"} << int(A::Run) << "x.mdb";
+        QTest::newRow("missing value") << QStringList{"--database"} << int(A::Error) << "";
+        QTest::newRow("unknown") << QStringList{"-x"} << int(A::Error) << "";
+        QTest::newRow("both") << QStringList{"--init", "--version"} << int(A::Error) << "";
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, action);
+        QFETCH(QString, database);
+        const CommandLine line = parseCommandLine(args);
+        QCOMPARE(int(line.action), action);
+        QCOMPARE(line.database, database);
+        QCOMPARE(line.error.isEmpty(), action != int(CommandLine::Action::Error));
+    }
+
+    void initNewThenExisting()
+    {
+        QTemporaryDir dir;
+        QString error;
+        const store::DbConfig config = store::DbConfig::fromLocation(dir.filePath("new.mdb"), {}, &error);
+        QString report;
+        QCOMPARE(initialiseDatabase(config, &report), 0);
+        QVERIFY(report.contains("créée"));
+        {
+            store::Connection c(config);
+            c.exec("INSERT INTO ltcomp (cocomp) VALUES (?)", {"TR"});
+        }
+        QCOMPARE(initialiseDatabase(config, &report), 0);
+        QVERIFY(report.contains("existe déjà"));
+        store::Connection c(config);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltcomp").toInt(), 1);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltetat").toInt(), 58);
+    }
+
+    void databaseChoice()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("TorvaTaxe.MDB"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QString error;
+        Settings settings;
+        QCOMPARE(chooseDatabase(CommandLine{}, settings, dir.path(), &error).path, file.fileName());
+        settings.databaseLocation = "postgresql://torva@db.local:5433/flotte";
+        const store::DbConfig pg = chooseDatabase(CommandLine{}, settings, dir.path(), &error);
+        QVERIFY(pg.isPostgres());
+        QCOMPARE(pg.port, 5433);
+        QCOMPARE(pg.name, QString("flotte"));
+        settings.databaseLocation = "postgresql://torva:secret@db.local/flotte";
+        chooseDatabase(CommandLine{}, settings, dir.path(), &error);
+        QVERIFY(error.contains("mot de passe"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
