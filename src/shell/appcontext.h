@@ -2,6 +2,7 @@
 
 #include "shell/programstate.h"
 #include "shell/settings.h"
+#include "shell/sharedwindows.h"
 #include "store/database.h"
 
 class Desktop;
@@ -14,4 +15,5 @@ struct AppContext {
     store::DbConfig database;
     Desktop& desktop;
     QString programFolder;
+    SharedWindows shared;
 };

@@ -78,17 +78,14 @@ void frmGo2::ouvrir(const QString& entry)
         nonDisponible();
         return;
     }
-    QList<QPointer<QWidget>>& opened = m_opened[entry];
     if (found->kind == ScreenEntry::Kind::Shared) {
-        for (const QPointer<QWidget>& window : opened) {
-            if (window) {
-                CentrerForme(window);
-                return;
-            }
+        if (QWidget* window = m_context.shared.find(entry)) {
+            CentrerForme(window);
+            return;
         }
     }
     QWidget* window = found->create(m_context, this);
-    opened.append(window);
+    m_opened[entry].append(window);
     switch (found->kind) {
     case ScreenEntry::Kind::NewChild: {
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -100,6 +97,7 @@ void frmGo2::ouvrir(const QString& entry)
     }
     case ScreenEntry::Kind::Shared:
         window->setParent(this, window->windowFlags() | Qt::Window);
+        m_context.shared.add(entry, window);
         CentrerForme(window);
         break;
     case ScreenEntry::Kind::Modal:
@@ -132,5 +130,7 @@ void frmGo2::closeEvent(QCloseEvent* event)
         for (const QPointer<QWidget>& window : windows)
             if (window && window->isWindow())
                 window->close();
+    for (QWidget* window : m_context.shared.all())
+        window->close();
     event->accept();
 }

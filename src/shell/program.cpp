@@ -95,7 +95,7 @@ int runProgram(int argc, char** argv)
 
     QApplication::setQuitOnLastWindowClosed(false);
     SystemDesktop desktop;
-    AppContext context{ProgramState{}, settings, database, desktop, folder};
+    AppContext context{ProgramState{}, settings, database, desktop, folder, {}};
     Startup startup(context);
     QObject::connect(&startup, &Startup::finished, app.get(), [&app](frmGo2* main) {
         if (!main)

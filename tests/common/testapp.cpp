@@ -11,7 +11,7 @@ QString TestApp::programFolder()
 }
 
 TestApp::TestApp(const QString& engine, const QString& language)
-    : context{ProgramState{}, Settings::load(QString()), testdb::fresh(engine), desktop, programFolder()}
+    : context{ProgramState{}, Settings::load(QString()), testdb::fresh(engine), desktop, programFolder(), {}}
 {
     context.state.LangueUsager = language;
     context.state.UsagerUnique = true;
