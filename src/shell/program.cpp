@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QTextStream>
 #include <memory>
 
@@ -94,6 +95,7 @@ int runProgram(int argc, char** argv)
     }
 
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QDir(folder).filePath(QStringLiteral("logo.png"))));
     SystemDesktop desktop;
     AppContext context{ProgramState{}, settings, database, desktop, folder, {}};
     Startup startup(context);

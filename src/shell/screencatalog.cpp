@@ -19,7 +19,7 @@ QWidget* emptyDispatchWindow(AppContext&, QWidget*)
 QHash<QString, ScreenEntry> buildCatalog()
 {
     QHash<QString, ScreenEntry> c;
-    c.insert(QStringLiteral("mnuDispatchDispatch"), {Kind::NewChild, 0, 0, emptyDispatchWindow});
+    c.insert(QStringLiteral("mnuDispatchDispatch"), {Kind::NewChild, 5970, 8160, emptyDispatchWindow});
     c.insert(QStringLiteral("mnuDispatchRessourcesChauffeurs"), {Kind::NewChild, 5970, 8160, {}});
     c.insert(QStringLiteral("mnuDispatchRessourcesEquipements"), {Kind::NewChild, 5895, 8790, {}});
     c.insert(QStringLiteral("mnuDispatchRessourcesEtats"), {Kind::NewChild, 5970, 8160, {}});

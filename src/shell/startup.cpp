@@ -9,6 +9,9 @@
 #include "shell/profile.h"
 #include "store/schemaupgrade.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 Startup::Startup(AppContext& context, QObject* parent) : QObject(parent), m_context(context) {}
 
 void Startup::start()
@@ -74,6 +77,9 @@ void Startup::openMainWindow(const Profile& profile)
     m_context.state.LangueUsager = profile.uslang;
     m_main = new frmGo2(m_context);
     m_main->setWindowTitle(frmGo2::kCaption + QStringLiteral("  [") + profile.usnom1 + QLatin1Char(']'));
+    // Without a window manager "maximised" is only a state: fill the screen too.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_main->setGeometry(screen->availableGeometry());
     m_main->showMaximized();
     emit finished(m_main);
 }
