@@ -24,7 +24,7 @@ void FieldChecks::onLostFocus(QWidget* field, Check check)
 
 void FieldChecks::onEnter(QWidget* field, std::function<void()> action)
 {
-    m_fields[field].enter = std::move(action);
+    m_fields[field].enter.push_back(std::move(action));
 }
 
 void FieldChecks::setCausesValidation(QWidget* control, bool causes)
@@ -104,10 +104,11 @@ void FieldChecks::enter(QWidget* widget)
     // back to); that field is entered in turn, a few steps at most.
     for (int step = 0; step < 4 && widget; ++step) {
         const auto found = m_fields.constFind(widget);
-        if (found == m_fields.constEnd() || !found->enter) return;
-        const std::function<void()> action = found->enter;
+        if (found == m_fields.constEnd() || found->enter.empty()) return;
+        const std::vector<std::function<void()>> actions = found->enter;
         m_running = true;
-        action();
+        for (const auto& action : actions)
+            action();
         m_running = false;
         QWidget* focus = m_screen->focusWidget();
         if (!inScreen(focus) || focus == widget) return;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -40,9 +41,10 @@ public:
 
     void onValidate(QWidget* field, Check check, OnRefusal onRefusal = OnRefusal::SelectText);
     void onLostFocus(QWidget* field, Check check);
-    // Runs when the field is entered from another control of the screen, or as
-    // the first focus of the screen; not when the focus merely comes back to it
-    // from a message box or another window. For hints and fill-ins on entry.
+    // Adds an action run when the field is entered from another control of the
+    // screen, or as the first focus of the screen; not when the focus merely
+    // comes back to it from a message box or another window, nor when a refused
+    // value keeps it there. For hints and fill-ins on entry.
     void onEnter(QWidget* field, std::function<void()> action);
     // Whether moving the focus to the control runs the refusing checks.
     void setCausesValidation(QWidget* control, bool causes);
@@ -61,7 +63,7 @@ private:
         Check validate;
         OnRefusal onRefusal = OnRefusal::SelectText;
         Check lostFocus;
-        std::function<void()> enter;
+        std::vector<std::function<void()>> enter;
     };
 
     void focusChanged(QWidget* old, QWidget* now);
