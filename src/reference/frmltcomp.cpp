@@ -6,7 +6,6 @@
 #include "shell/appcontext.h"
 #include "shell/desktop.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,13 +66,7 @@ QGroupBox* cadre(EcranFiche& fiche, QTabWidget* onglets, const char* name, const
     frame->setObjectName(QString::fromLatin1(name));
     onglets->addTab(frame, QString::fromLatin1(tab));
     const ChampsCrees crees = CreerChamps(fiche, frame, defs);
-    auto* grille = new QGridLayout(frame);
-    for (int i = 0; i < crees.champs.size(); ++i) {
-        grille->addWidget(crees.labels[i], i, 0);
-        grille->addWidget(crees.champs[i], i, 1);
-    }
-    grille->setColumnStretch(2, 1);
-    grille->setRowStretch(int(crees.champs.size()), 1);
+    DisposerEnColonne(frame, crees);
     fiche.cadres << frame;
     return frame;
 }

@@ -7,7 +7,6 @@
 #include "shell/appcontext.h"
 #include "shell/desktop.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,13 +49,7 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
     fraMain->setObjectName(QStringLiteral("fraMain"));
     m_onglets->addTab(fraMain, QString::fromUtf8("ÉTAT"));
     const ChampsCrees crees = CreerChamps(m_fiche, fraMain, champs());
-    auto* grille = new QGridLayout(fraMain);
-    for (int i = 0; i < crees.champs.size(); ++i) {
-        grille->addWidget(crees.labels[i], i, 0);
-        grille->addWidget(crees.champs[i], i, 1);
-    }
-    grille->setColumnStretch(2, 1);
-    grille->setRowStretch(int(crees.champs.size()), 1);
+    DisposerEnColonne(fraMain, crees);
     m_code = crees.champs.first();
     m_fiche.cadres = {fraMain};
 

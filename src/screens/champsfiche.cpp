@@ -3,6 +3,7 @@
 #include "screens/ecranfiche.h"
 #include "shell/appcontext.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -39,6 +40,17 @@ ChampsCrees CreerChamps(EcranFiche& fiche, QWidget* cadre, const std::vector<Def
         crees.champs << field;
     }
     return crees;
+}
+
+void DisposerEnColonne(QWidget* cadre, const ChampsCrees& crees)
+{
+    auto* grille = new QGridLayout(cadre);
+    for (int i = 0; i < crees.champs.size(); ++i) {
+        grille->addWidget(crees.labels[i], i, 0);
+        grille->addWidget(crees.champs[i], i, 1);
+    }
+    grille->setColumnStretch(2, 1);
+    grille->setRowStretch(int(crees.champs.size()), 1);
 }
 
 void LabelsAnglais(EcranFiche& fiche, const std::vector<DefChamp>& defs)

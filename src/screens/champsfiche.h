@@ -31,5 +31,7 @@ struct ChampsCrees {
 // Creates each field and its label in `cadre` (the screen lays them out) and
 // declares how it is typed and what it hints.
 ChampsCrees CreerChamps(EcranFiche& fiche, QWidget* cadre, const std::vector<DefChamp>& defs);
+// Lays the fields out one under the other, each beside its label.
+void DisposerEnColonne(QWidget* cadre, const ChampsCrees& crees);
 // For an English profile, the English captions of the labels.
 void LabelsAnglais(EcranFiche& fiche, const std::vector<DefChamp>& defs);

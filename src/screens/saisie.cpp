@@ -16,9 +16,22 @@ void MajusculesEnSaisie(QLineEdit* field, bool curseurFin)
     });
 }
 
+namespace
+{
+
+// Group separators are refused: in English "0,202" would otherwise read 202.
+QLocale lecture()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
 double LireNombre(const QString& text, bool* ok)
 {
-    return QLocale().toDouble(text.trimmed(), ok);
+    return lecture().toDouble(text.trimmed(), ok);
 }
 
 QString EcrireNombre(double value)
@@ -51,7 +64,7 @@ QVariant TexteVersValeur(store::ColumnType type, const QString& text)
         return value;
     }
     case store::ColumnType::Integer: {
-        const qlonglong value = QLocale().toLongLong(text.trimmed(), &ok);
+        const qlonglong value = lecture().toLongLong(text.trimmed(), &ok);
         if (!ok) typeIncompatible(text);
         return value;
     }

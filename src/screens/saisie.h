@@ -14,8 +14,8 @@ class QLineEdit;
 // leave it where it was.
 void MajusculesEnSaisie(QLineEdit* field, bool curseurFin = true);
 
-// A number written in the user's locale (QLocale()); *ok tells whether the
-// text was one.
+// A number written in the user's locale (QLocale()), without grouping of
+// thousands; *ok tells whether the text was one.
 double LireNombre(const QString& text, bool* ok);
 // A number as the user's locale writes it, without grouping.
 QString EcrireNombre(double value);

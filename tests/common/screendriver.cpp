@@ -57,6 +57,13 @@ QWidget* focus()
     return QApplication::focusWidget();
 }
 
+void query(QWidget* screen, const QString& name, const QString& criterion)
+{
+    click(screen, QStringLiteral("cmdRequete"));
+    if (!name.isEmpty()) type(screen, name, criterion);
+    click(screen, QStringLiteral("cmdLancer"));
+}
+
 QString state(QWidget* screen)
 {
     QString s;

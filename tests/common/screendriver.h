@@ -20,6 +20,9 @@ void click(QWidget* screen, const QString& name);
 // Clicks into the field, selects what it holds and types the text over it.
 void type(QWidget* screen, const QString& name, const QString& text);
 QWidget* focus();
+// Requete, the criterion typed into the field (none when the field is
+// empty), Lancer.
+void query(QWidget* screen, const QString& field = {}, const QString& criterion = {});
 // The state shown by the buttons: which of the nine are enabled, in the
 // order Ajout Requete Liste Lancer Effacer Modifier Confirmer Annuler Quitter
 // ("1" enabled, "0" not), then whether fraMain is enabled.

@@ -6,11 +6,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace testdb {
+namespace testdb
+{
 
-namespace {
+namespace
+{
 
-QString postgresAdminUrl() { return qEnvironmentVariable("TORVA_TEST_PG"); }
+QString postgresAdminUrl()
+{
+    return qEnvironmentVariable("TORVA_TEST_PG");
+}
 
 QTemporaryDir& folder()
 {
@@ -68,6 +73,18 @@ store::DbConfig fresh(const QString& engine, bool withSchema)
         store::ensureSchema(connection);
     }
     return config;
+}
+
+void exec(const store::DbConfig& config, const QString& sql, const QVariantList& values)
+{
+    store::Connection connection(config);
+    connection.exec(sql, values);
+}
+
+QVariant scalar(const store::DbConfig& config, const QString& sql, const QVariantList& values)
+{
+    store::Connection connection(config);
+    return connection.scalar(sql, values);
 }
 
 } // namespace testdb

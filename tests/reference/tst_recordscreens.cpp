@@ -3,10 +3,14 @@
 #include "reference/frmltetat.h"
 #include "reference/frmltfuty.h"
 #include "screendriver.h"
+#include "shell/frmgo2.h"
+#include "shell/twips.h"
 #include "testapp.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -19,18 +23,6 @@ std::unique_ptr<QWidget> ouvrir(const QString& kind, AppContext& context)
     if (kind == "etat") return std::make_unique<frmltetat>(context);
     if (kind == "comp") return std::make_unique<frmltcomp>(context);
     return std::make_unique<frmltfuty>(context);
-}
-
-void exec(TestApp& app, const QString& sql, const QVariantList& values = {})
-{
-    store::Connection connection(app.context.database);
-    connection.exec(sql, values);
-}
-
-QVariant scalar(TestApp& app, const QString& sql, const QVariantList& values = {})
-{
-    store::Connection connection(app.context.database);
-    return connection.scalar(sql, values);
 }
 
 void navigate(QWidget* screen, const char* arrow)
@@ -68,8 +60,8 @@ private slots:
         QFETCH(QString, engine);
         QFETCH(QString, kind);
         TestApp app(engine);
-        exec(app, "INSERT INTO ltcomp (cocomp, coprov) VALUES ('TR', 'QC')");
-        exec(app, "INSERT INTO ltfuty (tycomp, tycode) VALUES ('TR', 'CA')");
+        testdb::exec(app.context.database, "INSERT INTO ltcomp (cocomp, coprov) VALUES ('TR', 'QC')");
+        testdb::exec(app.context.database, "INSERT INTO ltfuty (tycomp, tycode) VALUES ('TR', 'CA')");
         auto screen = ouvrir(kind, app.context);
         drive::show(screen.get());
         const QString idle = kind == "etat" ? kIdle : kIdleSansListe;
@@ -146,13 +138,12 @@ private slots:
         QFETCH(QString, state);
         QLocale::setDefault(QLocale(locale));
         TestApp app(engine);
-        exec(app, "UPDATE ltetat SET ettxfc = ? WHERE etcode = 'QC'", {0.202});
-        exec(app, "INSERT INTO ltetat (etcode, etnome, etpays) VALUES ('XI', ?, 'C')", {"L'ILE"});
+        testdb::exec(app.context.database, "UPDATE ltetat SET ettxfc = ? WHERE etcode = 'QC'", {0.202});
+        testdb::exec(app.context.database,
+                     "INSERT INTO ltetat (etcode, etnome, etpays) VALUES ('XI', ?, 'C')", {"L'ILE"});
         frmltetat screen(app.context);
         drive::show(&screen);
-        drive::click(&screen, "cmdRequete");
-        if (!field.isEmpty()) drive::type(&screen, field, criterion);
-        drive::click(&screen, "cmdLancer");
+        drive::query(&screen, field, criterion);
         QCOMPARE(app.desktop.texts(), box.isEmpty() ? QStringList() : QStringList{box});
         if (!box.isEmpty()) QCOMPARE(app.desktop.boxes[0].title, QString("TorvaTaxes"));
         QCOMPARE(drive::state(&screen), state);
@@ -170,34 +161,34 @@ private slots:
         TestApp app(engine);
         frmltetat screen(app.context);
         drive::show(&screen);
-        drive::click(&screen, "cmdRequete");
-        drive::type(&screen, "txtetpays", "C");
-        drive::click(&screen, "cmdLancer");
+        drive::query(&screen, "txtetpays", "C");
         navigate(&screen, "rsDernier");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString("SK"));
         drive::click(&screen, "cmdEffacer");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString("QC"));
         QCOMPARE(drive::state(&screen), kBrowsing);
-        QCOMPARE(scalar(app, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'SK'").toInt(), 0);
+        QCOMPARE(
+            testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'SK'").toInt(),
+            0);
         navigate(&screen, "rsPremier");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString("AB"));
 
         drive::click(&screen, "cmdAnnuler");
-        drive::click(&screen, "cmdRequete");
-        drive::type(&screen, "txtetcode", "QC");
-        drive::click(&screen, "cmdLancer");
+        drive::query(&screen, "txtetcode", "QC");
         drive::click(&screen, "cmdEffacer");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString());
         QCOMPARE(drive::field(&screen, "txtetnome")->text(), QString());
         QCOMPARE(drive::state(&screen), kBrowsing);
-        QCOMPARE(scalar(app, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'QC'").toInt(), 0);
-        const int rows = scalar(app, "SELECT COUNT(*) FROM ltetat").toInt();
+        QCOMPARE(
+            testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'QC'").toInt(),
+            0);
+        const int rows = testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt();
         drive::click(&screen, "cmdEffacer");
         drive::click(&screen, "cmdModifier");
         QCOMPARE(app.desktop.texts(), (QStringList{"Delete error #: 3021  Aucun enregistrement courant.",
                                                    "Update erreur #: 3021  Aucun enregistrement courant."}));
         QCOMPARE(drive::state(&screen), kBrowsing);
-        QCOMPARE(scalar(app, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
     }
 
     void modifierAnnuler_data() { testdb::addEngineRows(); }
@@ -207,9 +198,7 @@ private slots:
         TestApp app(engine);
         frmltetat screen(app.context);
         drive::show(&screen);
-        drive::click(&screen, "cmdRequete");
-        drive::type(&screen, "txtetcode", "QC");
-        drive::click(&screen, "cmdLancer");
+        drive::query(&screen, "txtetcode", "QC");
         drive::click(&screen, "cmdModifier");
         drive::type(&screen, "txtetnome", "AUTRE");
         drive::type(&screen, "txtettxfc", "9");
@@ -217,7 +206,9 @@ private slots:
         QCOMPARE(drive::state(&screen), kBrowsing);
         QCOMPARE(drive::field(&screen, "txtetnome")->text(), QString("QUEBEC"));
         QCOMPARE(drive::field(&screen, "txtettxfc")->text(), QString());
-        QCOMPARE(scalar(app, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(), QString("QUEBEC"));
+        QCOMPARE(
+            testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(),
+            QString("QUEBEC"));
 
         // The same edit confirmed is stored, the rate read in the user's locale.
         drive::click(&screen, "cmdModifier");
@@ -225,8 +216,12 @@ private slots:
         drive::type(&screen, "txtettxfc", "0,25");
         drive::click(&screen, "cmdConfirmer");
         QCOMPARE(drive::state(&screen), kIdle);
-        QCOMPARE(scalar(app, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(), QString("QUEBEC2"));
-        QCOMPARE(scalar(app, "SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(), 0.25);
+        QCOMPARE(
+            testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(),
+            QString("QUEBEC2"));
+        QCOMPARE(
+            testdb::scalar(app.context.database, "SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(),
+            0.25);
         QVERIFY(app.desktop.boxes.isEmpty());
     }
 
@@ -235,7 +230,7 @@ private slots:
     {
         QFETCH(QString, engine);
         TestApp app(engine);
-        const int rows = scalar(app, "SELECT COUNT(*) FROM ltetat").toInt();
+        const int rows = testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt();
         frmltetat screen(app.context);
         drive::show(&screen);
         drive::click(&screen, "cmdAjouter");
@@ -243,7 +238,7 @@ private slots:
         drive::type(&screen, "txtetnome", "NOWHERE");
         drive::click(&screen, "cmdAnnuler");
         QCOMPARE(drive::state(&screen), kIdle);
-        QCOMPARE(scalar(app, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
         for (QLineEdit* edit : screen.findChildren<QLineEdit*>())
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
         QCOMPARE(app.context.state.ModeSaisie, QString());
@@ -261,7 +256,7 @@ private slots:
         drive::click(&first, "cmdAjouter");
         drive::type(&first, "txtetcode", "ZZ");
         drive::type(&first, "txtetnome", "PREMIER");
-        exec(app, "INSERT INTO ltetat (etcode, etnome) VALUES ('ZZ', 'AUTRE')");
+        testdb::exec(app.context.database, "INSERT INTO ltetat (etcode, etnome) VALUES ('ZZ', 'AUTRE')");
         drive::click(&first, "cmdConfirmer");
         QCOMPARE(app.desktop.boxes.size(), 1);
         QVERIFY2(app.desktop.boxes[0].text.startsWith("Confirmer erreur #: "),
@@ -269,7 +264,9 @@ private slots:
         QCOMPARE(drive::state(&first), kEditing);
         QCOMPARE(drive::field(&first, "txtetnome")->text(), QString("PREMIER"));
         drive::click(&first, "cmdAnnuler");
-        QCOMPARE(scalar(app, "SELECT etnome FROM ltetat WHERE etcode = 'ZZ'").toString(), QString("AUTRE"));
+        QCOMPARE(
+            testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'ZZ'").toString(),
+            QString("AUTRE"));
     }
 
     void captions_data()
@@ -306,6 +303,47 @@ private slots:
                  QString("Data1"));
     }
 
+    // Each menu click opens another window of the screen, at the screen's own
+    // fixed size.
+    void openedFromMenu_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("states") << "mnuDispatchRessourcesEtats"
+                                << "frmltetat" << twipsSize(7080, 8595);
+        QTest::newRow("companies") << "mnuLivreMaintenanceParametre"
+                                   << "frmltcomp" << twipsSize(7140, 8535);
+        QTest::newRow("code types") << "mnuEnveloppeMaintenanceType"
+                                    << "frmltfuty" << twipsSize(6870, 9645);
+    }
+    void openedFromMenu()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, screen);
+        QFETCH(QSize, size);
+        TestApp app;
+        frmGo2 main(app.context);
+        main.show();
+        main.findChild<QAction*>(entry)->trigger();
+        main.findChild<QAction*>(entry)->trigger();
+        const QList<QWidget*> windows = main.fenetres(entry);
+        QCOMPARE(windows.size(), 2);
+        QVERIFY(windows[0] != windows[1]);
+        for (QWidget* window : windows) {
+            QCOMPARE(window->objectName(), screen);
+            auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+            QVERIFY(sub);
+            QCOMPARE(sub->size(), size);
+            sub->resize(size + QSize(100, 100));
+            QCOMPARE(sub->size(), size);
+        }
+        QVERIFY(app.desktop.boxes.isEmpty());
+        // Quitter closes its own window only.
+        drive::click(windows[0], "cmdQuitter");
+        QTRY_COMPARE(main.fenetres(entry).size(), 1);
+    }
+
     void separateModes_data() { testdb::addEngineRows(); }
     // Each screen acts on the mode its own last button set, whatever another
     // open screen set meanwhile.
@@ -313,7 +351,7 @@ private slots:
     {
         QFETCH(QString, engine);
         TestApp app(engine);
-        const int rows = scalar(app, "SELECT COUNT(*) FROM ltetat").toInt();
+        const int rows = testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt();
         frmltetat adding(app.context);
         frmltetat querying(app.context);
         drive::show(&adding);
@@ -335,7 +373,7 @@ private slots:
         // Annuler drops the add and the query screen is still in Query.
         drive::click(&adding, "cmdAnnuler"); // the empty code passes; Annuler goes through
         QCOMPARE(drive::state(&adding), kIdle);
-        QCOMPARE(scalar(app, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
         drive::show(&querying);
         QCOMPARE(drive::state(&querying), kQuery);
         drive::click(&querying, "cmdLancer");

@@ -277,12 +277,13 @@ private slots:
             if (s.a->text().isEmpty()) s.a->setFocus(); // "fill this one first"
         });
         s.checks->onEnter(s.a, [&] { entered << "a"; });
+        s.checks->onEnter(s.a, [&] { entered << "a again"; }); // actions add up
         s.checks->onValidate(s.c, [&] { return !s.c->text().isEmpty(); });
         s.show();
-        QCOMPARE(entered, QStringList{"a"}); // the screen's first focus
+        QCOMPARE(entered, (QStringList{"a", "a again"})); // the screen's first focus
         entered.clear();
         QTest::keyClick(s.a, Qt::Key_Tab);
-        QCOMPARE(entered, (QStringList{"b", "a"}));
+        QCOMPARE(entered, (QStringList{"b", "a", "a again"}));
         QCOMPARE(QApplication::focusWidget(), s.a);
 
         entered.clear();
