@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -249,10 +250,15 @@ void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legend
     // A frame switched off keeps its data readable: only typing stops.
     for (QWidget* cadre : std::as_const(fiche.cadres)) {
         QPalette palette = cadre->palette();
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Base})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
             palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
         cadre->setPalette(palette);
     }
+
+    // A click on a tab takes the focus, as every control does, so that the
+    // field being left is checked before its page goes out of sight.
+    for (QTabBar* tabs : forme->findChildren<QTabBar*>())
+        tabs->setFocusPolicy(Qt::StrongFocus);
 
     auto* racine = new QVBoxLayout(forme);
     racine->setContentsMargins(0, 0, 0, 0);

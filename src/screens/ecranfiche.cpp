@@ -62,20 +62,29 @@ enum Etat { Repos, Edition, Requete, Affichage };
 
 void appliquerEtat(EcranFiche& fiche, Etat etat)
 {
-    const auto on = [&](const char* name, bool enabled) {
-        if (QPushButton* button = Bouton(fiche, QString::fromLatin1(name))) button->setEnabled(enabled);
+    const bool saisie = etat == Edition || etat == Requete;
+    QList<std::pair<QWidget*, bool>> controls;
+    const auto bouton = [&](const char* name, bool enabled) {
+        if (QPushButton* button = Bouton(fiche, QString::fromLatin1(name)))
+            controls.append({button, enabled});
     };
-    on("cmdAjouter", etat == Repos);
-    on("cmdRequete", etat == Repos);
-    on("cmdListe", etat == Repos && fiche.listeOfferte);
-    on("cmdLancer", etat == Requete);
-    on("cmdEffacer", etat == Affichage);
-    on("cmdModifier", etat == Affichage);
-    on("cmdConfirmer", etat == Edition);
-    on("cmdAnnuler", etat != Repos);
-    on("cmdQuitter", etat == Repos);
+    bouton("cmdAjouter", etat == Repos);
+    bouton("cmdRequete", etat == Repos);
+    bouton("cmdListe", etat == Repos && fiche.listeOfferte);
+    bouton("cmdLancer", etat == Requete);
+    bouton("cmdEffacer", etat == Affichage);
+    bouton("cmdModifier", etat == Affichage);
+    bouton("cmdConfirmer", etat == Edition);
+    bouton("cmdAnnuler", etat != Repos);
+    bouton("cmdQuitter", etat == Repos);
     for (QWidget* cadre : std::as_const(fiche.cadres))
-        cadre->setEnabled(etat == Edition || etat == Requete);
+        controls.append({cadre, saisie});
+    // Switch on before switching off, so that a button that loses the focus
+    // hands it to one that is on.
+    for (const auto& [control, enabled] : std::as_const(controls))
+        if (enabled) control->setEnabled(true);
+    for (const auto& [control, enabled] : std::as_const(controls))
+        if (!enabled) control->setEnabled(false);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "testapp.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -98,6 +99,25 @@ private slots:
         drive::click(&screen, "cmdConfirmer");
         QCOMPARE(app.desktop.texts(), QStringList{"Code province invalide!"});
         QCOMPARE(drive::state(&screen), QString("000000110 1"));
+    }
+
+    // A tab takes the focus like any control: the field being left is checked
+    // before its page goes out of sight, and a stopped click changes no page.
+    void tabClickRunsTheCheck()
+    {
+        TestApp app;
+        frmltcomp screen(app.context);
+        drive::show(&screen);
+        drive::click(&screen, "cmdRequete");
+        drive::type(&screen, "txtcoprov", "ZZ");
+        auto* tabs = screen.findChild<QTabWidget*>();
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(app.desktop.texts(), QStringList{"Code province invalide!"});
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(app.desktop.boxes.size(), 1);
     }
 
     void storesBothTabs_data() { testdb::addEngineRows(); }
