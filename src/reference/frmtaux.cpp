@@ -79,14 +79,16 @@ void frmTaux::LangueLabels()
 
 bool frmTaux::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_txtcocomp) {
-        // A menu or a box over the field takes the focus for a moment: that is
-        // not the user moving into or out of the field.
-        const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
-        if (event->type() == QEvent::FocusIn && reason() != Qt::PopupFocusReason)
-            m_txtcocomp->setText(m_context.state.CompagnieUsager);
-        else if (event->type() == QEvent::FocusOut && reason() != Qt::PopupFocusReason)
-            afficherTaux();
+    if (watched == m_txtcocomp && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Another program, a menu or a box taking the focus for a while is not
+        // the user moving into or out of the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusIn)
+                m_txtcocomp->setText(m_context.state.CompagnieUsager);
+            else
+                afficherTaux();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
