@@ -2,10 +2,10 @@
 
 #include "reference/exchangerate.h"
 #include "reference/messages.h"
+#include "screens/fieldchecks.h"
 #include "shell/appcontext.h"
 #include "shell/desktop.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -55,7 +55,12 @@ frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
     layout->addStretch();
     LangueLabels();
 
-    m_txtcocomp->installEventFilter(this);
+    auto* checks = new FieldChecks(this);
+    checks->onEnter(m_txtcocomp, [this] { m_txtcocomp->setText(m_context.state.CompagnieUsager); });
+    checks->onLostFocus(m_txtcocomp, [this] {
+        afficherTaux();
+        return true;
+    });
     connect(m_txtcocomp, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QString upper = text.toUpper();
         if (upper != text) {
@@ -63,6 +68,8 @@ frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
             m_txtcocomp->end(false);
         }
     });
+    // Wired directly: a click that does not move the focus (from a program)
+    // must leave the company field as typed, not enter it anew.
     connect(m_cmdConfirmer, &QPushButton::clicked, this, &frmTaux::cmdConfirmer_Click);
 }
 
@@ -75,22 +82,6 @@ void frmTaux::LangueLabels()
     m_labels[1]->setText(QStringLiteral("Actual rate"));
     m_labels[2]->setText(QStringLiteral("New rate"));
     m_cmdConfirmer->setText(QStringLiteral("OK"));
-}
-
-bool frmTaux::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_txtcocomp && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        // Another program, a menu or a box taking the focus for a while is not
-        // the user moving into or out of the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (event->type() == QEvent::FocusIn)
-                m_txtcocomp->setText(m_context.state.CompagnieUsager);
-            else
-                afficherTaux();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmTaux::afficherTaux()

@@ -13,9 +13,6 @@ class frmTaux : public QWidget {
 public:
     explicit frmTaux(AppContext& context, QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void LangueLabels();
     void afficherTaux();

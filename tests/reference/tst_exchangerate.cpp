@@ -174,7 +174,7 @@ private slots:
         if (!company.isNull())
             field(w, "txtcocomp")->setText(company);
         QTest::keyClicks(field(w, "txtcotaux"), rate);
-        w->findChild<QPushButton*>("cmdConfirmer")->click();
+        QTest::mouseClick(w->findChild<QPushButton*>("cmdConfirmer"), Qt::LeftButton);
 
         QCOMPARE(rates(app.context.database), stored);
         if (message.isEmpty()) {
