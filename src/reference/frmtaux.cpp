@@ -19,12 +19,13 @@ frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
     setObjectName(QStringLiteral("frmTaux"));
     setWindowTitle(QStringLiteral("Taux de change"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(3, 3, 3, 3);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
     auto* fields = new QGridLayout(frame);
-    fields->setContentsMargins(6, 4, 6, 4);
+    fields->setContentsMargins(4, 3, 4, 3);
+    fields->setHorizontalSpacing(4);
     fields->setVerticalSpacing(3);
 
     const QString captions[3] = {QStringLiteral("Code compagnie"), QStringLiteral("Taux actuel"),
@@ -36,7 +37,7 @@ frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
         m_labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         edits[i] = new QLineEdit(frame);
         edits[i]->setObjectName(names[i]);
-        edits[i]->setFixedWidth(edits[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 10);
+        edits[i]->setFixedWidth(edits[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
         m_labels[i]->setBuddy(edits[i]);
         fields->addWidget(m_labels[i], i, 0);
         fields->addWidget(edits[i], i, 1);

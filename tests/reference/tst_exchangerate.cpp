@@ -12,15 +12,42 @@
 #include <QPushButton>
 #include <QTest>
 
+static void addCompanies(const store::DbConfig& config)
+{
+    store::Connection connection(config);
+    connection.exec("INSERT INTO ltcomp (cocomp, conom1, cotaux) VALUES ('AB', 'TRANSPORT AB', 1.25), "
+                    "('CD', 'CAMIONNAGE CD', 1.5)");
+}
+
+// The main window over companies AB and CD, and an exchange-rate window opened
+// from it as its hidden menu entry does.
+struct RateWindow {
+    TestApp app;
+    frmGo2 main;
+    frmTaux* window = nullptr;
+
+    static AppContext& withCompanies(TestApp& app, const QString& profileCompany)
+    {
+        addCompanies(app.context.database);
+        app.context.state.CompagnieUsager = profileCompany;
+        return app.context;
+    }
+    RateWindow(const QString& engine, const QString& language, const QString& profileCompany)
+        : app(engine, language), main(withCompanies(app, profileCompany))
+    {
+        main.show();
+        if (QTest::qWaitForWindowActive(&main))
+            window = open();
+    }
+    frmTaux* open()
+    {
+        main.findChild<QAction*>("mnuLivreFinPeriodeTaux")->trigger();
+        return qobject_cast<frmTaux*>(main.fenetres("mnuLivreFinPeriodeTaux").constLast());
+    }
+};
+
 class TestExchangeRate : public QObject {
     Q_OBJECT
-
-    static void addCompanies(const store::DbConfig& config)
-    {
-        store::Connection connection(config);
-        connection.exec("INSERT INTO ltcomp (cocomp, conom1, cotaux) VALUES ('AB', 'TRANSPORT AB', 1.25), "
-                        "('CD', 'CAMIONNAGE CD', 1.5)");
-    }
 
     // The rates of both companies, as "AB=1.25 CD=1.5".
     static QString rates(const store::DbConfig& config)
@@ -35,13 +62,6 @@ class TestExchangeRate : public QObject {
 
     static QLineEdit* field(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(name); }
 
-    // Opens a window through the hidden menu entry.
-    static frmTaux* open(frmGo2& main)
-    {
-        main.findChild<QAction*>("mnuLivreFinPeriodeTaux")->trigger();
-        return qobject_cast<frmTaux*>(main.fenetres("mnuLivreFinPeriodeTaux").constLast());
-    }
-
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada)); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
@@ -50,13 +70,9 @@ private slots:
     void companyFieldTakesTheProfileCompany()
     {
         QFETCH(QString, engine);
-        TestApp app(engine);
-        addCompanies(app.context.database);
-        app.context.state.CompagnieUsager = "ab";
-        frmGo2 main(app.context);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        frmTaux* w = open(main);
+        RateWindow r(engine, "F", "ab");
+        frmTaux* w = r.window;
+        QVERIFY(w);
         QLineEdit* company = field(w, "txtcocomp");
         QLineEdit* current = field(w, "textcotaux");
         QLineEdit* rate = field(w, "txtcotaux");
@@ -72,7 +88,9 @@ private slots:
 
         company->setFocus(Qt::MouseFocusReason);
         company->clear();
-        QTest::keyClicks(company, "cd");
+        QTest::keyClicks(company, "d");
+        QTest::keyClick(company, Qt::Key_Home);
+        QTest::keyClick(company, Qt::Key_C);
         QCOMPARE(company->text(), QString("CD"));
         QCOMPARE(company->cursorPosition(), 2);
         rate->setFocus(Qt::TabFocusReason);
@@ -83,12 +101,12 @@ private slots:
         company->setText("ZZ");
         rate->setFocus(Qt::TabFocusReason);
         QCOMPARE(current->text(), QString("1,5"));
-        QVERIFY(app.desktop.boxes.isEmpty());
+        QVERIFY(r.app.desktop.boxes.isEmpty());
 
         // Each click gives another window, at its starting size.
-        frmTaux* second = open(main);
+        frmTaux* second = r.open();
         QVERIFY(second != w);
-        QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(r.main.mdiArea()->subWindowList().size(), 2);
         QCOMPARE(qobject_cast<QMdiSubWindow*>(second->parentWidget())->size(), twipsSize(2250, 2820));
     }
 
@@ -164,27 +182,23 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, stored);
         QLocale::setDefault(QLocale(locale));
-        TestApp app(engine, language);
-        addCompanies(app.context.database);
-        app.context.state.CompagnieUsager = "AB";
-        frmGo2 main(app.context);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        frmTaux* w = open(main);
+        RateWindow r(engine, language, "AB");
+        frmTaux* w = r.window;
+        QVERIFY(w);
         if (!company.isNull())
             field(w, "txtcocomp")->setText(company);
         QTest::keyClicks(field(w, "txtcotaux"), rate);
         QTest::mouseClick(w->findChild<QPushButton*>("cmdConfirmer"), Qt::LeftButton);
 
-        QCOMPARE(rates(app.context.database), stored);
+        QCOMPARE(rates(r.app.context.database), stored);
         if (message.isEmpty()) {
-            QVERIFY(app.desktop.boxes.isEmpty());
-            QTRY_VERIFY(main.fenetres("mnuLivreFinPeriodeTaux").isEmpty());
-            QVERIFY(main.mdiArea()->subWindowList().isEmpty());
+            QVERIFY(r.app.desktop.boxes.isEmpty());
+            QTRY_VERIFY(r.main.fenetres("mnuLivreFinPeriodeTaux").isEmpty());
+            QVERIFY(r.main.mdiArea()->subWindowList().isEmpty());
         } else {
-            QCOMPARE(app.desktop.texts(), QStringList{message});
-            QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Warning);
-            QCOMPARE(app.desktop.boxes[0].title, QString("TorvaTaxes"));
+            QCOMPARE(r.app.desktop.texts(), QStringList{message});
+            QCOMPARE(r.app.desktop.boxes[0].icon, QMessageBox::Warning);
+            QCOMPARE(r.app.desktop.boxes[0].title, QString("TorvaTaxes"));
             QVERIFY(w->isVisible());
             QCOMPARE(field(w, "txtcotaux")->text(), rate);
         }

@@ -13,6 +13,31 @@
 #include <QTableWidget>
 #include <QTest>
 
+static void addProfiles(const store::DbConfig& config)
+{
+    store::Connection connection(config);
+    connection.exec("INSERT INTO ltcous (usnom1, uscomp, uslang) VALUES ('marie', 'CD', 'E'), ('paul', 'EF', 'F')");
+}
+
+// A users window shown in multi-user mode over user1, marie and paul.
+struct GridWindow {
+    TestApp app;
+    frmltcous window;
+    QTableWidget* table;
+
+    static AppContext& multiUser(TestApp& app)
+    {
+        app.context.state.UsagerUnique = false;
+        addProfiles(app.context.database);
+        return app.context;
+    }
+    explicit GridWindow(const QString& engine)
+        : app(engine), window(multiUser(app)), table(window.findChild<UsersGrid*>("DBGrid1")->table())
+    {
+        window.show();
+    }
+};
+
 class TestUsers : public QObject {
     Q_OBJECT
 
@@ -32,12 +57,6 @@ class TestUsers : public QObject {
     {
         store::Connection connection(config);
         connection.exec("UPDATE ltcous SET uscomp = ?, uslang = ? WHERE usnom1 = 'user1'", {company, language});
-    }
-
-    static void addProfiles(const store::DbConfig& config)
-    {
-        store::Connection connection(config);
-        connection.exec("INSERT INTO ltcous (usnom1, uscomp, uslang) VALUES ('marie', 'CD', 'E'), ('paul', 'EF', 'F')");
     }
 
     static QRadioButton* option(frmltcous& w, int i)
@@ -202,18 +221,14 @@ private slots:
     void gridAddsChangesAndDeletes()
     {
         QFETCH(QString, engine);
-        TestApp app(engine);
-        app.context.state.UsagerUnique = false;
-        addProfiles(app.context.database);
-        frmltcous w(app.context);
-        w.show();
-        QVERIFY(!w.findChild<QGroupBox*>("fraDownload")->isVisible());
-        QTableWidget* table = grid(w)->table();
+        GridWindow g(engine);
+        QTableWidget* table = g.table;
+        QVERIFY(!g.window.findChild<QGroupBox*>("fraDownload")->isVisible());
         QCOMPARE(table->rowCount(), 4); // three profiles and the starred row
         QCOMPARE(table->item(rowOf(table, "marie"), 1)->text(), QString("CD"));
 
         type(table, rowOf(table, "user1"), 1, "QC");
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
         table->setFocus();
         table->selectRow(rowOf(table, "paul"));
         QTest::keyClick(table, Qt::Key_Delete);
@@ -223,10 +238,10 @@ private slots:
         type(table, 2, 0, "jean");
         type(table, 2, 4, "E");
 
-        command1(w)->click();
-        QVERIFY(app.desktop.boxes.isEmpty());
-        QVERIFY(!w.isVisible());
-        QCOMPARE(stored(app.context.database), (QStringList{"jean|ON|E", "marie|CD|E", "user1|QC|F"}));
+        command1(g.window)->click();
+        QVERIFY(g.app.desktop.boxes.isEmpty());
+        QVERIFY(!g.window.isVisible());
+        QCOMPARE(stored(g.app.context.database), (QStringList{"jean|ON|E", "marie|CD|E", "user1|QC|F"}));
     }
 
     void gridRefusalsLoseNothing_data()
@@ -246,30 +261,26 @@ private slots:
         QFETCH(QString, engine);
         QFETCH(QString, name);
         QFETCH(QString, message);
-        TestApp app(engine);
-        app.context.state.UsagerUnique = false;
-        addProfiles(app.context.database);
-        const QStringList before = stored(app.context.database);
-        frmltcous w(app.context);
-        w.show();
-        QTableWidget* table = grid(w)->table();
+        GridWindow g(engine);
+        QTableWidget* table = g.table;
+        const QStringList before = stored(g.app.context.database);
         type(table, rowOf(table, "user1"), 1, "QC");
         type(table, 3, 1, "ON");
         type(table, 3, 0, name);
 
-        command1(w)->click();
-        QCOMPARE(app.desktop.texts(), QStringList{message});
-        QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Warning);
-        QVERIFY(w.isVisible());
-        QCOMPARE(stored(app.context.database), before);
+        command1(g.window)->click();
+        QCOMPARE(g.app.desktop.texts(), QStringList{message});
+        QCOMPARE(g.app.desktop.boxes[0].icon, QMessageBox::Warning);
+        QVERIFY(g.window.isVisible());
+        QCOMPARE(stored(g.app.context.database), before);
         QCOMPARE(table->currentRow(), 3);
         QCOMPARE(table->item(rowOf(table, "user1"), 1)->text(), QString("QC"));
         QCOMPARE(table->item(3, 1)->text(), QString("ON"));
 
         type(table, 3, 0, "jean");
-        command1(w)->click();
-        QVERIFY(!w.isVisible());
-        QCOMPARE(stored(app.context.database), (QStringList{"jean|ON|", "marie|CD|E", "paul|EF|F", "user1|QC|F"}));
+        command1(g.window)->click();
+        QVERIFY(!g.window.isVisible());
+        QCOMPARE(stored(g.app.context.database), (QStringList{"jean|ON|", "marie|CD|E", "paul|EF|F", "user1|QC|F"}));
     }
 
     // A name taken meanwhile from another workstation: the engine refuses the
@@ -278,42 +289,35 @@ private slots:
     void gridSaveIsAllOrNothing()
     {
         QFETCH(QString, engine);
-        TestApp app(engine);
-        app.context.state.UsagerUnique = false;
-        addProfiles(app.context.database);
-        frmltcous w(app.context);
-        w.show();
-        QTableWidget* table = grid(w)->table();
+        GridWindow g(engine);
+        QTableWidget* table = g.table;
         type(table, rowOf(table, "user1"), 1, "QC");
         table->selectRow(rowOf(table, "paul"));
-        grid(w)->effacerSelection();
+        grid(g.window)->effacerSelection();
         type(table, 2, 0, "jean");
         {
-            store::Connection connection(app.context.database);
+            store::Connection connection(g.app.context.database);
             connection.exec("INSERT INTO ltcous (usnom1) VALUES ('jean')");
         }
-        const QStringList before = stored(app.context.database);
+        const QStringList before = stored(g.app.context.database);
 
-        command1(w)->click();
-        QCOMPARE(app.desktop.boxes.size(), 1);
-        QVERIFY(app.desktop.boxes[0].text.startsWith("Les modifications n'ont pas été enregistrées."));
-        QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Critical);
-        QVERIFY(w.isVisible());
-        QCOMPARE(stored(app.context.database), before);
+        command1(g.window)->click();
+        QCOMPARE(g.app.desktop.boxes.size(), 1);
+        QVERIFY(g.app.desktop.boxes[0].text.startsWith("Les modifications n'ont pas été enregistrées."));
+        QCOMPARE(g.app.desktop.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(g.window.isVisible());
+        QCOMPARE(stored(g.app.context.database), before);
         QCOMPARE(table->item(2, 0)->text(), QString("jean"));
     }
 
     void gridCloseBoxSavesNothing()
     {
-        TestApp app;
-        app.context.state.UsagerUnique = false;
-        const QStringList before = stored(app.context.database);
-        frmltcous w(app.context);
-        w.show();
-        type(grid(w)->table(), 0, 1, "QC");
-        type(grid(w)->table(), 1, 0, "jean");
-        w.close();
-        QCOMPARE(stored(app.context.database), before);
+        GridWindow g("sqlite");
+        const QStringList before = stored(g.app.context.database);
+        type(g.table, 0, 1, "QC");
+        type(g.table, 3, 0, "jean");
+        g.window.close();
+        QCOMPARE(stored(g.app.context.database), before);
     }
 };
 
