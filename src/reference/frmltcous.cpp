@@ -48,11 +48,11 @@ void frmltcous::construire()
     m_fraDownload = new QGroupBox(QStringLiteral("Usagers"), this);
     m_fraDownload->setObjectName(QStringLiteral("fraDownload"));
     auto* profil = new QGridLayout(m_fraDownload);
-    m_lblusnom1 = new QLabel(kProfilUnique, m_fraDownload);
-    m_lblusnom1->setObjectName(QStringLiteral("lblusnom1"));
-    QFont bold = m_lblusnom1->font();
+    auto* lblusnom1 = new QLabel(kProfilUnique, m_fraDownload);
+    lblusnom1->setObjectName(QStringLiteral("lblusnom1"));
+    QFont bold = lblusnom1->font();
     bold.setBold(true);
-    m_lblusnom1->setFont(bold);
+    lblusnom1->setFont(bold);
     m_txtuscomp = new QLineEdit(m_fraDownload);
     m_txtuscomp->setObjectName(QStringLiteral("txtuscomp"));
     m_txtuscomp->setMaxLength(2);
@@ -68,7 +68,7 @@ void frmltcous::construire()
                 m_langue = i;
         });
     }
-    profil->addWidget(m_lblusnom1, 0, 0);
+    profil->addWidget(lblusnom1, 0, 0);
     profil->addWidget(m_txtuscomp, 0, 1, Qt::AlignLeft);
     profil->addWidget(m_optuslang[0], 1, 0);
     profil->addWidget(m_optuslang[1], 1, 1);

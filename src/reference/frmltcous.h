@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -37,7 +36,6 @@ private:
     int m_langue = 0;
 
     QGroupBox* m_fraDownload;
-    QLabel* m_lblusnom1;
     QLineEdit* m_txtuscomp;
     QRadioButton* m_optuslang[2];
     QGroupBox* m_fraMain;

@@ -63,11 +63,9 @@ frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
         return true;
     });
     connect(m_txtcocomp, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
+        // setText leaves the caret at the end.
+        if (const QString upper = text.toUpper(); upper != text)
             m_txtcocomp->setText(upper);
-            m_txtcocomp->end(false);
-        }
     });
     // Wired directly: a click that does not move the focus (from a program)
     // must leave the company field as typed, not enter it anew.
