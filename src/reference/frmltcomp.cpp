@@ -11,8 +11,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-namespace
-{
+namespace {
 
 const char* const kTelephoneEn = "Enter area code, phone number and the extension";
 
@@ -26,8 +25,7 @@ const std::vector<DefChamp>& description()
          "Enter company's name"},
         {"coadr1", 25, "Adresse rue 1", "Adress (line 1)", "Entrez la première ligne d'adresse",
          "Enter adress first line"},
-        {"coadr2", 25, "rue 2", "Adress (line 2)", "Entrez la seconde ligne d'addresse",
-         "Enter address second line"},
+        {"coadr2", 25, "rue 2", "Adress (line 2)", "Entrez la seconde ligne d'addresse", "Enter address second line"},
         {"covill", 20, " Ville", "City", "Entrez la ville", "Enter the city"},
         {"coprov", 2, "Province/État", "State/Province", "Entrez le code de l'état ou de la province",
          "Enter state or province code"},
@@ -44,10 +42,10 @@ const std::vector<DefChamp>& contact()
          "Enter the name of the contact"},
         {"cocon2", 15, "Contact 2", "Contact 2", "Entrez le nom de la personne contact",
          "Enter the name of the contact"},
-        {"cotel1", 17, "Téléphone", "Phone",
-         "Entrez le code régional, le numéro de téléphone, et l'extension", kTelephoneEn},
-        {"cotel2", 17, "Téléphone", "Phone",
-         "Entrez le code régional, le numéro de télephone, et l'extension", kTelephoneEn},
+        {"cotel1", 17, "Téléphone", "Phone", "Entrez le code régional, le numéro de téléphone, et l'extension",
+         kTelephoneEn},
+        {"cotel2", 17, "Téléphone", "Phone", "Entrez le code régional, le numéro de télephone, et l'extension",
+         kTelephoneEn},
         {"cofax0", 12, "Fax", "Fax", "Entrez le numéro du fax", "Enter fax number"},
         {"cotelx", 15, "Numéro de Telex", "Telex number", "Entrez le numero de taxe provinciale (TVQ)",
          "Enter the TVQ number"},
@@ -86,8 +84,7 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
     m_code = findChild<QLineEdit*>(QStringLiteral("txtcocomp"));
     m_province = findChild<QLineEdit*>(QStringLiteral("txtcoprov"));
 
-    ConstruireFiche(m_fiche, onglets,
-                    {QStringLiteral("Choix"), QStringLiteral("Requete"), QStringLiteral("sb1")});
+    ConstruireFiche(m_fiche, onglets, {QStringLiteral("Choix"), QStringLiteral("Requete"), QStringLiteral("sb1")});
     m_fiche.listeOfferte = false;
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
     m_fiche.checks->onLostFocus(m_province, [this] { return provinceValide(); });
@@ -102,7 +99,8 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
 
 void frmltcomp::LangueLabels()
 {
-    if (!enAnglais(m_fiche.context.state)) return;
+    if (!enAnglais(m_fiche.context.state))
+        return;
     setWindowTitle(QStringLiteral("Company"));
     LabelsAnglais(m_fiche, description());
     LabelsAnglais(m_fiche, contact());
@@ -110,10 +108,10 @@ void frmltcomp::LangueLabels()
 
 bool frmltcomp::codeLibre()
 {
-    if (m_fiche.modeSaisie != QLatin1String("A")) return true;
+    if (m_fiche.modeSaisie != QLatin1String("A"))
+        return true;
     try {
-        if (!codeExiste(m_fiche.context.database, QStringLiteral("ltcomp"), QStringLiteral("cocomp"),
-                        m_code->text()))
+        if (!codeExiste(m_fiche.context.database, QStringLiteral("ltcomp"), QStringLiteral("cocomp"), m_code->text()))
             return true;
     } catch (const store::DbError&) {
         return true; // the check has no error box; Confirmer reports the database

@@ -9,8 +9,7 @@ struct AppContext;
 
 // Companies (table ltcomp): the carriers whose trip sheets are entered, with
 // their identity and address on one tab and contacts on the other.
-class frmltcomp : public QWidget
-{
+class frmltcomp : public QWidget {
     Q_OBJECT
 public:
     explicit frmltcomp(AppContext& context, QWidget* parent = nullptr);

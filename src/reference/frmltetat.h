@@ -10,8 +10,7 @@ struct AppContext;
 
 // States and provinces (table ltetat): code, name, country and the IFTA fuel
 // tax and surtax rates of each jurisdiction.
-class frmltetat : public QWidget
-{
+class frmltetat : public QWidget {
     Q_OBJECT
 public:
     explicit frmltetat(AppContext& context, QWidget* parent = nullptr);

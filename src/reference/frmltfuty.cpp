@@ -9,8 +9,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 const std::vector<DefChamp>& champs()
 {
@@ -21,16 +20,13 @@ const std::vector<DefChamp>& champs()
         {"tycode", 0, "C .", "C .", "Entrez le code, ou le numero du groupe dans le cas d'un titre de groupe",
          "Enter the code, or the group number if it is a group title"},
         {"tydesc", 0, "Description", "Description", "Entrez la description", "Enter the description"},
-        {"tytaux", 0, "Taux 1", "Rate 1", "Entrez le taux # 1 (voir le contrôleur)",
-         "Enter first rate (see dispatch)"},
+        {"tytaux", 0, "Taux 1", "Rate 1", "Entrez le taux # 1 (voir le contrôleur)", "Enter first rate (see dispatch)"},
         {"tytxco", 0, "Taux 2", "Rate 2", "Entrez le taux # 2 (voir le controleur)",
          "Enter second rate (see dispatch)"},
         {"typade", 0, "P", "P", nullptr, nullptr, true, true, true},
-        {"tynogl", 0, "GL #1", "GL #1",
-         "# de cpte du GL de ventilation (en général débiteur, voir contrôleur)",
+        {"tynogl", 0, "GL #1", "GL #1", "# de cpte du GL de ventilation (en général débiteur, voir contrôleur)",
          "Ledge account number (generaly debtor, see dispatch)"},
-        {"tynocr", 0, "GL #2", "GL #2",
-         "# de cpte du GL de ventilation (en general crediteur, voir controleur)",
+        {"tynocr", 0, "GL #2", "GL #2", "# de cpte du GL de ventilation (en general crediteur, voir controleur)",
          "Ledge account number (generaly creditor, see dispatch)"},
     };
     return defs;
@@ -87,7 +83,8 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
 
 void frmltfuty::LangueLabels()
 {
-    if (!enAnglais(m_fiche.context.state)) return;
+    if (!enAnglais(m_fiche.context.state))
+        return;
     setWindowTitle(QStringLiteral("Codes type management"));
     LabelsAnglais(m_fiche, champs());
 }

@@ -10,8 +10,7 @@ struct AppContext;
 
 // Code types (table ltfuty): codes with a description, two rates and two
 // ledger accounts; the fuel codes' rate 1 is the price the trip sheets propose.
-class frmltfuty : public QWidget
-{
+class frmltfuty : public QWidget {
     Q_OBJECT
 public:
     explicit frmltfuty(AppContext& context, QWidget* parent = nullptr);

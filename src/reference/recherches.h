@@ -8,5 +8,4 @@
 // Whether a row of `table` has `column` equal to `code`; an empty code looks
 // for a row without a code. The table and column must be the program's own, the column a text.
 // Throws DbError.
-bool codeExiste(const store::DbConfig& config, const QString& table, const QString& column,
-                const QString& code);
+bool codeExiste(const store::DbConfig& config, const QString& table, const QString& column, const QString& code);

@@ -6,8 +6,7 @@
 #include <QTime>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 QLabel* panneau(QStatusBar* bar, const QString& name, const QString& text, int stretch)
 {
@@ -44,25 +43,13 @@ BarreEtat::BarreEtat(const QString& name, QWidget* parent) : QStatusBar(parent)
     qApp->installEventFilter(this);
 }
 
-QString BarreEtat::indice() const
-{
-    return m_indice->text();
-}
+QString BarreEtat::indice() const { return m_indice->text(); }
 
-void BarreEtat::setIndice(const QString& text)
-{
-    m_indice->setText(text);
-}
+void BarreEtat::setIndice(const QString& text) { m_indice->setText(text); }
 
-void BarreEtat::montrerTouche(QLabel* panel, bool on)
-{
-    panel->setEnabled(on);
-}
+void BarreEtat::montrerTouche(QLabel* panel, bool on) { panel->setEnabled(on); }
 
-void BarreEtat::heure()
-{
-    m_heure->setText(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
-}
+void BarreEtat::heure() { m_heure->setText(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)); }
 
 bool BarreEtat::eventFilter(QObject* watched, QEvent* event)
 {

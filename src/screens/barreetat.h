@@ -9,8 +9,7 @@ class QLabel;
 // states and the time of day. The toolkit cannot read the lock keys, so their
 // panels follow the presses of those keys seen by the program, from Insert
 // and Num Lock on and Scroll Lock off.
-class BarreEtat : public QStatusBar
-{
+class BarreEtat : public QStatusBar {
     Q_OBJECT
 public:
     explicit BarreEtat(const QString& name, QWidget* parent = nullptr);

@@ -7,13 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace
-{
+namespace {
 
-QString texte(const char* utf8)
-{
-    return utf8 ? QString::fromUtf8(utf8) : QString();
-}
+QString texte(const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); }
 
 } // namespace
 
@@ -26,7 +22,8 @@ ChampsCrees CreerChamps(EcranFiche& fiche, QWidget* cadre, const std::vector<Def
         label->setObjectName(QStringLiteral("lbl") + colonne);
         auto* field = new QLineEdit(cadre);
         field->setObjectName(QStringLiteral("txt") + colonne);
-        if (def.longueur > 0) field->setMaxLength(def.longueur);
+        if (def.longueur > 0)
+            field->setMaxLength(def.longueur);
         label->setBuddy(field);
         Champ champ;
         champ.majuscules = def.majuscules;
@@ -55,9 +52,9 @@ void DisposerEnColonne(QWidget* cadre, const ChampsCrees& crees)
 
 void LabelsAnglais(EcranFiche& fiche, const std::vector<DefChamp>& defs)
 {
-    if (!enAnglais(fiche.context.state)) return;
+    if (!enAnglais(fiche.context.state))
+        return;
     for (const DefChamp& def : defs)
-        if (auto* label =
-                fiche.forme->findChild<QLabel*>(QStringLiteral("lbl") + QString::fromLatin1(def.colonne)))
+        if (auto* label = fiche.forme->findChild<QLabel*>(QStringLiteral("lbl") + QString::fromLatin1(def.colonne)))
             label->setText(texte(def.labelEn));
 }

@@ -17,20 +17,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 
 // Runs one button: the screen's own first steps, the shared steps, the
 // screen's own last steps; a database error stops it where it stands and is
 // shown in the button's error box.
-void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe,
-              const std::function<bool()>& partage)
+void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, const std::function<bool()>& partage)
 {
     const Etapes etapes = fiche.etapes.value(bouton);
     try {
-        if (etapes.avant && !etapes.avant()) return;
-        if (!partage()) return;
-        if (etapes.apres) etapes.apres();
+        if (etapes.avant && !etapes.avant())
+            return;
+        if (!partage())
+            return;
+        if (etapes.apres)
+            etapes.apres();
     } catch (const store::DbError& error) {
         ErreurOperation(fiche, prefixe, error);
     }
@@ -39,7 +40,8 @@ void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe,
 void montrerLigne(EcranFiche& fiche)
 {
     AfficherEnr(fiche);
-    if (fiche.surDeplacement) fiche.surDeplacement();
+    if (fiche.surDeplacement)
+        fiche.surDeplacement();
 }
 
 bool ajouter(EcranFiche& fiche)
@@ -65,7 +67,8 @@ bool lancer(EcranFiche& fiche)
 {
     // Nothing found: the screen stays in Query with the criteria typed, so
     // that no button acts on a row the user does not see.
-    if (!LancerRequete(fiche)) return false;
+    if (!LancerRequete(fiche))
+        return false;
     BoutonsAffichage(fiche);
     NavigateurActif(fiche, true);
     return true;
@@ -128,7 +131,8 @@ void quitter(EcranFiche& fiche)
 // Moving through the record set; a pending add or edit keeps the row where it is.
 void naviguer(EcranFiche& fiche, void (store::RecordSet::*move)())
 {
-    if (fiche.rs.editMode() != store::RecordSet::EditMode::None) return;
+    if (fiche.rs.editMode() != store::RecordSet::EditMode::None)
+        return;
     (fiche.rs.*move)();
     montrerLigne(fiche);
 }
@@ -168,7 +172,8 @@ void construireBoutons(EcranFiche& fiche, bool enLignes)
         std::function<void()> action;
         if (name == QLatin1String("cmdListe"))
             action = [&fiche] {
-                if (fiche.liste) fiche.liste();
+                if (fiche.liste)
+                    fiche.liste();
             };
         else if (name == QLatin1String("cmdQuitter"))
             action = [&fiche] { quitter(fiche); };
@@ -196,8 +201,7 @@ void construireNavigateur(EcranFiche& fiche)
 
 // Keeps a screen at its own size: a child window of the main window is set
 // back to it as soon as it is placed there, and cannot be resized.
-class TailleFixe : public QObject
-{
+class TailleFixe : public QObject {
 public:
     TailleFixe(QWidget* forme, QSize size) : QObject(forme), m_forme(forme), m_size(size)
     {
@@ -271,7 +275,8 @@ void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legend
     boutons->addWidget(fiche.fraRequete, 0, Qt::AlignTop);
     boutons->addStretch(1);
     milieu->addLayout(boutons);
-    if (legendes.boutonsEnBas) milieu->addStretch(1);
+    if (legendes.boutonsEnBas)
+        milieu->addStretch(1);
     racine->addLayout(milieu, 1);
     racine->addWidget(fiche.barre);
 }

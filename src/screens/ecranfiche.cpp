@@ -13,14 +13,12 @@
 
 EcranFiche::EcranFiche(AppContext& ctx, QWidget* f, const QString& t)
     : context(ctx), forme(f), table(t), checks(new FieldChecks(f))
-{
-}
+{}
 
 void ViderTextes(QWidget* forme)
 {
     for (QLineEdit* edit : forme->findChildren<QLineEdit*>())
-        if (edit->objectName().startsWith(QLatin1String("txt")) ||
-            edit->objectName().startsWith(QLatin1String("text")))
+        if (edit->objectName().startsWith(QLatin1String("txt")) || edit->objectName().startsWith(QLatin1String("text")))
             edit->clear();
 }
 
@@ -28,13 +26,15 @@ QList<QLineEdit*> ChampsLies(const QWidget* forme)
 {
     QList<QLineEdit*> fields;
     for (QLineEdit* edit : forme->findChildren<QLineEdit*>())
-        if (edit->objectName().startsWith(QLatin1String("txt"))) fields << edit;
+        if (edit->objectName().startsWith(QLatin1String("txt")))
+            fields << edit;
     return fields;
 }
 
 void AfficherEnr(EcranFiche& fiche)
 {
-    if (!fiche.lie) return;
+    if (!fiche.lie)
+        return;
     for (QLineEdit* field : ChampsLies(fiche.forme))
         field->setText(ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
 }
@@ -50,13 +50,9 @@ void LierChamps(EcranFiche& fiche, const QString& mode)
     ViderTextes(fiche.forme);
 }
 
-QPushButton* Bouton(const EcranFiche& fiche, const QString& name)
-{
-    return fiche.forme->findChild<QPushButton*>(name);
-}
+QPushButton* Bouton(const EcranFiche& fiche, const QString& name) { return fiche.forme->findChild<QPushButton*>(name); }
 
-namespace
-{
+namespace {
 
 enum Etat { Repos, Edition, Requete, Affichage };
 
@@ -82,9 +78,11 @@ void appliquerEtat(EcranFiche& fiche, Etat etat)
     // Switch on before switching off, so that a button that loses the focus
     // hands it to one that is on.
     for (const auto& [control, enabled] : std::as_const(controls))
-        if (enabled) control->setEnabled(true);
+        if (enabled)
+            control->setEnabled(true);
     for (const auto& [control, enabled] : std::as_const(controls))
-        if (!enabled) control->setEnabled(false);
+        if (!enabled)
+            control->setEnabled(false);
 }
 
 } // namespace
@@ -99,22 +97,14 @@ void BoutonsRepos(EcranFiche& fiche)
     }
 }
 
-void BoutonsEdition(EcranFiche& fiche)
-{
-    appliquerEtat(fiche, Edition);
-}
-void BoutonsRequete(EcranFiche& fiche)
-{
-    appliquerEtat(fiche, Requete);
-}
-void BoutonsAffichage(EcranFiche& fiche)
-{
-    appliquerEtat(fiche, Affichage);
-}
+void BoutonsEdition(EcranFiche& fiche) { appliquerEtat(fiche, Edition); }
+void BoutonsRequete(EcranFiche& fiche) { appliquerEtat(fiche, Requete); }
+void BoutonsAffichage(EcranFiche& fiche) { appliquerEtat(fiche, Affichage); }
 
 void LangueBoutons(EcranFiche& fiche)
 {
-    if (!enAnglais(fiche.context.state)) return;
+    if (!enAnglais(fiche.context.state))
+        return;
     const std::pair<const char*, const char*> captions[] = {
         {"cmdAjouter", "Add"},      {"cmdRequete", "Querry"}, {"cmdListe", "List"},
         {"cmdLancer", "Start"},     {"cmdEffacer", "Delete"}, {"cmdModifier", "Modify"},
@@ -123,13 +113,13 @@ void LangueBoutons(EcranFiche& fiche)
     for (const auto& [name, caption] : captions)
         if (QPushButton* button = Bouton(fiche, QString::fromLatin1(name)))
             button->setText(QString::fromLatin1(caption));
-    if (fiche.fraRequete) fiche.fraRequete->setTitle(QStringLiteral("Request"));
+    if (fiche.fraRequete)
+        fiche.fraRequete->setTitle(QStringLiteral("Request"));
 }
 
 void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::DbError& error)
 {
-    fiche.context.desktop.message(fiche.forme,
-                                  prefixe + error.number() + QStringLiteral("  ") + error.description());
+    fiche.context.desktop.message(fiche.forme, prefixe + error.number() + QStringLiteral("  ") + error.description());
 }
 
 void DefinirMode(EcranFiche& fiche, const QString& mode)
@@ -140,23 +130,22 @@ void DefinirMode(EcranFiche& fiche, const QString& mode)
 
 void NavigateurActif(EcranFiche& fiche, bool actif)
 {
-    if (fiche.navigateur) fiche.navigateur->setEnabled(actif);
+    if (fiche.navigateur)
+        fiche.navigateur->setEnabled(actif);
 }
 
 void MessageBarre(EcranFiche& fiche, const QString& text)
 {
-    if (fiche.barre) fiche.barre->setIndice(text);
-}
-
-QString Traduire(const EcranFiche& fiche, const QString& fr, const QString& en)
-{
-    return enAnglais(fiche.context.state) ? en : fr;
+    if (fiche.barre)
+        fiche.barre->setIndice(text);
 }
 
 void DeclarerChamp(EcranFiche& fiche, QLineEdit* field, const Champ& champ)
 {
-    if (champ.majuscules) MajusculesEnSaisie(field, champ.curseurFin);
-    if (champ.indice.genre == Indice::Genre::Aucun) return;
+    if (champ.majuscules)
+        MajusculesEnSaisie(field, champ.curseurFin);
+    if (champ.indice.genre == Indice::Genre::Aucun)
+        return;
     fiche.checks->onEnter(field, [&fiche, indice = champ.indice] {
         if (indice.genre == Indice::Genre::Vider) {
             MessageBarre(fiche, QString());

@@ -83,8 +83,7 @@ struct EcranFiche {
 };
 
 // Error box prefixes of the buttons.
-namespace prefixe
-{
+namespace prefixe {
 inline const QString Ajouter = QStringLiteral("Ajouter error #: ");
 inline const QString Requete = QStringLiteral("Requete error #: ");
 inline const QString Lancer = QStringLiteral("Lancer erreur #: ");
@@ -128,8 +127,6 @@ void AfficherEnr(EcranFiche& fiche);
 void NavigateurActif(EcranFiche& fiche, bool actif);
 // Shows a short message or hint in the first panel of the status bar.
 void MessageBarre(EcranFiche& fiche, const QString& text);
-// The text in the profile language: English, else French.
-QString Traduire(const EcranFiche& fiche, const QString& fr, const QString& en);
 QPushButton* Bouton(const EcranFiche& fiche, const QString& name);
 // The entry fields ("txt" + column), in the screen's control order.
 QList<QLineEdit*> ChampsLies(const QWidget* forme);

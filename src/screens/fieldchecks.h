@@ -29,8 +29,7 @@ class QWidget;
 // shown by a check never sets the check off again; a screen left from one of
 // its fields and then re-entered on another control checks that field then.
 // Focus moves made by a check itself run no check.
-class FieldChecks : public QObject
-{
+class FieldChecks : public QObject {
     Q_OBJECT
 public:
     // Returns true when the value passes (or the move may go on).

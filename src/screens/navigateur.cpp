@@ -4,8 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 QToolButton* fleche(QWidget* parent, const char* name, const QString& text)
 {

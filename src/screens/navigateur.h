@@ -6,8 +6,7 @@ class QToolButton;
 
 // The record navigator "rs": first / previous / next / last arrows around its
 // caption. Switched off it stays visible and its arrows do nothing.
-class Navigateur : public QFrame
-{
+class Navigateur : public QFrame {
     Q_OBJECT
 public:
     explicit Navigateur(QWidget* parent = nullptr);

@@ -14,7 +14,8 @@ bool LancerRequete(EcranFiche& fiche)
     // Every typed criterion is a condition "column = value"; none selects every row.
     QVector<store::Condition> conditions;
     for (const QLineEdit* field : ChampsLies(fiche.forme)) {
-        if (field->text().isEmpty()) continue;
+        if (field->text().isEmpty())
+            continue;
         const QString name = field->objectName().mid(3);
         const store::Column* column = table->column(name);
         if (!column)
@@ -29,6 +30,7 @@ bool LancerRequete(EcranFiche& fiche)
     }
     fiche.rs = std::move(result);
     LierChamps(fiche, QStringLiteral("B"));
-    if (fiche.surDeplacement) fiche.surDeplacement();
+    if (fiche.surDeplacement)
+        fiche.surDeplacement();
     return true;
 }

@@ -11,13 +11,13 @@ void MajusculesEnSaisie(QLineEdit* field, bool curseurFin)
     QObject::connect(field, &QLineEdit::textChanged, field, [field, curseurFin](const QString& text) {
         const QString upper = text.toUpper();
         const int caret = field->cursorPosition();
-        if (upper != text) field->setText(upper); // comes back here once, with nothing left to change
+        if (upper != text)
+            field->setText(upper); // comes back here once, with nothing left to change
         field->setCursorPosition(curseurFin ? int(upper.size()) : caret);
     });
 }
 
-namespace
-{
+namespace {
 
 // Group separators are refused: in English "0,202" would otherwise read 202.
 QLocale lecture()
@@ -29,10 +29,7 @@ QLocale lecture()
 
 } // namespace
 
-double LireNombre(const QString& text, bool* ok)
-{
-    return lecture().toDouble(text.trimmed(), ok);
-}
+double LireNombre(const QString& text, bool* ok) { return lecture().toDouble(text.trimmed(), ok); }
 
 QString EcrireNombre(double value)
 {
@@ -41,8 +38,7 @@ QString EcrireNombre(double value)
     return locale.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
-namespace
-{
+namespace {
 
 [[noreturn]] void typeIncompatible(const QString& text)
 {
@@ -53,24 +49,28 @@ namespace
 
 QVariant TexteVersValeur(store::ColumnType type, const QString& text)
 {
-    if (text.isEmpty()) return {};
+    if (text.isEmpty())
+        return {};
     bool ok = false;
     switch (type) {
     case store::ColumnType::Text:
         return text;
     case store::ColumnType::Double: {
         const double value = LireNombre(text, &ok);
-        if (!ok) typeIncompatible(text);
+        if (!ok)
+            typeIncompatible(text);
         return value;
     }
     case store::ColumnType::Integer: {
         const qlonglong value = lecture().toLongLong(text.trimmed(), &ok);
-        if (!ok) typeIncompatible(text);
+        if (!ok)
+            typeIncompatible(text);
         return value;
     }
     case store::ColumnType::Date: {
         const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (!date.isValid()) typeIncompatible(text);
+        if (!date.isValid())
+            typeIncompatible(text);
         return date;
     }
     }
@@ -79,7 +79,8 @@ QVariant TexteVersValeur(store::ColumnType type, const QString& text)
 
 QString ValeurVersTexte(const QVariant& value)
 {
-    if (value.isNull()) return {};
+    if (value.isNull())
+        return {};
     switch (value.metaType().id()) {
     case QMetaType::Double:
         return EcrireNombre(value.toDouble());

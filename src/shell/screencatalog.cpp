@@ -1,14 +1,15 @@
 #include "shell/screencatalog.h"
 
 #include "reference/frmltcomp.h"
+#include "reference/frmltcous.h"
 #include "reference/frmltetat.h"
 #include "reference/frmltfuty.h"
+#include "reference/frmtaux.h"
 #include "shell/frmapropos.h"
 
 #include <QWidget>
 
-namespace
-{
+namespace {
 
 using Kind = ScreenEntry::Kind;
 
@@ -20,34 +21,34 @@ QWidget* emptyDispatchWindow(AppContext&, QWidget*)
     return window;
 }
 
-template <class Screen> QWidget* newScreen(AppContext& context, QWidget*)
-{
-    return new Screen(context);
-}
-
 QHash<QString, ScreenEntry> buildCatalog()
 {
     QHash<QString, ScreenEntry> c;
     c.insert(QStringLiteral("mnuDispatchDispatch"), {Kind::NewChild, 5970, 8160, emptyDispatchWindow});
     c.insert(QStringLiteral("mnuDispatchRessourcesChauffeurs"), {Kind::NewChild, 5970, 8160, {}});
     c.insert(QStringLiteral("mnuDispatchRessourcesEquipements"), {Kind::NewChild, 5895, 8790, {}});
-    c.insert(QStringLiteral("mnuDispatchRessourcesEtats"),
-             {Kind::NewChild, 5970, 8160, newScreen<frmltetat>});
+    c.insert(
+        QStringLiteral("mnuDispatchRessourcesEtats"),
+        {Kind::NewChild, 5970, 8160, [](AppContext& context, QWidget*) -> QWidget* { return new frmltetat(context); }});
     c.insert(QStringLiteral("mnuEnveloppeSaisieEnveloppe"), {Kind::NewChild, 0, 0, {}});
     c.insert(QStringLiteral("mnuEnveloppeSaisieRegistre"), {Kind::Modal, 0, 0, {}});
-    c.insert(QStringLiteral("mnuEnveloppeMaintenanceType"),
-             {Kind::NewChild, 5865, 9135, newScreen<frmltfuty>});
+    c.insert(
+        QStringLiteral("mnuEnveloppeMaintenanceType"),
+        {Kind::NewChild, 5865, 9135, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfuty(context); }});
     c.insert(QStringLiteral("mnuEnveloppeRapportsMillage"), {Kind::NewChild, 5700, 6975, {}});
     c.insert(QStringLiteral("mnuEnveloppeRapportsAchat"), {Kind::Shared, 0, 0, {}});
     c.insert(QStringLiteral("mnuEnveloppeRapportsFuel"), {Kind::Shared, 0, 0, {}});
     c.insert(QStringLiteral("mnuFournisseursFournisseursGestion"), {Kind::NewChild, 6285, 9255, {}});
-    c.insert(QStringLiteral("mnuLivreMaintenanceParametre"),
-             {Kind::NewChild, 6015, 8535, newScreen<frmltcomp>});
-    c.insert(QStringLiteral("mnuLivreFinPeriodeTaux"), {Kind::NewChild, 2250, 2820, {}});
-    c.insert(QStringLiteral("mnuXUsagerGestion"), {Kind::Modal, 0, 0, {}});
     c.insert(
-        QStringLiteral("mnuAideAPropos"),
-        {Kind::Shared, 0, 0, [](AppContext&, QWidget* main) -> QWidget* { return new frmApropos(main); }});
+        QStringLiteral("mnuLivreMaintenanceParametre"),
+        {Kind::NewChild, 6015, 8535, [](AppContext& context, QWidget*) -> QWidget* { return new frmltcomp(context); }});
+    c.insert(
+        QStringLiteral("mnuLivreFinPeriodeTaux"),
+        {Kind::NewChild, 2250, 2820, [](AppContext& context, QWidget*) -> QWidget* { return new frmTaux(context); }});
+    c.insert(QStringLiteral("mnuXUsagerGestion"),
+             {Kind::Modal, 0, 0, [](AppContext& context, QWidget*) -> QWidget* { return new frmltcous(context); }});
+    c.insert(QStringLiteral("mnuAideAPropos"),
+             {Kind::Shared, 0, 0, [](AppContext&, QWidget* main) -> QWidget* { return new frmApropos(main); }});
     return c;
 }
 

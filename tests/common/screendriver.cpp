@@ -4,8 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
-namespace drive
-{
+namespace drive {
 
 void show(QWidget* screen)
 {
@@ -18,14 +17,16 @@ void show(QWidget* screen)
 QLineEdit* field(QWidget* screen, const QString& name)
 {
     auto* edit = screen->findChild<QLineEdit*>(name);
-    if (!edit) QTest::qFail(qPrintable(QStringLiteral("no field ") + name), __FILE__, __LINE__);
+    if (!edit)
+        QTest::qFail(qPrintable(QStringLiteral("no field ") + name), __FILE__, __LINE__);
     return edit;
 }
 
 QPushButton* button(QWidget* screen, const QString& name)
 {
     auto* b = screen->findChild<QPushButton*>(name);
-    if (!b) QTest::qFail(qPrintable(QStringLiteral("no button ") + name), __FILE__, __LINE__);
+    if (!b)
+        QTest::qFail(qPrintable(QStringLiteral("no button ") + name), __FILE__, __LINE__);
     return b;
 }
 
@@ -35,16 +36,14 @@ QString hint(QWidget* screen)
     return panel ? panel->text() : QStringLiteral("<no status bar>");
 }
 
-void click(QWidget* screen, const QString& name)
-{
-    QTest::mouseClick(button(screen, name), Qt::LeftButton);
-}
+void click(QWidget* screen, const QString& name) { QTest::mouseClick(button(screen, name), Qt::LeftButton); }
 
 void type(QWidget* screen, const QString& name, const QString& text)
 {
     QLineEdit* edit = field(screen, name);
     QTest::mouseClick(edit, Qt::LeftButton);
-    if (QApplication::focusWidget() != edit) return; // the field left before refused to let the focus go
+    if (QApplication::focusWidget() != edit)
+        return; // the field left before refused to let the focus go
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -52,15 +51,13 @@ void type(QWidget* screen, const QString& name, const QString& text)
         QTest::keyClicks(edit, text);
 }
 
-QWidget* focus()
-{
-    return QApplication::focusWidget();
-}
+QWidget* focus() { return QApplication::focusWidget(); }
 
 void query(QWidget* screen, const QString& name, const QString& criterion)
 {
     click(screen, QStringLiteral("cmdRequete"));
-    if (!name.isEmpty()) type(screen, name, criterion);
+    if (!name.isEmpty())
+        type(screen, name, criterion);
     click(screen, QStringLiteral("cmdLancer"));
 }
 

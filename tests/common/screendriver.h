@@ -7,8 +7,7 @@
 // Drives a screen as a user would: clicks with the mouse, types into fields
 // after clicking them, leaves them with Tab. Every helper fails the test when
 // the control it looks for is missing.
-namespace drive
-{
+namespace drive {
 
 // Shows the screen as an active window and waits until it is.
 void show(QWidget* screen);

@@ -4,8 +4,7 @@
 
 #include <QStringList>
 
-namespace testdb
-{
+namespace testdb {
 
 // "sqlite" always; "postgresql" when the test server is running (TORVA_TEST_PG).
 QStringList engines();

@@ -7,8 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 void seed(TestApp& app)
 {
@@ -18,8 +17,7 @@ void seed(TestApp& app)
 
 } // namespace
 
-class TestFrmltcomp : public QObject
-{
+class TestFrmltcomp : public QObject {
     Q_OBJECT
 private slots:
     void duplicateCode_data() { testdb::addEngineRows(); }
@@ -81,7 +79,8 @@ private slots:
         drive::type(&screen, "txtcoprov", province);
         drive::type(&screen, "txtcopost", "H1A");
         QCOMPARE(app.desktop.texts(), valid ? QStringList() : QStringList{"Code province invalide!"});
-        if (!valid) QCOMPARE(app.desktop.boxes[0].title, QString("TorvaTaxes"));
+        if (!valid)
+            QCOMPARE(app.desktop.boxes[0].title, QString("TorvaTaxes"));
         QCOMPARE(drive::field(&screen, "txtcoprov")->text(), valid ? QString("QC") : QString());
         QCOMPARE(drive::focus(), drive::field(&screen, "txtcopost"));
         QCOMPARE(drive::field(&screen, "txtcopost")->text(), QString("H1A"));
@@ -139,8 +138,8 @@ private slots:
         drive::click(&screen, "cmdConfirmer");
         {
             store::Connection connection(app.context.database);
-            QSqlQuery row = connection.exec(
-                "SELECT conom1, coprov, contps, codevi, cotel1 FROM ltcomp WHERE cocomp = 'NV'");
+            QSqlQuery row =
+                connection.exec("SELECT conom1, coprov, contps, codevi, cotel1 FROM ltcomp WHERE cocomp = 'NV'");
             QVERIFY(row.next());
             QCOMPARE(row.value(0).toString(), QString("NOUVELLE"));
             QCOMPARE(row.value(1).toString(), QString("QC"));

@@ -6,14 +6,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-class TestFrmltetat : public QObject
-{
+class TestFrmltetat : public QObject {
     Q_OBJECT
 
-    static int count(TestApp& app, const QString& sql)
-    {
-        return testdb::scalar(app.context.database, sql).toInt();
-    }
+    static int count(TestApp& app, const QString& sql) { return testdb::scalar(app.context.database, sql).toInt(); }
 
 private slots:
     void duplicateCode_data()
@@ -23,8 +19,7 @@ private slots:
         QTest::addColumn<QString>("message");
         for (const QString& engine : testdb::engines()) {
             QTest::addRow("%s F", qPrintable(engine))
-                << engine << "F"
-                << QString::fromUtf8("L'état QC existe déjà. Veuillez entrer un autre code!");
+                << engine << "F" << QString::fromUtf8("L'état QC existe déjà. Veuillez entrer un autre code!");
             QTest::addRow("%s E", qPrintable(engine))
                 << engine << "E"
                 << "The state or province code QC already exists. Please enter another code!";
@@ -122,8 +117,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("hint");
         QTest::newRow("F code") << "F"
-                                << "txtetcode"
-                                << QString::fromUtf8("Entrez le code de la province ou de l'état");
+                                << "txtetcode" << QString::fromUtf8("Entrez le code de la province ou de l'état");
         QTest::newRow("f pays") << "f"
                                 << "txtetpays"
                                 << "Entrez le code du pays (C)anada/(U)SA";
@@ -162,14 +156,13 @@ private slots:
                                                "Code pays C/U",
                                                "Taux taxe IFTA",
                                                "Taux surtaxe IFTA"};
-        QTest::newRow("English") << "E"
-                                 << QStringList{"States/Provinces management",
-                                                "STATE",
-                                                "State code",
-                                                "Name",
-                                                "Country C/U",
-                                                "IFTA tax rate",
-                                                "IFTA surtax rate"};
+        QTest::newRow("English") << "E" << QStringList{"States/Provinces management",
+                                                       "STATE",
+                                                       "State code",
+                                                       "Name",
+                                                       "Country C/U",
+                                                       "IFTA tax rate",
+                                                       "IFTA surtax rate"};
     }
     void captions()
     {
@@ -181,10 +174,8 @@ private slots:
         for (const char* column : {"etcode", "etnome", "etpays", "ettxfc", "ettxfa"})
             shown << screen.findChild<QLabel*>(QStringLiteral("lbl") + column)->text();
         QCOMPARE(shown, texts);
-        QCOMPARE(drive::button(&screen, "cmdQuitter")->toolTip(),
-                 QString::fromUtf8("Fin de saisie de code d`état"));
-        QCOMPARE(drive::button(&screen, "cmdAjouter")->toolTip(),
-                 QString::fromUtf8("Ajouter un état ou province"));
+        QCOMPARE(drive::button(&screen, "cmdQuitter")->toolTip(), QString::fromUtf8("Fin de saisie de code d`état"));
+        QCOMPARE(drive::button(&screen, "cmdAjouter")->toolTip(), QString::fromUtf8("Ajouter un état ou province"));
     }
 
     void liste()

@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-namespace
-{
+namespace {
 
 const QStringList kHidden = {"txttytaux", "txttytxco", "txttynogl", "txttynocr"};
 
@@ -22,8 +21,7 @@ bool hidden(QWidget* screen)
 
 } // namespace
 
-class TestFrmltfuty : public QObject
-{
+class TestFrmltfuty : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada)); }
@@ -60,8 +58,7 @@ private slots:
     {
         QFETCH(QString, engine);
         TestApp app(engine);
-        testdb::exec(app.context.database,
-                     "INSERT INTO ltfuty (tycomp, tycode, tytaux) VALUES ('TR', 'CA', 1.25)");
+        testdb::exec(app.context.database, "INSERT INTO ltfuty (tycomp, tycode, tytaux) VALUES ('TR', 'CA', 1.25)");
         testdb::exec(app.context.database, "INSERT INTO ltfuty (tycomp, tycode) VALUES ('TR', 'MI')");
         frmltfuty screen(app.context);
         drive::show(&screen);
@@ -79,8 +76,7 @@ private slots:
     {
         QFETCH(QString, engine);
         TestApp app(engine);
-        testdb::exec(app.context.database,
-                     "INSERT INTO ltfuty (tycomp, tycode, tytaux) VALUES ('TR', 'CA', 1.25)");
+        testdb::exec(app.context.database, "INSERT INTO ltfuty (tycomp, tycode, tytaux) VALUES ('TR', 'CA', 1.25)");
         frmltfuty screen(app.context);
         drive::show(&screen);
         drive::click(&screen, "cmdAjouter");
@@ -92,9 +88,7 @@ private slots:
         drive::click(&screen, "cmdConfirmer");
         QCOMPARE(app.desktop.texts(), QStringList());
         store::Connection connection(app.context.database);
-        QCOMPARE(
-            connection.scalar("SELECT COUNT(*) FROM ltfuty WHERE tycomp = 'TR' AND tycode = 'CA'").toInt(),
-            2);
+        QCOMPARE(connection.scalar("SELECT COUNT(*) FROM ltfuty WHERE tycomp = 'TR' AND tycode = 'CA'").toInt(), 2);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT MAX(tytaux) FROM ltfuty").toDouble(), 1.5);
     }
 

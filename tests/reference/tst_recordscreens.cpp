@@ -15,13 +15,14 @@
 #include <QToolButton>
 #include <memory>
 
-namespace
-{
+namespace {
 
 std::unique_ptr<QWidget> ouvrir(const QString& kind, AppContext& context)
 {
-    if (kind == "etat") return std::make_unique<frmltetat>(context);
-    if (kind == "comp") return std::make_unique<frmltcomp>(context);
+    if (kind == "etat")
+        return std::make_unique<frmltetat>(context);
+    if (kind == "comp")
+        return std::make_unique<frmltcomp>(context);
     return std::make_unique<frmltfuty>(context);
 }
 
@@ -39,8 +40,7 @@ const QString kBrowsing = "000011010 0";
 
 } // namespace
 
-class TestRecordScreens : public QObject
-{
+class TestRecordScreens : public QObject {
     Q_OBJECT
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada)); }
@@ -86,9 +86,7 @@ private slots:
         QCOMPARE(drive::state(screen.get()), kBrowsing);
         drive::click(screen.get(), "cmdAnnuler");
         QCOMPARE(drive::state(screen.get()), idle);
-        QVERIFY(drive::field(screen.get(), screen->findChildren<QLineEdit*>().first()->objectName())
-                    ->text()
-                    .isEmpty());
+        QVERIFY(drive::field(screen.get(), screen->findChildren<QLineEdit*>().first()->objectName())->text().isEmpty());
         QVERIFY(app.desktop.boxes.isEmpty());
     }
 
@@ -119,8 +117,7 @@ private slots:
             {"number, English", "en_CA", "txtettxfc", "0.202", "QC", "", kBrowsing},
             {"number in the other notation", "fr_CA", "txtettxfc", "0.202", "",
              "Lancer erreur #: 13  Type incompatible : 0.202", kQuery},
-            {"not a number", "en_CA", "txtettxfc", "abc", "", "Lancer erreur #: 13  Type incompatible : abc",
-             kQuery},
+            {"not a number", "en_CA", "txtettxfc", "abc", "", "Lancer erreur #: 13  Type incompatible : abc", kQuery},
         };
         for (const QString& engine : testdb::engines())
             for (const auto& c : cases)
@@ -139,13 +136,14 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         TestApp app(engine);
         testdb::exec(app.context.database, "UPDATE ltetat SET ettxfc = ? WHERE etcode = 'QC'", {0.202});
-        testdb::exec(app.context.database,
-                     "INSERT INTO ltetat (etcode, etnome, etpays) VALUES ('XI', ?, 'C')", {"L'ILE"});
+        testdb::exec(app.context.database, "INSERT INTO ltetat (etcode, etnome, etpays) VALUES ('XI', ?, 'C')",
+                     {"L'ILE"});
         frmltetat screen(app.context);
         drive::show(&screen);
         drive::query(&screen, field, criterion);
         QCOMPARE(app.desktop.texts(), box.isEmpty() ? QStringList() : QStringList{box});
-        if (!box.isEmpty()) QCOMPARE(app.desktop.boxes[0].title, QString("TorvaTaxes"));
+        if (!box.isEmpty())
+            QCOMPARE(app.desktop.boxes[0].title, QString("TorvaTaxes"));
         QCOMPARE(drive::state(&screen), state);
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), shownCode);
         if (!field.isEmpty() && state == kQuery)
@@ -167,9 +165,7 @@ private slots:
         drive::click(&screen, "cmdEffacer");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString("QC"));
         QCOMPARE(drive::state(&screen), kBrowsing);
-        QCOMPARE(
-            testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'SK'").toInt(),
-            0);
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'SK'").toInt(), 0);
         navigate(&screen, "rsPremier");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString("AB"));
 
@@ -179,9 +175,7 @@ private slots:
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString());
         QCOMPARE(drive::field(&screen, "txtetnome")->text(), QString());
         QCOMPARE(drive::state(&screen), kBrowsing);
-        QCOMPARE(
-            testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'QC'").toInt(),
-            0);
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'QC'").toInt(), 0);
         const int rows = testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt();
         drive::click(&screen, "cmdEffacer");
         drive::click(&screen, "cmdModifier");
@@ -206,9 +200,8 @@ private slots:
         QCOMPARE(drive::state(&screen), kBrowsing);
         QCOMPARE(drive::field(&screen, "txtetnome")->text(), QString("QUEBEC"));
         QCOMPARE(drive::field(&screen, "txtettxfc")->text(), QString());
-        QCOMPARE(
-            testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(),
-            QString("QUEBEC"));
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(),
+                 QString("QUEBEC"));
 
         // The same edit confirmed is stored, the rate read in the user's locale.
         drive::click(&screen, "cmdModifier");
@@ -216,12 +209,10 @@ private slots:
         drive::type(&screen, "txtettxfc", "0,25");
         drive::click(&screen, "cmdConfirmer");
         QCOMPARE(drive::state(&screen), kIdle);
-        QCOMPARE(
-            testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(),
-            QString("QUEBEC2"));
-        QCOMPARE(
-            testdb::scalar(app.context.database, "SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(),
-            0.25);
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(),
+                 QString("QUEBEC2"));
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(),
+                 0.25);
         QVERIFY(app.desktop.boxes.isEmpty());
     }
 
@@ -259,14 +250,12 @@ private slots:
         testdb::exec(app.context.database, "INSERT INTO ltetat (etcode, etnome) VALUES ('ZZ', 'AUTRE')");
         drive::click(&first, "cmdConfirmer");
         QCOMPARE(app.desktop.boxes.size(), 1);
-        QVERIFY2(app.desktop.boxes[0].text.startsWith("Confirmer erreur #: "),
-                 qPrintable(app.desktop.boxes[0].text));
+        QVERIFY2(app.desktop.boxes[0].text.startsWith("Confirmer erreur #: "), qPrintable(app.desktop.boxes[0].text));
         QCOMPARE(drive::state(&first), kEditing);
         QCOMPARE(drive::field(&first, "txtetnome")->text(), QString("PREMIER"));
         drive::click(&first, "cmdAnnuler");
-        QCOMPARE(
-            testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'ZZ'").toString(),
-            QString("AUTRE"));
+        QCOMPARE(testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'ZZ'").toString(),
+                 QString("AUTRE"));
     }
 
     void captions_data()
@@ -277,8 +266,7 @@ private slots:
         QTest::addColumn<QString>("request");
         const QStringList french = {"&Ajout",    "&Requete",   "L&iste",   "&Lancer", "&Effacer",
                                     "&Modifier", "C&onfirmer", "A&nnuler", "&Quitter"};
-        const QStringList english = {"Add",    "Querry", "List",   "Start", "Delete",
-                                     "Modify", "Accept", "Cancel", "Quit"};
+        const QStringList english = {"Add", "Querry", "List", "Start", "Delete", "Modify", "Accept", "Cancel", "Quit"};
         for (const char* kind : {"etat", "comp", "futy"}) {
             QTest::addRow("%s F", kind) << kind << "F" << french << "Requete";
             QTest::addRow("%s e", kind) << kind << "e" << english << "Request";
@@ -294,13 +282,12 @@ private slots:
         TestApp app("sqlite", language);
         auto screen = ouvrir(kind, app.context);
         QStringList shown;
-        for (const char* name : {"cmdAjouter", "cmdRequete", "cmdListe", "cmdLancer", "cmdEffacer",
-                                 "cmdModifier", "cmdConfirmer", "cmdAnnuler", "cmdQuitter"})
+        for (const char* name : {"cmdAjouter", "cmdRequete", "cmdListe", "cmdLancer", "cmdEffacer", "cmdModifier",
+                                 "cmdConfirmer", "cmdAnnuler", "cmdQuitter"})
             shown << drive::button(screen.get(), name)->text();
         QCOMPARE(shown, captions);
         QCOMPARE(screen->findChild<QGroupBox*>("fraRequete")->title(), request);
-        QCOMPARE(screen->findChild<QWidget*>("rs")->findChild<QLabel*>("rsCaption")->text(),
-                 QString("Data1"));
+        QCOMPARE(screen->findChild<QWidget*>("rs")->findChild<QLabel*>("rsCaption")->text(), QString("Data1"));
     }
 
     // Each menu click opens another window of the screen, at the screen's own

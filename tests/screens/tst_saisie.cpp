@@ -5,8 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-class TestSaisie : public QObject
-{
+class TestSaisie : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
@@ -24,8 +23,7 @@ private slots:
         QTest::newRow("French decimal comma") << "fr_CA" << int(T::Double) << "0,202" << QVariant(0.202);
         QTest::newRow("French refuses a point") << "fr_CA" << int(T::Double) << "0.202" << QVariant();
         QTest::newRow("English decimal point") << "en_CA" << int(T::Double) << "1234.5" << QVariant(1234.5);
-        QTest::newRow("English refuses a comma decimal")
-            << "en_CA" << int(T::Double) << "0,202" << QVariant();
+        QTest::newRow("English refuses a comma decimal") << "en_CA" << int(T::Double) << "0,202" << QVariant();
         QTest::newRow("English refuses grouping") << "en_CA" << int(T::Double) << "1,234.5" << QVariant();
         QTest::newRow("English comma in a whole number") << "en_CA" << int(T::Integer) << "4,2" << QVariant();
         QTest::newRow("not a number") << "en_CA" << int(T::Double) << "abc" << QVariant();
