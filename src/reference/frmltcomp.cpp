@@ -88,10 +88,7 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
     m_fiche.listeOfferte = false;
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
     m_fiche.checks->onLostFocus(m_province, [this] { return provinceValide(); });
-    m_fiche.etapes[QStringLiteral("cmdAjouter")].apres = [this] {
-        NavigateurActif(m_fiche, false);
-        m_code->setFocus();
-    };
+    AjoutVersPremierChamp(m_fiche, m_code);
 
     LangueLabels();
     OuvrirFiche(m_fiche, 7140, 8535);

@@ -66,10 +66,7 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
     ConstruireFiche(m_fiche, contenu,
                     {QStringLiteral("Bouton"), QStringLiteral("Requete"), QStringLiteral("sb1"), true});
     m_fiche.listeOfferte = false;
-    m_fiche.etapes[QStringLiteral("cmdAjouter")].apres = [this] {
-        NavigateurActif(m_fiche, false);
-        findChild<QLineEdit*>(QStringLiteral("txttycomp"))->setFocus();
-    };
+    AjoutVersPremierChamp(m_fiche, crees.champs.first());
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

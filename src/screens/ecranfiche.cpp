@@ -134,6 +134,14 @@ void NavigateurActif(EcranFiche& fiche, bool actif)
         fiche.navigateur->setEnabled(actif);
 }
 
+void AjoutVersPremierChamp(EcranFiche& fiche, QWidget* premier)
+{
+    fiche.etapes[QStringLiteral("cmdAjouter")].apres = [&fiche, premier] {
+        NavigateurActif(fiche, false);
+        premier->setFocus();
+    };
+}
+
 void MessageBarre(EcranFiche& fiche, const QString& text)
 {
     if (fiche.barre)

@@ -117,6 +117,8 @@ void BoutonsAffichage(EcranFiche& fiche);                // Browsing
 // then become the record set. Throws DbError (a criterion of the wrong type).
 bool LancerRequete(EcranFiche& fiche);
 void LangueBoutons(EcranFiche& fiche); // English button captions
+// The error box of a button: its prefix, the error number, two blanks and the
+// description, titled TorvaTaxes.
 void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::DbError& error);
 
 // Sets the screen's edit mode (and its mirror in ProgramState).
@@ -125,6 +127,9 @@ void DefinirMode(EcranFiche& fiche, const QString& mode);
 void AfficherEnr(EcranFiche& fiche);
 // Switches the record navigator on or off.
 void NavigateurActif(EcranFiche& fiche, bool actif);
+// The Ajout of most screens: once the new row is started, the navigator is
+// switched off and the focus goes to the screen's first field.
+void AjoutVersPremierChamp(EcranFiche& fiche, QWidget* premier);
 // Shows a short message or hint in the first panel of the status bar.
 void MessageBarre(EcranFiche& fiche, const QString& text);
 QPushButton* Bouton(const EcranFiche& fiche, const QString& name);
