@@ -67,9 +67,7 @@ frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
         if (const QString upper = text.toUpper(); upper != text)
             m_txtcocomp->setText(upper);
     });
-    // Wired directly: a click that does not move the focus (from a program)
-    // must leave the company field as typed, not enter it anew.
-    connect(m_cmdConfirmer, &QPushButton::clicked, this, &frmTaux::cmdConfirmer_Click);
+    checks->onClick(m_cmdConfirmer, [this] { cmdConfirmer_Click(); });
 }
 
 void frmTaux::LangueLabels()

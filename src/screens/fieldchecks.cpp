@@ -92,15 +92,13 @@ bool FieldChecks::allowClick(QAbstractButton* button)
     QWidget* from = m_screen->focusWidget();
     if (from == button || !inScreen(from))
         return true;
-    if (!leave(from, button))
-        return false;
-    if (m_screen->focusWidget() != from)
-        return true; // the check sent the focus on itself
+    // A click that did not take the focus (a program's click(), an access key)
+    // takes it now, as a mouse press would have, so that the field is left
+    // exactly as it is by the mouse: checked, and not entered anew.
     m_running = true;
     button->setFocus(Qt::ShortcutFocusReason);
     m_running = false;
-    m_last = button;
-    return true;
+    return leave(from, button);
 }
 
 void FieldChecks::enter(QWidget* widget)

@@ -294,6 +294,51 @@ private slots:
         QCOMPARE(entered, QStringList());
     }
 
+    // A click that does not move the focus first (a program's click(), an
+    // access key) leaves the field as the mouse does: its checks run once and
+    // it is not entered anew, so an entry action that fills in a value does
+    // not overwrite what was typed.
+    void clickWithoutFocusMoveLeavesTheField_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("program click") << "click";
+        QTest::newRow("access key") << "key";
+    }
+    void clickWithoutFocusMoveLeavesTheField()
+    {
+        QFETCH(QString, how);
+        Screen s;
+        int entries = 0;
+        int lost = 0;
+        QString seen;
+        s.checks->onEnter(s.a, [&] {
+            ++entries;
+            s.a->setText("DEFAULT");
+        });
+        s.checks->onLostFocus(s.a, [&] {
+            ++lost;
+            return true;
+        });
+        s.checks->onClick(s.ok, [&] { seen = s.a->text(); });
+        s.show();
+        QCOMPARE(entries, 1);
+        s.a->selectAll();
+        QTest::keyClicks(s.a, "TYPED");
+        if (how == "mouse")
+            QTest::mouseClick(s.ok, Qt::LeftButton);
+        else if (how == "click")
+            s.ok->click();
+        else
+            QTest::keyClick(&s.window, Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(150); // an access key clicks after its animation
+        QCOMPARE(seen, QString("TYPED"));
+        QCOMPARE(s.a->text(), QString("TYPED"));
+        QCOMPARE(entries, 1);
+        QCOMPARE(lost, 1);
+        QCOMPARE(QApplication::focusWidget(), s.ok);
+    }
+
     // A disabled field (its frame switched off meanwhile) is not checked.
     void disabledFieldIsNotChecked()
     {
