@@ -128,16 +128,24 @@ void quitter(EcranFiche& fiche)
         fiche.forme->close();
 }
 
-// Moving through the record set; a pending add or edit keeps the row where it is.
+// Moving through the record set. A pending add keeps the row where it is, and
+// so does a pending edit unless the screen lets its navigator carry the edit
+// over to the row reached.
 void naviguer(EcranFiche& fiche, void (store::RecordSet::*move)())
 {
-    if (fiche.rs.editMode() != store::RecordSet::EditMode::None)
+    const store::RecordSet::EditMode mode = fiche.rs.editMode();
+    const bool edition = mode == store::RecordSet::EditMode::Editing && fiche.naviguerEnEdition;
+    if (mode != store::RecordSet::EditMode::None && !edition)
         return;
+    if (edition)
+        fiche.rs.cancelUpdate();
     (fiche.rs.*move)();
+    if (edition)
+        fiche.rs.edit(); // the row edited had a current row: so has the one reached
     montrerLigne(fiche);
 }
 
-void construireBoutons(EcranFiche& fiche, bool enLignes)
+void construireBoutons(EcranFiche& fiche, bool enLignes, int colonnes)
 {
     struct Def {
         const char* name;
@@ -165,7 +173,7 @@ void construireBoutons(EcranFiche& fiche, bool enLignes)
         button->setObjectName(name);
         button->setAutoDefault(false);
         if (enLignes)
-            grille->addWidget(button, rang / 5, rang % 5);
+            grille->addWidget(button, rang / colonnes, rang % colonnes);
         else
             grille->addWidget(button, rang, 0);
         ++rang;
@@ -238,14 +246,15 @@ private:
 void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legendes)
 {
     QWidget* forme = fiche.forme;
-    fiche.banniere = new Banner(fiche.context, forme);
+    if (legendes.banniere)
+        fiche.banniere = new Banner(fiche.context, forme);
 
     fiche.fraChoix = new QGroupBox(legendes.choix, forme);
-    fiche.fraChoix->setObjectName(QStringLiteral("fraChoix"));
-    construireBoutons(fiche, legendes.boutonsEnBas);
+    fiche.fraChoix->setObjectName(legendes.nomChoix);
+    construireBoutons(fiche, legendes.boutonsEnBas, legendes.colonnesBoutons);
 
     fiche.fraRequete = new QGroupBox(legendes.requete, forme);
-    fiche.fraRequete->setObjectName(QStringLiteral("fraRequete"));
+    fiche.fraRequete->setObjectName(legendes.nomRequete);
     new QVBoxLayout(fiche.fraRequete);
     construireNavigateur(fiche);
 
@@ -266,7 +275,8 @@ void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legend
 
     auto* racine = new QVBoxLayout(forme);
     racine->setContentsMargins(0, 0, 0, 0);
-    racine->addWidget(fiche.banniere);
+    if (fiche.banniere)
+        racine->addWidget(fiche.banniere);
     auto* milieu = new QBoxLayout(legendes.boutonsEnBas ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     milieu->setContentsMargins(6, 0, 6, 0);
     milieu->addWidget(contenu, legendes.boutonsEnBas ? 0 : 1);
@@ -283,6 +293,12 @@ void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legend
 
 void OuvrirFiche(EcranFiche& fiche, int hauteurTwips, int largeurTwips)
 {
+    OuvrirFiche(fiche);
+    new TailleFixe(fiche.forme, twipsSize(hauteurTwips, largeurTwips));
+}
+
+void OuvrirFiche(EcranFiche& fiche)
+{
     DefinirMode(fiche, QString());
     LangueBoutons(fiche);
     BoutonsRepos(fiche);
@@ -292,5 +308,4 @@ void OuvrirFiche(EcranFiche& fiche, int hauteurTwips, int largeurTwips)
     } catch (const store::DbError& error) {
         ErreurOperation(fiche, prefixe::Chargement, error);
     }
-    new TailleFixe(fiche.forme, twipsSize(hauteurTwips, largeurTwips));
 }

@@ -103,7 +103,7 @@ void BoutonsAffichage(EcranFiche& fiche) { appliquerEtat(fiche, Affichage); }
 
 void LangueBoutons(EcranFiche& fiche)
 {
-    if (!enAnglais(fiche.context.state))
+    if (fiche.francaisSeulement || !enAnglais(fiche.context.state))
         return;
     const std::pair<const char*, const char*> captions[] = {
         {"cmdAjouter", "Add"},      {"cmdRequete", "Querry"}, {"cmdListe", "List"},
@@ -157,6 +157,10 @@ void DeclarerChamp(EcranFiche& fiche, QLineEdit* field, const Champ& champ)
     fiche.checks->onEnter(field, [&fiche, indice = champ.indice] {
         if (indice.genre == Indice::Genre::Vider) {
             MessageBarre(fiche, QString());
+            return;
+        }
+        if (fiche.francaisSeulement) {
+            MessageBarre(fiche, indice.fr);
             return;
         }
         switch (langueProfil(fiche.context.state.LangueUsager)) {

@@ -52,6 +52,11 @@ struct Legendes {
     // The buttons in two rows under the fields, for a screen whose fields
     // stand in one wide row; otherwise in a column on their right.
     bool boutonsEnBas = false;
+    int colonnesBoutons = 5; // of the buttons under the fields
+    bool banniere = true;
+    // The names of the button frame and of the navigator's frame.
+    QString nomChoix = QStringLiteral("fraChoix");
+    QString nomRequete = QStringLiteral("fraRequete");
 };
 
 // A record screen as the shared routines see it: one per screen, owned by the
@@ -70,8 +75,13 @@ struct EcranFiche {
     bool lie = false;          // entry fields tied to the record set
     bool listeOfferte = true;  // Liste enabled in Idle
     bool garderChamps = false; // Idle keeps the fields and puts the focus on Ajout
-    QList<QWidget*> cadres;    // fraMain and any frame that follows it
-    FieldChecks* checks;       // the screen's field checks
+    // Captions and hints stay French whatever the profile's language.
+    bool francaisSeulement = false;
+    // The navigator moves during a Modifier too: the change pending on the row
+    // left is dropped and the edit carries on over the row reached.
+    bool naviguerEnEdition = false;
+    QList<QWidget*> cadres; // fraMain and any frame that follows it
+    FieldChecks* checks;    // the screen's field checks
     Banner* banniere = nullptr;
     BarreEtat* barre = nullptr;
     QGroupBox* fraChoix = nullptr;
@@ -105,6 +115,8 @@ void DeclarerChamp(EcranFiche& fiche, QLineEdit* field, const Champ& champ);
 // button captions, Idle with the fields untied, the whole table as record set,
 // and the window's fixed size (in twips, a resize restores it).
 void OuvrirFiche(EcranFiche& fiche, int hauteurTwips, int largeurTwips);
+// The same for a screen that the user may resize.
+void OuvrirFiche(EcranFiche& fiche);
 
 // The shared routines.
 void ViderTextes(QWidget* forme);                        // empties "txt…" and "text…" boxes

@@ -1,8 +1,11 @@
 #include "shell/screencatalog.h"
 
+#include "reference/frmequipt.h"
+#include "reference/frmltchau.h"
 #include "reference/frmltcomp.h"
 #include "reference/frmltcous.h"
 #include "reference/frmltetat.h"
+#include "reference/frmltfour.h"
 #include "reference/frmltfuty.h"
 #include "reference/frmtaux.h"
 #include "shell/frmapropos.h"
@@ -25,8 +28,12 @@ QHash<QString, ScreenEntry> buildCatalog()
 {
     QHash<QString, ScreenEntry> c;
     c.insert(QStringLiteral("mnuDispatchDispatch"), {Kind::NewChild, 5970, 8160, emptyDispatchWindow});
-    c.insert(QStringLiteral("mnuDispatchRessourcesChauffeurs"), {Kind::NewChild, 5970, 8160, {}});
-    c.insert(QStringLiteral("mnuDispatchRessourcesEquipements"), {Kind::NewChild, 5895, 8790, {}});
+    c.insert(
+        QStringLiteral("mnuDispatchRessourcesChauffeurs"),
+        {Kind::NewChild, 5970, 8160, [](AppContext& context, QWidget*) -> QWidget* { return new frmltchau(context); }});
+    c.insert(
+        QStringLiteral("mnuDispatchRessourcesEquipements"),
+        {Kind::NewChild, 5895, 8790, [](AppContext& context, QWidget*) -> QWidget* { return new frmequipt(context); }});
     c.insert(
         QStringLiteral("mnuDispatchRessourcesEtats"),
         {Kind::NewChild, 5970, 8160, [](AppContext& context, QWidget*) -> QWidget* { return new frmltetat(context); }});
@@ -38,7 +45,9 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(QStringLiteral("mnuEnveloppeRapportsMillage"), {Kind::NewChild, 5700, 6975, {}});
     c.insert(QStringLiteral("mnuEnveloppeRapportsAchat"), {Kind::Shared, 0, 0, {}});
     c.insert(QStringLiteral("mnuEnveloppeRapportsFuel"), {Kind::Shared, 0, 0, {}});
-    c.insert(QStringLiteral("mnuFournisseursFournisseursGestion"), {Kind::NewChild, 6285, 9255, {}});
+    c.insert(
+        QStringLiteral("mnuFournisseursFournisseursGestion"),
+        {Kind::NewChild, 6285, 9255, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfour(context); }});
     c.insert(
         QStringLiteral("mnuLivreMaintenanceParametre"),
         {Kind::NewChild, 6015, 8535, [](AppContext& context, QWidget*) -> QWidget* { return new frmltcomp(context); }});
