@@ -1,0 +1,83 @@
+// The equipment, drivers and suppliers screens as the menu opens them.
+#include "screendriver.h"
+#include "shell/frmgo2.h"
+#include "shell/twips.h"
+#include "testapp.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QTest>
+
+class TestRessourcesMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void openedFromMenu_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("ajout");
+        QTest::addColumn<QSize>("fixedSize"); // none: the user may resize it
+        const QSize equipment = twipsSize(8790, 6975);
+        const QSize drivers = twipsSize(6855, 9645);
+        QTest::newRow("equipment F") << "mnuDispatchRessourcesEquipements"
+                                     << "F"
+                                     << "frmequipt" << QString::fromUtf8("Gestion des équipements") << "&Ajout"
+                                     << equipment;
+        QTest::newRow("equipment E") << "mnuDispatchRessourcesEquipements"
+                                     << "E"
+                                     << "frmequipt"
+                                     << "Trucks management"
+                                     << "Add" << equipment;
+        QTest::newRow("drivers F") << "mnuDispatchRessourcesChauffeurs"
+                                   << "F"
+                                   << "frmltchau"
+                                   << "Gestion des chauffeurs"
+                                   << "&Ajout" << drivers;
+        QTest::newRow("drivers E") << "mnuDispatchRessourcesChauffeurs"
+                                   << "E"
+                                   << "frmltchau"
+                                   << "Drivers management"
+                                   << "Add" << drivers;
+        QTest::newRow("suppliers F") << "mnuFournisseursFournisseursGestion"
+                                     << "F"
+                                     << "frmltfour"
+                                     << "Gestion des fournisseurs"
+                                     << "&Ajout" << QSize();
+        QTest::newRow("suppliers E") << "mnuFournisseursFournisseursGestion"
+                                     << "E"
+                                     << "frmltfour"
+                                     << "Gestion des fournisseurs"
+                                     << "&Ajout" << QSize();
+    }
+    // The entry opens its screen in the profile's language (the suppliers'
+    // always French), fixed in size or not.
+    void openedFromMenu()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, language);
+        QFETCH(QString, screen);
+        QFETCH(QString, title);
+        QFETCH(QString, ajout);
+        QFETCH(QSize, fixedSize);
+        TestApp app("sqlite", language);
+        frmGo2 main(app.context);
+        main.show();
+        main.findChild<QAction*>(entry)->trigger();
+        QWidget* window = main.fenetres(entry).value(0);
+        QVERIFY(window);
+        QCOMPARE(window->objectName(), screen);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(drive::button(window, "cmdAjouter")->text(), ajout);
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QVERIFY(sub);
+        const QSize larger = sub->size() + QSize(100, 100);
+        sub->resize(larger);
+        QCOMPARE(sub->size(), fixedSize.isValid() ? fixedSize : larger);
+        QVERIFY(app.desktop.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRessourcesMenu)
+#include "tst_ressourcesmenu.moc"
