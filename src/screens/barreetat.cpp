@@ -45,7 +45,11 @@ BarreEtat::BarreEtat(const QString& name, QWidget* parent) : QStatusBar(parent)
 
 QString BarreEtat::indice() const { return m_indice->text(); }
 
-void BarreEtat::setIndice(const QString& text) { m_indice->setText(text); }
+void BarreEtat::setIndice(const QString& text)
+{
+    m_indice->setText(text);
+    m_indice->setToolTip(text); // a narrow window cuts a long message
+}
 
 void BarreEtat::montrerTouche(QLabel* panel, bool on) { panel->setEnabled(on); }
 

@@ -79,6 +79,8 @@ QWidget* page(EcranFiche& fiche, QTabWidget* onglets, const QString& nom, const 
     return page;
 }
 
+constexpr int kSansLimite = 32767; // a line edit's own most characters
+
 QGridLayout* colonneDeChamps(EcranFiche& fiche, QWidget* cadre, const std::vector<DefChamp>& defs)
 {
     const ChampsCrees crees = CreerChamps(fiche, cadre, defs);
@@ -86,7 +88,7 @@ QGridLayout* colonneDeChamps(EcranFiche& fiche, QWidget* cadre, const std::vecto
     // so that two fields fit on one row of a narrow page.
     const QFontMetrics metrics = cadre->fontMetrics();
     for (QLineEdit* field : crees.champs)
-        if (field->maxLength() < QLineEdit().maxLength())
+        if (field->maxLength() < kSansLimite)
             field->setMaximumWidth(metrics.horizontalAdvance(QString(field->maxLength() + 1, QLatin1Char('X'))) + 8);
     for (QLabel* label : crees.labels)
         if (label && metrics.horizontalAdvance(label->text()) > metrics.averageCharWidth() * 28)
