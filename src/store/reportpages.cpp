@@ -175,6 +175,7 @@ private:
                 const bool ofGroup = !row || c.source == Control::Source::Group;
                 const QVector<QVariant>* values = ofGroup ? parent : row;
                 item.text = formatValue(values->at(s.columns[i]), c.format, m_context.locale);
+                item.clip = true;
                 break;
             }
             case Control::Kind::Rule:

@@ -28,6 +28,8 @@ struct Item {
     double points = kTextPoints;
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft;
+    // A field's value is cut at its control's edge; a fixed text prints whole.
+    bool clip = false;
 };
 
 struct Page {

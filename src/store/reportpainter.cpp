@@ -60,8 +60,7 @@ void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
             if (item.text.isEmpty()) break;
             const Font& f = font(item.points, item.bold);
             painter.setFont(f.font);
-            // A text too long for its control is cut at the control's edge.
-            const bool fits = f.metrics.horizontalAdvance(item.text) <= item.rect.width();
+            const bool fits = !item.clip || f.metrics.horizontalAdvance(item.text) <= item.rect.width();
             const int flags =
                 int(item.align) | Qt::AlignTop | Qt::TextSingleLine | (fits ? Qt::TextDontClip : 0);
             painter.drawText(QRectF(item.rect), flags, item.text);
