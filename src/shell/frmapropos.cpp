@@ -23,15 +23,15 @@ frmApropos::frmApropos(QWidget* parent) : QDialog(parent)
     auto* notice = new QPlainTextEdit(this);
     notice->setObjectName(QStringLiteral("Text1"));
     notice->setReadOnly(true);
-    notice->setPlainText(QStringLiteral(
-        "TORVA-TAXES tient les enveloppes de voyage d'une flotte de camions et prépare la déclaration "
-        "de taxe sur les carburants de l'IFTA (International Fuel Tax Agreement).\n\n"
-        "Ce programme est fourni tel quel, sans garantie. Vérifiez toujours vos déclarations avant de "
-        "les produire auprès de l'administration fiscale de votre juridiction de base.\n\n"
-        "Soutien : support@torva-taxes.example\n\n"
-        "TORVA-TAXES keeps a truck fleet's trip sheets and prepares the IFTA fuel tax return. "
-        "Provided as is, without warranty; always check a return before filing it.\n\n"
-        "Support: support@torva-taxes.example"));
+    notice->setPlainText(
+        QStringLiteral("TORVA-TAXES tient les enveloppes de voyage d'une flotte de camions et prépare la déclaration "
+                       "de taxe sur les carburants de l'IFTA (International Fuel Tax Agreement).\n\n"
+                       "Ce programme est fourni tel quel, sans garantie. Vérifiez toujours vos déclarations avant de "
+                       "les produire auprès de l'administration fiscale de votre juridiction de base.\n\n"
+                       "Soutien : support@torva-taxes.example\n\n"
+                       "TORVA-TAXES keeps a truck fleet's trip sheets and prepares the IFTA fuel tax return. "
+                       "Provided as is, without warranty; always check a return before filing it.\n\n"
+                       "Support: support@torva-taxes.example"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);

@@ -34,8 +34,7 @@ void frmGo2::construireMenus()
     QList<QMenu*> parents; // parents[level] is the menu that holds entries of level + 1
     for (const MenuEntry& entry : menuTree()) {
         const QString name = QString::fromLatin1(entry.name);
-        const QString caption =
-            QString::fromUtf8(english && entry.english ? entry.english : entry.french);
+        const QString caption = QString::fromUtf8(english && entry.english ? entry.english : entry.french);
         parents.resize(entry.level);
         QMenu* parent = entry.level > 0 ? parents.value(entry.level - 1) : nullptr;
         if (name.isEmpty()) {

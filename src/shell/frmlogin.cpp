@@ -50,8 +50,8 @@ void frmLogin::confirmer()
         return;
     }
     if (!profile) {
-        m_context.desktop.message(this, QStringLiteral("Nom Usager invalide, veuillez réessayer!"),
-                                  QMessageBox::Ok, QMessageBox::NoIcon, QStringLiteral("Login"));
+        m_context.desktop.message(this, QStringLiteral("Nom Usager invalide, veuillez réessayer!"), QMessageBox::Ok,
+                                  QMessageBox::NoIcon, QStringLiteral("Login"));
         m_name->setFocus();
         m_name->clear();
         m_name->selectAll();

@@ -37,8 +37,8 @@ int initialiseDatabase(const store::DbConfig& config, QString* report)
             *report = QStringLiteral("Base de données mise à jour : %1").arg(config.describe());
             break;
         case store::SchemaResult::UpToDate:
-            *report = QStringLiteral("La base de données existe déjà et n'a pas été modifiée : %1")
-                          .arg(config.describe());
+            *report =
+                QStringLiteral("La base de données existe déjà et n'a pas été modifiée : %1").arg(config.describe());
             break;
         }
         return 0;

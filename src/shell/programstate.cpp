@@ -20,7 +20,4 @@ QString versionLabel(int major, int minor, int revision)
     return label;
 }
 
-QString programVersionLabel()
-{
-    return versionLabel(TORVA_VERSION_MAJOR, TORVA_VERSION_MINOR, TORVA_VERSION_PATCH);
-}
+QString programVersionLabel() { return versionLabel(TORVA_VERSION_MAJOR, TORVA_VERSION_MINOR, TORVA_VERSION_PATCH); }

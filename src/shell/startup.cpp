@@ -62,8 +62,8 @@ void Startup::afterSplash()
         return;
     }
     if (!profile) {
-        m_context.desktop.message(nullptr, QStringLiteral("Nom Usager invalide, veuillez réessayer!"),
-                                  QMessageBox::Ok, QMessageBox::NoIcon, QStringLiteral("Login"));
+        m_context.desktop.message(nullptr, QStringLiteral("Nom Usager invalide, veuillez réessayer!"), QMessageBox::Ok,
+                                  QMessageBox::NoIcon, QStringLiteral("Login"));
         emit finished(nullptr);
         return;
     }

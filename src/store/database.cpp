@@ -45,16 +45,14 @@ DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFold
 }
 
 DbError::DbError(QString number, QString description)
-    : std::runtime_error((number + QStringLiteral("  ") + description).toStdString()),
-      m_number(std::move(number)), m_description(std::move(description))
-{
-}
+    : std::runtime_error((number + QStringLiteral("  ") + description).toStdString()), m_number(std::move(number)),
+      m_description(std::move(description))
+{}
 
 DbError::DbError(const QSqlError& error)
     : DbError(error.nativeErrorCode().isEmpty() ? QString::number(int(error.type())) : error.nativeErrorCode(),
               error.text().trimmed())
-{
-}
+{}
 
 Connection::Connection(const DbConfig& config) : m_config(config)
 {

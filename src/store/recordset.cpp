@@ -61,8 +61,8 @@ RecordSet RecordSet::open(const DbConfig& config, const QString& tableName, cons
         conditions << column.name + QStringLiteral(" = ?");
         values << toStorage(column.type, condition.value);
     }
-    QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
-                      .arg(kRowKey, set.m_columns.join(QStringLiteral(", ")), table.name);
+    QString sql =
+        QStringLiteral("SELECT %1, %2 FROM %3").arg(kRowKey, set.m_columns.join(QStringLiteral(", ")), table.name);
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + kRowKey;
@@ -150,10 +150,10 @@ void RecordSet::update()
         QStringList marks;
         for (int i = 0; i < m_columns.size(); ++i)
             marks << QStringLiteral("?");
-        QSqlQuery query = connection.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                                              .arg(m_table, m_columns.join(QStringLiteral(", ")),
-                                                   marks.join(QStringLiteral(", ")), kRowKey),
-                                          values);
+        QSqlQuery query = connection.exec(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                .arg(m_table, m_columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), kRowKey),
+            values);
         const qlonglong key = query.next() ? query.value(0).toLongLong() : -1;
         m_keys << key;
         m_rows << m_pending;

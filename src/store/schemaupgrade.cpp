@@ -83,9 +83,9 @@ SchemaResult ensureSchema(Connection& connection)
         throw DbError(QStringLiteral("0"),
                       QStringLiteral("La base de données contient des tables sans version de schéma."));
     if (start > latestSchemaVersion())
-        throw DbError(QStringLiteral("0"),
-                      QStringLiteral("La base de données est d'une version plus récente (%1) que ce programme.")
-                          .arg(start));
+        throw DbError(
+            QStringLiteral("0"),
+            QStringLiteral("La base de données est d'une version plus récente (%1) que ce programme.").arg(start));
     for (int version = start + 1; version <= latestSchemaVersion(); ++version) {
         TransactionGuard transaction(connection);
         upgradeSteps()[size_t(version - 1)](connection);

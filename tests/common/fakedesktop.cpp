@@ -1,8 +1,7 @@
 #include "fakedesktop.h"
 
-QMessageBox::StandardButton FakeDesktop::messageBox(QWidget*, const QString& text,
-                                                    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
-                                                    const QString& title)
+QMessageBox::StandardButton FakeDesktop::messageBox(QWidget*, const QString& text, QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::Icon icon, const QString& title)
 {
     const Box box{text, buttons, icon, title};
     boxes << box;

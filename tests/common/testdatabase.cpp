@@ -50,8 +50,7 @@ store::DbConfig fresh(const QString& engine, bool withSchema)
     if (engine == QLatin1String("postgresql")) {
         const store::DbConfig admin = store::DbConfig::fromLocation(postgresAdminUrl(), {}, &error);
         // Database names cannot be bound; this one is made here from numbers only.
-        const QString name =
-            QStringLiteral("torva_t%1_%2").arg(QCoreApplication::applicationPid()).arg(nextNumber());
+        const QString name = QStringLiteral("torva_t%1_%2").arg(QCoreApplication::applicationPid()).arg(nextNumber());
         {
             store::Connection connection(admin);
             connection.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + name);
@@ -60,8 +59,8 @@ store::DbConfig fresh(const QString& engine, bool withSchema)
         config = admin;
         config.name = name;
     } else {
-        config = store::DbConfig::fromLocation(
-            folder().filePath(QStringLiteral("db%1.mdb").arg(nextNumber())), {}, &error);
+        config =
+            store::DbConfig::fromLocation(folder().filePath(QStringLiteral("db%1.mdb").arg(nextNumber())), {}, &error);
     }
     if (withSchema) {
         store::Connection connection(config);

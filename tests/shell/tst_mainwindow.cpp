@@ -72,10 +72,10 @@ private slots:
     {
         TestApp app;
         frmGo2 main(app.context);
-        const QStringList hidden = {"mnuDispatchDispatch", "mnuDispatchConsultation", "mnuDispatchDivers",
-                                    "mnuEnveloppeDebourses", "mnuFournisseur", "mnuFournisseursAchats",
-                                    "mnuFournisseursDebourses", "mnuFournisseursDivers", "mnuLivreGrandLivre",
-                                    "mnuLivreFinPeriode", "mnuLivreRapport", "mnuAideManuel"};
+        const QStringList hidden = {"mnuDispatchDispatch",      "mnuDispatchConsultation", "mnuDispatchDivers",
+                                    "mnuEnveloppeDebourses",    "mnuFournisseur",          "mnuFournisseursAchats",
+                                    "mnuFournisseursDebourses", "mnuFournisseursDivers",   "mnuLivreGrandLivre",
+                                    "mnuLivreFinPeriode",       "mnuLivreRapport",         "mnuAideManuel"};
         for (const MenuEntry& e : menuTree()) {
             if (!*e.name)
                 continue;

@@ -8,9 +8,9 @@
 #include "testapp.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -91,8 +91,7 @@ private slots:
         }
         QPointer<frmGo2> main = start(app);
         QVERIFY(main);
-        QCOMPARE(main->windowTitle(),
-                 QString("LE QUENTARIS DU CAMIONNAGE (MC)   -   TORVA-TAXES  [user1]"));
+        QCOMPARE(main->windowTitle(), QString("LE QUENTARIS DU CAMIONNAGE (MC)   -   TORVA-TAXES  [user1]"));
         QCOMPARE(app.context.state.CompagnieUsager, QString("TR"));
         QCOMPARE(app.context.state.LangueUsager, QString("e"));
         QVERIFY(main->isMaximized());

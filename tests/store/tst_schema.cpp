@@ -25,8 +25,8 @@ private slots:
                 QVERIFY2(record.contains(column.name), qPrintable(table.name + "." + column.name));
         }
         // The names the rest of the program relies on, spelled out once more.
-        const QStringList expected = {"ltetat", "ltcomp", "equipt", "ltchau", "ltfour", "ltfuty", "ltcous", "ltfuen",
-                                      "ltfute", "ltfudi", "ltfukm", "ltfuel", "t_usa", "t_calcul", "t_res"};
+        const QStringList expected = {"ltetat", "ltcomp", "equipt", "ltchau", "ltfour", "ltfuty",   "ltcous", "ltfuen",
+                                      "ltfute", "ltfudi", "ltfukm", "ltfuel", "t_usa",  "t_calcul", "t_res"};
         for (const QString& name : expected)
             QVERIFY2(findTable(name), qPrintable(name));
         QCOMPARE(findTable("ltfuen")->columns.size(), size_t(20));
