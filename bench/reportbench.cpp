@@ -16,8 +16,7 @@
 using namespace store;
 using namespace store::report;
 
-namespace
-{
+namespace {
 
 void fill(const DbConfig& config, int rows)
 {
@@ -25,32 +24,31 @@ void fill(const DbConfig& config, int rows)
     ensureSchema(connection);
     TransactionGuard transaction(connection);
     for (int i = 0; i < rows; ++i)
-        connection.exec(
-            QStringLiteral("INSERT INTO ltfour (frcomp, frcode, frnom1, frnom2, frcon1, frcon2, fradr1, "
-                           "fradr2, frvill, frprov, frpost, frtel1, frtel2, frfax0, frdevi, frtaxe, "
-                           "frzone, frspec, fresco, frnbjr, frjnet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {"TR",
-             QStringLiteral("F%1").arg(i, 5, 10, QLatin1Char('0')),
-             QStringLiteral("POSTE D'ESSENCE NO %1").arg(i),
-             QStringLiteral("SUCCURSALE %1").arg(i % 97),
-             QStringLiteral("JEAN TREMBLAY"),
-             QStringLiteral("MARIE GAGNON"),
-             QStringLiteral("%1 BOUL. INDUSTRIEL").arg(100 + i % 900),
-             QStringLiteral("C.P. 123"),
-             QStringLiteral("RIMOUSKI"),
-             "QC",
-             "G5L 1A1",
-             "418-555-0101",
-             "418-555-0102",
-             "418-555-0199",
-             "C",
-             "O",
-             "1",
-             QStringLiteral("A%1").arg(QChar('A' + i % 26)),
-             2.5,
-             30.0,
-             45.0});
+        connection.exec(QStringLiteral("INSERT INTO ltfour (frcomp, frcode, frnom1, frnom2, frcon1, frcon2, fradr1, "
+                                       "fradr2, frvill, frprov, frpost, frtel1, frtel2, frfax0, frdevi, frtaxe, "
+                                       "frzone, frspec, fresco, frnbjr, frjnet) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {"TR",
+                         QStringLiteral("F%1").arg(i, 5, 10, QLatin1Char('0')),
+                         QStringLiteral("POSTE D'ESSENCE NO %1").arg(i),
+                         QStringLiteral("SUCCURSALE %1").arg(i % 97),
+                         QStringLiteral("JEAN TREMBLAY"),
+                         QStringLiteral("MARIE GAGNON"),
+                         QStringLiteral("%1 BOUL. INDUSTRIEL").arg(100 + i % 900),
+                         QStringLiteral("C.P. 123"),
+                         QStringLiteral("RIMOUSKI"),
+                         "QC",
+                         "G5L 1A1",
+                         "418-555-0101",
+                         "418-555-0102",
+                         "418-555-0199",
+                         "C",
+                         "O",
+                         "1",
+                         QStringLiteral("A%1").arg(QChar('A' + i % 26)),
+                         2.5,
+                         30.0,
+                         45.0});
     transaction.commit();
 }
 
@@ -94,8 +92,7 @@ int main(int argc, char** argv)
         out << name << ": " << result.detail.rows.size() << " rows, " << pages << " pages\n"
             << "  command run            " << ran << " ms\n"
             << "  laid out               " << laidOut - ran << " ms\n"
-            << "  first page on screen   " << shown << " ms from the start (window " << shown - laidOut
-            << " ms)\n"
+            << "  first page on screen   " << shown << " ms from the start (window " << shown - laidOut << " ms)\n"
             << "  PDF written            " << written << " ms, " << QFileInfo(pdf).size() / 1024 << " KiB\n";
         out.flush();
     }

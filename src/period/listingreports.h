@@ -4,8 +4,7 @@
 
 #include <vector>
 
-namespace period
-{
+namespace period {
 
 // The listings of the reference tables: states and provinces, equipment
 // (summary, detailed), drivers (summary, detailed) and suppliers (summary,

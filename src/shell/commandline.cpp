@@ -2,19 +2,16 @@
 
 QString usageText()
 {
-    return QStringLiteral(
-        "usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
-        "[--version]\n"
-        "       torvataxes --report RAPPORT --pdf FICHIER [--param VALEUR ...] [--title TITRE] "
-        "[--database ...]");
+    return QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
+                          "[--version]\n"
+                          "       torvataxes --report RAPPORT --pdf FICHIER [--param VALEUR ...] [--title TITRE] "
+                          "[--database ...]");
 }
 
-namespace
-{
+namespace {
 
-const QStringList kValueOptions = {QStringLiteral("--database"), QStringLiteral("--report"),
-                                   QStringLiteral("--pdf"), QStringLiteral("--title"),
-                                   QStringLiteral("--param")};
+const QStringList kValueOptions = {QStringLiteral("--database"), QStringLiteral("--report"), QStringLiteral("--pdf"),
+                                   QStringLiteral("--title"), QStringLiteral("--param")};
 
 CommandLine refused(const QString& error)
 {
@@ -70,7 +67,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     const bool report =
         !line.report.isEmpty() || !line.pdf.isEmpty() || !line.title.isEmpty() || !line.parameters.isEmpty();
-    if (version && init) return refused(QStringLiteral("--version et --init ne vont pas ensemble"));
+    if (version && init)
+        return refused(QStringLiteral("--version et --init ne vont pas ensemble"));
     if (report && (version || init))
         return refused(QStringLiteral("--report ne va pas avec --version ni --init"));
     if (report && (line.report.isEmpty() || line.pdf.isEmpty()))

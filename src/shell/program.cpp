@@ -15,8 +15,8 @@
 #include <QTextStream>
 #include <memory>
 
-store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings,
-                               const QString& programFolder, QString* error)
+store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings, const QString& programFolder,
+                               QString* error)
 {
     if (!line.database.isEmpty())
         return store::DbConfig::fromLocation(line.database, QDir::currentPath(), error);
@@ -49,8 +49,7 @@ int initialiseDatabase(const store::DbConfig& config, QString* report)
     }
 }
 
-namespace
-{
+namespace {
 
 QStringList argumentsOf(int argc, char** argv)
 {
@@ -81,7 +80,8 @@ int runProgram(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (line.action == CommandLine::Action::Report) {
         // Writing a PDF needs fonts but no screen: it must work on a server too.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QApplication>(argc, argv);
@@ -96,9 +96,8 @@ int runProgram(int argc, char** argv)
     }
     if (line.action == CommandLine::Action::Init || line.action == CommandLine::Action::Report) {
         QString report;
-        const int code = line.action == CommandLine::Action::Init
-                             ? initialiseDatabase(database, &report)
-                             : exportReport(line, database, folder, &report);
+        const int code = line.action == CommandLine::Action::Init ? initialiseDatabase(database, &report)
+                                                                  : exportReport(line, database, folder, &report);
         (code == 0 ? out : err) << report << '\n';
         return code;
     }

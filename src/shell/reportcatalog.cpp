@@ -2,8 +2,7 @@
 
 #include "period/listingreports.h"
 
-namespace
-{
+namespace {
 
 std::vector<const store::report::Definition*> allReports()
 {
@@ -18,7 +17,8 @@ std::vector<const store::report::Definition*> allReports()
 const store::report::Definition* findReport(const QString& name)
 {
     for (const store::report::Definition* report : allReports())
-        if (report->layout.name.compare(name, Qt::CaseInsensitive) == 0) return report;
+        if (report->layout.name.compare(name, Qt::CaseInsensitive) == 0)
+            return report;
     return nullptr;
 }
 

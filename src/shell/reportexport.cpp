@@ -43,12 +43,11 @@ int exportReport(const CommandLine& line, const store::DbConfig& database, const
     }
     try {
         const Result result = run(database, command, values);
-        const PrintContext context{line.title, QDate::currentDate(),
-                                   QLocale(QLocale::French, QLocale::Canada), programFolder};
+        const PrintContext context{line.title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada),
+                                   programFolder};
         const Document document = paginate(definition->layout, result, context);
         if (!writePdf(document, line.pdf)) {
-            *report =
-                QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.pdf));
+            *report = QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.pdf));
             return 1;
         }
         *report = QStringLiteral("%1 : %2 page(s) écrite(s) dans %3")

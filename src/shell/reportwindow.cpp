@@ -19,8 +19,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 
-namespace
-{
+namespace {
 
 constexpr double kPageWidthZoom = -1.0;
 constexpr double kWholePageZoom = -2.0;
@@ -29,11 +28,9 @@ constexpr int kPageGap = 16;
 } // namespace
 
 // The sheet of paper on screen, painted at the window's zoom.
-class ReportPageView : public QWidget
-{
+class ReportPageView : public QWidget {
 public:
-    ReportPageView(store::report::PagePainter& painter, const store::report::Document& document,
-                   QWidget* parent)
+    ReportPageView(store::report::PagePainter& painter, const store::report::Document& document, QWidget* parent)
         : QWidget(parent), m_painter(painter), m_document(document)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -96,19 +93,16 @@ ReportWindow::ReportWindow(store::report::Document document, Desktop& desktop, b
     bar->addSpacing(16);
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
-    m_zoomBox->addItem(english ? QStringLiteral("Page width") : QStringLiteral("Largeur de page"),
-                       kPageWidthZoom);
-    m_zoomBox->addItem(english ? QStringLiteral("Whole page") : QStringLiteral("Page entière"),
-                       kWholePageZoom);
+    m_zoomBox->addItem(english ? QStringLiteral("Page width") : QStringLiteral("Largeur de page"), kPageWidthZoom);
+    m_zoomBox->addItem(english ? QStringLiteral("Whole page") : QStringLiteral("Page entière"), kWholePageZoom);
     for (int percent : {50, 75, 100, 125, 150, 200, 300})
         m_zoomBox->addItem(QStringLiteral("%1 %").arg(percent), percent / 100.0);
     bar->addWidget(m_zoomBox);
     bar->addStretch();
-    QPushButton* print = button(english ? QStringLiteral("&Print...") : QStringLiteral("&Imprimer..."),
-                                QStringLiteral("cmdImprimer"));
-    QPushButton* pdf =
-        button(english ? QStringLiteral("&Save as PDF...") : QStringLiteral("&Enregistrer en PDF..."),
-               QStringLiteral("cmdPdf"));
+    QPushButton* print =
+        button(english ? QStringLiteral("&Print...") : QStringLiteral("&Imprimer..."), QStringLiteral("cmdImprimer"));
+    QPushButton* pdf = button(english ? QStringLiteral("&Save as PDF...") : QStringLiteral("&Enregistrer en PDF..."),
+                              QStringLiteral("cmdPdf"));
     QPushButton* close =
         button(english ? QStringLiteral("&Close") : QStringLiteral("&Fermer"), QStringLiteral("cmdFermer"));
 
@@ -186,7 +180,8 @@ void ReportWindow::imprimer()
     printer.setDocName(m_document.caption);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pageCount());
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
     if (!store::report::printDocument(m_document, printer))
         m_desktop.message(this,
                           m_english ? QStringLiteral("The report could not be sent to the printer.")
@@ -200,12 +195,14 @@ void ReportWindow::enregistrerPdf()
     const QString file = QFileDialog::getSaveFileName(
         this, m_english ? QStringLiteral("Save as PDF") : QStringLiteral("Enregistrer en PDF"),
         QDir(folder).filePath(m_document.caption + QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
-    if (!file.isEmpty()) saveAsPdf(file);
+    if (!file.isEmpty())
+        saveAsPdf(file);
 }
 
 bool ReportWindow::saveAsPdf(const QString& file)
 {
-    if (store::report::writePdf(m_document, file)) return true;
+    if (store::report::writePdf(m_document, file))
+        return true;
     m_desktop.message(this,
                       (m_english ? QStringLiteral("The file %1 could not be written.")
                                  : QStringLiteral("Le fichier %1 n'a pu être écrit."))
@@ -246,7 +243,8 @@ void ReportWindow::keyPressEvent(QKeyEvent* event)
 void ReportWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_zoomBox->currentData().toDouble() < 0) choisirZoom();
+    if (m_zoomBox->currentData().toDouble() < 0)
+        choisirZoom();
 }
 
 store::report::PrintContext printContext(const AppContext& context, const QString& title)
@@ -260,8 +258,8 @@ store::report::PrintContext printContext(const AppContext& context, const QStrin
     return print;
 }
 
-ReportWindow* showReport(AppContext& context, const store::report::Layout& layout,
-                         const store::report::Result& result, const QString& title, QWidget* parent)
+ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
+                         const QString& title, QWidget* parent)
 {
     auto* window = new ReportWindow(store::report::paginate(layout, result, printContext(context, title)),
                                     context.desktop, enAnglais(context.state), parent);

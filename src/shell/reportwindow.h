@@ -18,8 +18,7 @@ class ReportPageView;
 // The preview of a report: one page at a time, with page navigation, zoom,
 // printing through the system's dialog and saving as PDF. Not modal; closing
 // it raises terminated(), on which a flow chains its next step.
-class ReportWindow : public QWidget
-{
+class ReportWindow : public QWidget {
     Q_OBJECT
 public:
     ReportWindow(store::report::Document document, Desktop& desktop, bool english, QWidget* parent = nullptr);
@@ -70,8 +69,8 @@ private:
 // Lays the result out with the report's title and today's date, in the
 // profile's number forms, and shows it in a new preview window; returns at
 // once. Throws store::DbError when the layout does not fit the result.
-ReportWindow* showReport(AppContext& context, const store::report::Layout& layout,
-                         const store::report::Result& result, const QString& title, QWidget* parent);
+ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
+                         const QString& title, QWidget* parent);
 
 // The print context a report of this program gets: the profile's language
 // decides the decimal mark; pictures come from the program's folder.

@@ -3,8 +3,7 @@
 #include "store/reportcommand.h"
 #include "store/reportlayout.h"
 
-namespace store::report
-{
+namespace store::report {
 
 // A printed output: its layout and the command it is bound to.
 struct Definition {

@@ -6,11 +6,9 @@
 #include <QHash>
 #include <QSqlRecord>
 
-namespace store::report
-{
+namespace store::report {
 
-namespace
-{
+namespace {
 
 // Every stored column has one type wherever it appears, so a result column is
 // read back in the program's types by its name alone; computed columns keep
@@ -29,13 +27,17 @@ const QHash<QString, ColumnType>& storedTypes()
 
 QVariant boundValue(const Parameter& parameter, const QVariant& value)
 {
-    if (value.isNull()) return QVariant(QMetaType::fromType<QString>());
-    if (value.metaType().id() == QMetaType::QDate) return value.toDate().toString(Qt::ISODate);
-    if (parameter.type == ColumnType::Text) return value.toString();
+    if (value.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString(Qt::ISODate);
+    if (parameter.type == ColumnType::Text)
+        return value.toString();
     if (value.metaType().id() == QMetaType::QString) {
         QString error;
         QVariant converted = parameterValue(parameter, value.toString(), &error);
-        if (!error.isEmpty()) throw DbError(QStringLiteral("0"), error);
+        if (!error.isEmpty())
+            throw DbError(QStringLiteral("0"), error);
         return parameter.type == ColumnType::Date ? converted.toDate().toString(Qt::ISODate) : converted;
     }
     return value;
@@ -44,13 +46,14 @@ QVariant boundValue(const Parameter& parameter, const QVariant& value)
 // Blank and non-numeric values take no part in a sum.
 bool addTo(double& total, const QVariant& value)
 {
-    if (value.isNull()) return false;
+    if (value.isNull())
+        return false;
     bool ok = false;
-    const double number =
-        value.metaType().id() == QMetaType::QString
-            ? value.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok)
-            : value.toDouble(&ok);
-    if (ok) total += number;
+    const double number = value.metaType().id() == QMetaType::QString
+                              ? value.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok)
+                              : value.toDouble(&ok);
+    if (ok)
+        total += number;
     return ok;
 }
 
@@ -70,8 +73,7 @@ int requireColumn(const Rows& rows, const QString& column, const QString& comman
 {
     const int index = rows.columnIndex(column);
     if (index < 0)
-        throw DbError(QStringLiteral("0"),
-                      QStringLiteral("La commande %1 n'a pas de colonne %2").arg(command, column));
+        throw DbError(QStringLiteral("0"), QStringLiteral("La commande %1 n'a pas de colonne %2").arg(command, column));
     return index;
 }
 
@@ -80,7 +82,8 @@ int requireColumn(const Rows& rows, const QString& column, const QString& comman
 int Rows::columnIndex(const QString& column) const
 {
     for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(column, Qt::CaseInsensitive) == 0) return i;
+        if (columns[i].compare(column, Qt::CaseInsensitive) == 0)
+            return i;
     return -1;
 }
 
@@ -100,7 +103,8 @@ QVariant parameterValue(const Parameter& parameter, const QString& text, QString
         break;
     case ColumnType::Date: {
         QDate date = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));
-        if (!date.isValid()) date = QDate::fromString(trimmed, Qt::ISODate);
+        if (!date.isValid())
+            date = QDate::fromString(trimmed, Qt::ISODate);
         ok = date.isValid();
         value = date;
         break;
@@ -153,7 +157,8 @@ Result group(const QString& name, Rows rows, const std::optional<Grouping>& grou
     Result result;
     result.name = QStringLiteral("rs") + name;
     result.detail = std::move(rows);
-    if (!grouping) return result;
+    if (!grouping)
+        return result;
     result.grouped = true;
 
     QVector<int> by;
@@ -180,7 +185,8 @@ Result group(const QString& name, Rows rows, const std::optional<Grouping>& grou
         anyValue.emplace_back(summed.size(), false);
         return int(result.parents.rows.size()) - 1;
     };
-    if (by.isEmpty()) addParent({});
+    if (by.isEmpty())
+        addParent({});
     for (int r = 0; r < int(result.detail.rows.size()); ++r) {
         const QVector<QVariant>& row = result.detail.rows[size_t(r)];
         int parent = 0;

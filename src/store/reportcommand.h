@@ -9,8 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace store::report
-{
+namespace store::report {
 
 struct Parameter {
     QString name;

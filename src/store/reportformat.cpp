@@ -3,11 +3,9 @@
 #include <QDate>
 #include <cmath>
 
-namespace store::report
-{
+namespace store::report {
 
-namespace
-{
+namespace {
 
 bool isNumber(const QVariant& value)
 {
@@ -28,7 +26,8 @@ QString withDecimals(double number, int decimals, const QLocale& locale)
 {
     const double scale = std::pow(10.0, decimals);
     // No "-0" for a small negative that rounds to nothing.
-    if (std::abs(std::round(number * scale)) == 0.0) number = 0.0;
+    if (std::abs(std::round(number * scale)) == 0.0)
+        number = 0.0;
     return locale.toString(number, 'f', decimals);
 }
 
@@ -36,8 +35,10 @@ QString withDecimals(double number, int decimals, const QLocale& locale)
 
 QString formatValue(const QVariant& value, NumberFormat format, const QLocale& locale)
 {
-    if (value.isNull()) return {};
-    if (value.metaType().id() == QMetaType::QDate) return value.toDate().toString(kPrintedDateFormat);
+    if (value.isNull())
+        return {};
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString(kPrintedDateFormat);
 
     double number = 0.0;
     bool numeric = isNumber(value);
@@ -46,7 +47,8 @@ QString formatValue(const QVariant& value, NumberFormat format, const QLocale& l
     } else if (format != NumberFormat::None) {
         number = value.toString().trimmed().toDouble(&numeric);
     }
-    if (!numeric) return value.toString();
+    if (!numeric)
+        return value.toString();
 
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -5,8 +5,7 @@
 #include <QLocale>
 #include <QVariant>
 
-namespace store::report
-{
+namespace store::report {
 
 // The date form of every printed date: the date of printing and date fields.
 inline const QString kPrintedDateFormat = QStringLiteral("dd-MM-yyyy");

@@ -3,25 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
-namespace store::report
-{
+namespace store::report {
 
-namespace
-{
+namespace {
 
 // Room left under a section's lowest control.
 constexpr int kSectionGap = 48;
 constexpr int kLogoSize = 432;
 
-const QString kCreditLine =
-    QStringLiteral("TORVA-TAXES  —  enveloppes de voyage et taxes sur les carburants (IFTA)");
+const QString kCreditLine = QStringLiteral("TORVA-TAXES  —  enveloppes de voyage et taxes sur les carburants (IFTA)");
 
 } // namespace
 
 int Control::heightTwips() const
 {
-    if (height > 0) return height;
-    if (kind == Kind::Rule) return 15;
+    if (height > 0)
+        return height;
+    if (kind == Kind::Rule)
+        return 15;
     // A point is 20 twips; a line of text needs some leading over its size.
     return std::max(240, int(std::lround(points * 20 * 1.4)));
 }
@@ -35,10 +34,7 @@ Control label(const QString& text, int left, int width)
     return c;
 }
 
-Control heading(const QString& text, int left, int width)
-{
-    return label(text, left, width).bolded();
-}
+Control heading(const QString& text, int left, int width) { return label(text, left, width).bolded(); }
 
 Control field(const QString& column, int left, int width)
 {
@@ -79,7 +75,8 @@ Control title(const QString& text, int left, int width, double points)
 
 int Section::heightTwips() const
 {
-    if (height >= 0) return height;
+    if (height >= 0)
+        return height;
     int bottom = 0;
     for (const Control& c : controls)
         bottom = std::max(bottom, c.top + c.heightTwips());
@@ -89,7 +86,8 @@ int Section::heightTwips() const
 const Section* Layout::section(Band band) const
 {
     for (const Section& s : sections)
-        if (s.band == band) return &s;
+        if (s.band == band)
+            return &s;
     return nullptr;
 }
 
@@ -108,9 +106,6 @@ Section commonFooterAs(Band band, int reportWidth)
     return footer;
 }
 
-Section commonPageFooter(int reportWidth)
-{
-    return commonFooterAs(Band::PageFooter, reportWidth);
-}
+Section commonPageFooter(int reportWidth) { return commonFooterAs(Band::PageFooter, reportWidth); }
 
 } // namespace store::report

@@ -4,8 +4,7 @@
 #include <Qt>
 #include <vector>
 
-namespace store::report
-{
+namespace store::report {
 
 // Sections in the order they print.
 enum class Band { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };

@@ -2,11 +2,9 @@
 
 #include "store/reportformat.h"
 
-namespace store::report
-{
+namespace store::report {
 
-namespace
-{
+namespace {
 
 const QString kPageCountCode = QStringLiteral("%P");
 
@@ -38,14 +36,13 @@ struct Prepared {
     std::vector<int> columns; // per control; -1 for what is not a field
 };
 
-class Paginator
-{
+class Paginator {
 public:
     Paginator(const Layout& layout, const Result& result, const PrintContext& context)
         : m_layout(layout), m_result(result), m_context(context)
     {
-        for (Band band : {Band::ReportHeader, Band::PageHeader, Band::GroupHeader, Band::Detail,
-                          Band::GroupFooter, Band::PageFooter, Band::ReportFooter})
+        for (Band band : {Band::ReportHeader, Band::PageHeader, Band::GroupHeader, Band::Detail, Band::GroupFooter,
+                          Band::PageFooter, Band::ReportFooter})
             m_sections[int(band)] = prepare(band);
         m_document.caption = layout.caption;
         m_document.pageWidth = layout.pageWidth;
@@ -68,8 +65,7 @@ public:
 
         const int count = int(m_document.pages.size());
         for (const PendingCount& pending : m_pageCountItems)
-            m_document.pages[pending.page].items[pending.item].text =
-                labelText(pending.text, pending.page + 1, count);
+            m_document.pages[pending.page].items[pending.item].text = labelText(pending.text, pending.page + 1, count);
         return std::move(m_document);
     }
 
@@ -80,7 +76,8 @@ private:
     {
         Prepared prepared;
         prepared.section = m_layout.section(band);
-        if (!prepared.section) return prepared;
+        if (!prepared.section)
+            return prepared;
         prepared.height = prepared.section->heightTwips();
         const bool groupBand = band == Band::GroupHeader || band == Band::GroupFooter;
         if (groupBand && !m_result.grouped && !prepared.section->controls.empty())
@@ -124,7 +121,8 @@ private:
     {
         m_document.pages.emplace_back();
         m_y = m_layout.margin;
-        if (first) place(section(Band::ReportHeader), nullptr, nullptr);
+        if (first)
+            place(section(Band::ReportHeader), nullptr, nullptr);
         place(section(Band::PageHeader), nullptr, nullptr);
         m_pageHasRows = false;
     }
@@ -142,7 +140,8 @@ private:
     void flow(Band band, const QVector<QVariant>* row, const QVector<QVariant>* parent, int keepWith = 0)
     {
         const Prepared& s = section(band);
-        if (!s.section) return;
+        if (!s.section)
+            return;
         if (m_pageHasRows && m_y + s.height + keepWith > m_bodyBottom) {
             endPage();
             startPage(false);
@@ -153,7 +152,8 @@ private:
 
     void place(const Prepared& s, const QVector<QVariant>* row, const QVector<QVariant>* parent)
     {
-        if (!s.section) return;
+        if (!s.section)
+            return;
         Page& page = m_document.pages.back();
         const size_t pageIndex = m_document.pages.size() - 1;
         for (size_t i = 0; i < s.section->controls.size(); ++i) {
@@ -194,7 +194,8 @@ private:
     // The codes are read in one pass, so that a title holding "%p" prints as typed.
     QString labelText(const QString& text, int pageNumber, int pageCount) const
     {
-        if (!text.contains(QLatin1Char('%'))) return text;
+        if (!text.contains(QLatin1Char('%')))
+            return text;
         QString resolved;
         for (int i = 0; i < text.size(); ++i) {
             const QChar code = i + 1 < text.size() && text[i] == QLatin1Char('%') ? text[i + 1] : QChar();

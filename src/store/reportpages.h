@@ -8,8 +8,7 @@
 #include <QRect>
 #include <stdexcept>
 
-namespace store::report
-{
+namespace store::report {
 
 // What a report prints beside its data.
 struct PrintContext {
@@ -46,8 +45,7 @@ struct Document {
 
 // A layout that does not fit its result: a field whose column the command
 // does not give, or a field where no row is printed.
-class LayoutError : public DbError
-{
+class LayoutError : public DbError {
 public:
     explicit LayoutError(const QString& description) : DbError(QStringLiteral("0"), description) {}
 };

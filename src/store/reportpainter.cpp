@@ -5,11 +5,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-namespace store::report
-{
+namespace store::report {
 
-namespace
-{
+namespace {
 
 constexpr int kRuleWidth = 15;
 
@@ -48,7 +46,8 @@ const QImage& PagePainter::picture(const QString& file)
 
 void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
 {
-    if (page < 0 || page >= int(m_document.pages.size())) return;
+    if (page < 0 || page >= int(m_document.pages.size()))
+        return;
     painter.save();
     painter.scale(unitsPerTwip, unitsPerTwip);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -57,12 +56,12 @@ void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
     for (const Item& item : m_document.pages[size_t(page)].items) {
         switch (item.kind) {
         case Item::Kind::Text: {
-            if (item.text.isEmpty()) break;
+            if (item.text.isEmpty())
+                break;
             const Font& f = font(item.points, item.bold);
             painter.setFont(f.font);
             const bool fits = !item.clip || f.metrics.horizontalAdvance(item.text) <= item.rect.width();
-            const int flags =
-                int(item.align) | Qt::AlignTop | Qt::TextSingleLine | (fits ? Qt::TextDontClip : 0);
+            const int flags = int(item.align) | Qt::AlignTop | Qt::TextSingleLine | (fits ? Qt::TextDontClip : 0);
             painter.drawText(QRectF(item.rect), flags, item.text);
             break;
         }
@@ -72,7 +71,8 @@ void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
             break;
         case Item::Kind::Picture: {
             const QImage& image = picture(item.text);
-            if (image.isNull()) break;
+            if (image.isNull())
+                break;
             const QSizeF size = QSizeF(image.size()).scaled(QSizeF(item.rect.size()), Qt::KeepAspectRatio);
             painter.drawImage(QRectF(QPointF(item.rect.topLeft()), size), image);
             break;
@@ -91,10 +91,12 @@ bool writePdf(const Document& document, const QString& file)
     writer.setTitle(document.caption);
     writer.setCreator(QStringLiteral("TORVA-TAXES"));
     QPainter painter;
-    if (!painter.begin(&writer)) return false;
+    if (!painter.begin(&writer))
+        return false;
     PagePainter pages(document);
     for (int i = 0; i < int(document.pages.size()); ++i) {
-        if (i > 0) writer.newPage();
+        if (i > 0)
+            writer.newPage();
         pages.paint(painter, i, 1.0);
     }
     return painter.end();
@@ -106,14 +108,16 @@ bool printDocument(const Document& document, QPrinter& printer)
     printer.setPageSize(pageSizeOf(document));
     printer.setDocName(document.caption);
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer))
+        return false;
     const int last = int(document.pages.size());
     const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
     const int to = printer.toPage() > 0 ? std::min(printer.toPage(), last) : last;
     PagePainter pages(document);
     const double unitsPerTwip = printer.resolution() / 1440.0;
     for (int page = from; page <= to; ++page) {
-        if (page > from) printer.newPage();
+        if (page > from)
+            printer.newPage();
         pages.paint(painter, page - 1, unitsPerTwip);
     }
     return painter.end();

@@ -11,13 +11,11 @@
 class QPainter;
 class QPrinter;
 
-namespace store::report
-{
+namespace store::report {
 
 // Paints the pages of a document on any device: the painter is scaled from
 // twips, so a page looks the same in the preview, on paper and in a PDF.
-class PagePainter
-{
+class PagePainter {
 public:
     explicit PagePainter(const Document& document);
 

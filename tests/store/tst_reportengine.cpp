@@ -8,13 +8,9 @@
 using namespace store;
 using namespace store::report;
 
-namespace
-{
+namespace {
 
-Rows rowsOf(const QStringList& columns, const std::vector<QVector<QVariant>>& rows)
-{
-    return Rows{columns, rows};
-}
+Rows rowsOf(const QStringList& columns, const std::vector<QVector<QVariant>>& rows) { return Rows{columns, rows}; }
 
 PrintContext printContext(const QString& title = {})
 {
@@ -26,14 +22,16 @@ QStringList texts(const Page& page)
 {
     QStringList list;
     for (const Item& item : page.items)
-        if (item.kind == Item::Kind::Text) list << item.text;
+        if (item.kind == Item::Kind::Text)
+            list << item.text;
     return list;
 }
 
 const Item* find(const Page& page, const QString& text)
 {
     for (const Item& item : page.items)
-        if (item.kind == Item::Kind::Text && item.text == text) return &item;
+        if (item.kind == Item::Kind::Text && item.text == text)
+            return &item;
     return nullptr;
 }
 
@@ -41,7 +39,8 @@ const Item* find(const Page& page, const QString& text)
 const Item* findLast(const Page& page, const QString& text)
 {
     for (auto item = page.items.rbegin(); item != page.items.rend(); ++item)
-        if (item->kind == Item::Kind::Text && item->text == text) return &*item;
+        if (item->kind == Item::Kind::Text && item->text == text)
+            return &*item;
     return nullptr;
 }
 
@@ -71,8 +70,7 @@ Result numbers(int count)
 
 } // namespace
 
-class TestReportEngine : public QObject
-{
+class TestReportEngine : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada)); }
@@ -84,9 +82,9 @@ private slots:
                                   {"ON", "Ontario", "T2", QVariant(), 50.5},
                                   {"QC", "Québec", "T1", 40.0, QString()},
                                   {"ON", "Ontario", "T3", 10.0, 9.5}});
-        const Result r = group(
-            "ComRapMilEquip_Grouping", rows,
-            Grouping{{"kmetat", "etnome"}, {{"TotalEssence", "TotalFuel"}, {"TotalDist", "TotalDistance"}}});
+        const Result r =
+            group("ComRapMilEquip_Grouping", rows,
+                  Grouping{{"kmetat", "etnome"}, {{"TotalEssence", "TotalFuel"}, {"TotalDist", "TotalDistance"}}});
         QVERIFY(r.grouped);
         QCOMPARE(r.name, QString("rsComRapMilEquip_Grouping"));
         QCOMPARE(r.parents.columns, QStringList({"kmetat", "etnome", "TotalEssence", "TotalDist"}));
@@ -107,9 +105,9 @@ private slots:
             rowsOf({"etat", "kmparc", "fueltx", "montpa"}, {{"Ontario", 1000.0, 300.0, 44.1},
                                                             {"Ontario (surtaxe)", QVariant(), 120.0, 12.0},
                                                             {"Québec", 500.0, "abc", -20.5}});
-        const Result r = group(
-            "GrandTotal1", rows,
-            Grouping{{}, {{"Aggregate1", "kmparc"}, {"Aggregate7", "fueltx"}, {"Aggregate6", "montpa"}}});
+        const Result r =
+            group("GrandTotal1", rows,
+                  Grouping{{}, {{"Aggregate1", "kmparc"}, {"Aggregate7", "fueltx"}, {"Aggregate6", "montpa"}}});
         QCOMPARE(int(r.parents.rows.size()), 1);
         QCOMPARE(r.children[0], std::vector<int>({0, 1, 2}));
         QCOMPARE(r.parents.rows[0][0].toDouble(), 1500.0);
@@ -118,8 +116,7 @@ private slots:
         QCOMPARE(r.parents.columnIndex("AGGREGATE6"), 2);
 
         // No rows at all still give the one parent, with blank sums.
-        const Result empty =
-            group("GrandTotal1", rowsOf({"kmparc"}, {}), Grouping{{}, {{"Aggregate1", "kmparc"}}});
+        const Result empty = group("GrandTotal1", rowsOf({"kmparc"}, {}), Grouping{{}, {{"Aggregate1", "kmparc"}}});
         QCOMPARE(int(empty.parents.rows.size()), 1);
         QVERIFY(empty.children[0].empty());
         QVERIFY(empty.parents.rows[0][0].isNull());
@@ -138,9 +135,8 @@ private slots:
         const DbConfig config = testdb::fresh(engine);
         {
             Connection c(config);
-            const QString insert =
-                "INSERT INTO ltfuen (encomp, ennume, encoeq, enchau, endate, enperi, enquan) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?)";
+            const QString insert = "INSERT INTO ltfuen (encomp, ennume, encoeq, enchau, endate, enperi, enquan) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)";
             c.exec(insert, {"TR", 1, "T1", 12, "2026-03-31", 202603, 100.5});
             c.exec(insert, {"TR", 1, "T1", 12, "2026-03-31", 202603, 20.0});
             c.exec(insert, {"TR", 2, "T9", 40, "2026-04-02", 202604, 7.0});
@@ -215,8 +211,7 @@ private slots:
         QFETCH(QString, french);
         QFETCH(QString, english);
         QCOMPARE(formatValue(value, NumberFormat(format), QLocale(QLocale::French, QLocale::Canada)), french);
-        QCOMPARE(formatValue(value, NumberFormat(format), QLocale(QLocale::English, QLocale::Canada)),
-                 english);
+        QCOMPARE(formatValue(value, NumberFormat(format), QLocale(QLocale::English, QLocale::Canada)), english);
     }
 
     void pageHeaderAndCountOnEveryPage()
@@ -276,8 +271,7 @@ private slots:
     void groupHeaderStaysWithItsFirstRow()
     {
         Layout layout = listing(1);
-        layout.sections.insert(layout.sections.begin() + 2,
-                               Section{Band::GroupHeader, {field("g", 0).bolded()}, 2000});
+        layout.sections.insert(layout.sections.begin() + 2, Section{Band::GroupHeader, {field("g", 0).bolded()}, 2000});
         layout.sections.insert(layout.sections.begin() + 4, Section{Band::GroupFooter, {label("fin", 0)}});
         Rows rows{{"g", "n"}, {}};
         for (int i = 1; i <= 200; ++i)
