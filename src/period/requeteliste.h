@@ -56,7 +56,8 @@ template <class Screen>
 Screen* ouvrirRequete(AppContext& context, QWidget* parent, const QString& kind)
 {
     auto* window = qobject_cast<Screen*>(context.shared.find(kind));
-    if (!window) {
+    // A screen just closed is only waiting to be deleted: it does not come back.
+    if (!window || !window->isVisible()) {
         window = new Screen(context, parent);
         context.shared.add(kind, window);
     }
