@@ -128,6 +128,7 @@ ReportWindow::ReportWindow(store::report::Document document, Desktop& desktop, b
 
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(screen.width() - 40, 900), std::min(screen.height() - 60, 1000));
+    m_scroll->installEventFilter(this);
     choisirZoom();
 }
 
@@ -153,8 +154,9 @@ void ReportWindow::choisirZoom()
         setZoom(choice);
         return;
     }
-    // Room the sheet has in the scroll area, less its grey border.
-    const QSize room = m_scroll->viewport()->size() - QSize(2 * kPageGap, 2 * kPageGap) -
+    // Room the sheet has in the scroll area, less its grey border and a
+    // scroll bar; the area's own size does not depend on the sheet's.
+    const QSize room = m_scroll->contentsRect().size() - QSize(2 * kPageGap, 2 * kPageGap) -
                        QSize(m_scroll->verticalScrollBar()->sizeHint().width(), 0);
     const double perTwip = logicalDpiX() / 1440.0;
     const double byWidth = room.width() / (m_document.pageWidth * perTwip);
@@ -240,11 +242,11 @@ void ReportWindow::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void ReportWindow::resizeEvent(QResizeEvent* event)
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    if (m_zoomBox->currentData().toDouble() < 0)
+    if (watched == m_scroll && event->type() == QEvent::Resize && m_zoomBox->currentData().toDouble() < 0)
         choisirZoom();
+    return QWidget::eventFilter(watched, event);
 }
 
 store::report::PrintContext printContext(const AppContext& context, const QString& title)

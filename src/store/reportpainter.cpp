@@ -10,6 +10,7 @@ namespace store::report {
 namespace {
 
 constexpr int kRuleWidth = 15;
+constexpr int kClipGap = 60;
 
 QPageSize pageSizeOf(const Document& document)
 {
@@ -60,9 +61,16 @@ void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
                 break;
             const Font& f = font(item.points, item.bold);
             painter.setFont(f.font);
-            const bool fits = !item.clip || f.metrics.horizontalAdvance(item.text) <= item.rect.width();
+            QRectF box(item.rect);
+            bool fits = true;
+            if (item.clip) {
+                // A value cut at its edge would run into the next column: keep a gap.
+                box =
+                    (item.align & Qt::AlignRight) ? box.adjusted(kClipGap, 0, 0, 0) : box.adjusted(0, 0, -kClipGap, 0);
+                fits = f.metrics.horizontalAdvance(item.text) <= box.width();
+            }
             const int flags = int(item.align) | Qt::AlignTop | Qt::TextSingleLine | (fits ? Qt::TextDontClip : 0);
-            painter.drawText(QRectF(item.rect), flags, item.text);
+            painter.drawText(box, flags, item.text);
             break;
         }
         case Item::Kind::Rule:
