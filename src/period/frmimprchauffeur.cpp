@@ -12,24 +12,17 @@ frmImprChauffeur::frmImprChauffeur(AppContext& context, QWidget* parent)
 {
     m_forme.champsCommuns(QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 0,
                           QStringLiteral("Company code:"), QStringLiteral("Report date:"));
-    m_liste = m_forme.liste(QStringLiteral("cboListe"), {QStringLiteral("D"), QStringLiteral("S")}, 1);
-    m_forme.ligne(
-        QStringLiteral("lblListe"),
-        m_forme.texte(QStringLiteral("Liste (D)étail / (S)ommaire"), QStringLiteral("List (D)etail /(S)ummary")),
-        m_liste);
+    m_liste = m_forme.liste(QStringLiteral("cboListe"), {QStringLiteral("D"), QStringLiteral("S")}, 1,
+                            QStringLiteral("Liste (D)étail / (S)ommaire"), QStringLiteral("List (D)etail /(S)ummary"));
     // "Tous" is named but was never offered: a driver is listed as active or inactive.
-    m_actif = m_forme.liste(QStringLiteral("cboActif"), {QStringLiteral("A"), QStringLiteral("I")}, 1);
-    m_forme.ligne(QStringLiteral("lblActif"),
-                  m_forme.texte(QStringLiteral("(A)ctifs / (I)nactifs / (T)ous"),
-                                QStringLiteral("(A)ctive / (I)nactive / (T)All")),
-                  m_actif);
-    m_debut = m_forme.champ(QStringLiteral("txtDebutCode"), 4, QStringLiteral("0000"), false);
-    m_forme.ligne(QStringLiteral("lblDebutCode"),
-                  m_forme.texte(QStringLiteral("Impression du code:"), QStringLiteral("Start printing with the code:")),
-                  m_debut);
-    m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 4, QStringLiteral("9999"), false);
-    m_forme.ligne(QStringLiteral("lblFinCode"),
-                  m_forme.texte(QStringLiteral("Impression au code"), QStringLiteral("to the code:")), m_fin);
+    m_actif = m_forme.liste(QStringLiteral("cboActif"), {QStringLiteral("A"), QStringLiteral("I")}, 1,
+                            QStringLiteral("(A)ctifs / (I)nactifs / (T)ous"),
+                            QStringLiteral("(A)ctive / (I)nactive / (T)All"));
+    m_debut =
+        m_forme.champ(QStringLiteral("txtDebutCode"), 4, QStringLiteral("0000"), QStringLiteral("Impression du code:"),
+                      QStringLiteral("Start printing with the code:"), false);
+    m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 4, QStringLiteral("9999"), QStringLiteral("Impression au code"),
+                          QStringLiteral("to the code:"), false);
     m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
                     QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("Cancel")),
                     [this] { confirmer(); });

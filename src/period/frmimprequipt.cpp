@@ -10,18 +10,13 @@ frmImprEquipt::frmImprEquipt(AppContext& context, QWidget* parent)
 {
     m_forme.champsCommuns(QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 0,
                           QStringLiteral("Company code:"), QStringLiteral("Report date"));
-    m_liste = m_forme.liste(QStringLiteral("cboListe"), {QStringLiteral("D"), QStringLiteral("S")}, 1);
-    m_forme.ligne(
-        QStringLiteral("lblListe"),
-        m_forme.texte(QStringLiteral("Liste (D)étail / (S)ommaire"), QStringLiteral("List  (D)etail / (S)ummary")),
-        m_liste);
-    m_debut = m_forme.champ(QStringLiteral("txtDebutCode"), 6, QStringLiteral("******"));
-    m_forme.ligne(QStringLiteral("lblDebutCode"),
-                  m_forme.texte(QStringLiteral("Impression du code:"), QStringLiteral("Start printing with the code")),
-                  m_debut);
-    m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 6, QStringLiteral("ZZZZZZ"));
-    m_forme.ligne(QStringLiteral("lblFinCode"),
-                  m_forme.texte(QStringLiteral("Impression au code"), QStringLiteral("to the code")), m_fin);
+    m_liste =
+        m_forme.liste(QStringLiteral("cboListe"), {QStringLiteral("D"), QStringLiteral("S")}, 1,
+                      QStringLiteral("Liste (D)étail / (S)ommaire"), QStringLiteral("List  (D)etail / (S)ummary"));
+    m_debut = m_forme.champ(QStringLiteral("txtDebutCode"), 6, QStringLiteral("******"),
+                            QStringLiteral("Impression du code:"), QStringLiteral("Start printing with the code"));
+    m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 6, QStringLiteral("ZZZZZZ"),
+                          QStringLiteral("Impression au code"), QStringLiteral("to the code"));
     // These two buttons keep their French captions in English.
     m_forme.boutons(QStringLiteral("cmdConfirmer"), QStringLiteral("&Confirmer"), QStringLiteral("cmdAnnuler"),
                     QStringLiteral("&Annuler"), [this] { confirmer(); });

@@ -9,13 +9,10 @@ frmImprEtat::frmImprEtat(AppContext& context, QWidget* parent)
 {
     m_forme.champsCommuns(QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2,
                           QStringLiteral("Company code"), QStringLiteral("Report date"));
-    m_debut = m_forme.champ(QStringLiteral("txtDebutCode"), 2, QStringLiteral("AA"));
-    m_forme.ligne(QStringLiteral("lblDebutCode"),
-                  m_forme.texte(QStringLiteral("Impression du code:"), QStringLiteral("Sart ptinting with the code")),
-                  m_debut);
-    m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 2, QStringLiteral("ZZ"));
-    m_forme.ligne(QStringLiteral("lblFinCode"),
-                  m_forme.texte(QStringLiteral("Impression au code"), QStringLiteral("to the code")), m_fin);
+    m_debut = m_forme.champ(QStringLiteral("txtDebutCode"), 2, QStringLiteral("AA"),
+                            QStringLiteral("Impression du code:"), QStringLiteral("Sart ptinting with the code"));
+    m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 2, QStringLiteral("ZZ"), QStringLiteral("Impression au code"),
+                          QStringLiteral("to the code"));
     m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
                     QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("Cancel")),
                     [this] { confirmer(); });

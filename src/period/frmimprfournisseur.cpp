@@ -12,28 +12,18 @@ frmImprFournisseur::frmImprFournisseur(AppContext& context, QWidget* parent)
 {
     m_forme.champsCommuns(QStringLiteral("txtcocomp"), QStringLiteral("txtnomcomp"), 2, QStringLiteral("Company code"),
                           QStringLiteral("Report date"));
-    m_liste =
-        m_forme.liste(QStringLiteral("cboListe"), {QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("S")}, -1);
-    m_forme.ligne(QStringLiteral("lblListe"),
-                  m_forme.texte(QStringLiteral("Liste (D)étail / (S)ommaire / (A)dresse:"),
-                                QStringLiteral("List  (D)etail / (S)ummary / (A)dress")),
-                  m_liste);
-    m_debutCode = m_forme.champ(QStringLiteral("txtDébutCode"), 6, QStringLiteral("AAAAAA"));
-    m_forme.ligne(QStringLiteral("lblDebutCode"),
-                  m_forme.texte(QStringLiteral("Impression du code:"), QStringLiteral("Start printing with the code")),
-                  m_debutCode);
-    m_finCode = m_forme.champ(QStringLiteral("txtFinCode"), 6, QStringLiteral("ZZZZZZ"));
-    m_forme.ligne(QStringLiteral("lblFinCode"),
-                  m_forme.texte(QStringLiteral("Impression au code"), QStringLiteral("to the code")), m_finCode);
-    m_debutCat = m_forme.champ(QStringLiteral("txtDébutCat"), 2, QStringLiteral("AA"));
-    m_forme.ligne(QStringLiteral("lblDebutCat"),
-                  m_forme.texte(QStringLiteral("Impression de la catégorie:"),
-                                QStringLiteral("Start printing with the category")),
-                  m_debutCat);
-    m_finCat = m_forme.champ(QStringLiteral("txtFinCat"), 2, QStringLiteral("ZZ"));
-    m_forme.ligne(QStringLiteral("lblFinCat"),
-                  m_forme.texte(QStringLiteral("Impression à la catégorie:"), QStringLiteral("to the category")),
-                  m_finCat);
+    m_liste = m_forme.liste(QStringLiteral("cboListe"), {QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("S")},
+                            -1, QStringLiteral("Liste (D)étail / (S)ommaire / (A)dresse:"),
+                            QStringLiteral("List  (D)etail / (S)ummary / (A)dress"));
+    m_debutCode = m_forme.champ(QStringLiteral("txtDébutCode"), 6, QStringLiteral("AAAAAA"),
+                                QStringLiteral("Impression du code:"), QStringLiteral("Start printing with the code"));
+    m_finCode = m_forme.champ(QStringLiteral("txtFinCode"), 6, QStringLiteral("ZZZZZZ"),
+                              QStringLiteral("Impression au code"), QStringLiteral("to the code"));
+    m_debutCat = m_forme.champ(QStringLiteral("txtDébutCat"), 2, QStringLiteral("AA"),
+                               QStringLiteral("Impression de la catégorie:"),
+                               QStringLiteral("Start printing with the category"));
+    m_finCat = m_forme.champ(QStringLiteral("txtFinCat"), 2, QStringLiteral("ZZ"),
+                             QStringLiteral("Impression à la catégorie:"), QStringLiteral("to the category"));
     m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
                     QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("Cancel")),
                     [this] { confirmer(); });

@@ -67,7 +67,8 @@ void FormeRequete::champsCommuns(const QString& compagnieName, const QString& no
     lierChampsRapport(m_context, *m_checks, m_compagnie, nom, date);
 }
 
-QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, bool majuscules)
+QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const QString& french,
+                               const QString& english, bool majuscules)
 {
     auto* field = new QLineEdit(m_screen);
     field->setObjectName(name);
@@ -76,15 +77,18 @@ QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString&
         majusculesEnSaisie(field);
     field->setText(valeur);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
+    ligne(QStringLiteral("lbl") + name.mid(3), texte(french, english), field);
     return field;
 }
 
-QComboBox* FormeRequete::liste(const QString& name, const QStringList& choix, int courant)
+QComboBox* FormeRequete::liste(const QString& name, const QStringList& choix, int courant, const QString& french,
+                               const QString& english)
 {
     auto* combo = new QComboBox(m_screen);
     combo->setObjectName(name);
     combo->addItems(choix);
     combo->setCurrentIndex(courant);
+    ligne(QStringLiteral("lbl") + name.mid(3), texte(french, english), combo);
     return combo;
 }
 
@@ -107,11 +111,9 @@ void FormeRequete::boutons(const QString& confirmer, const QString& confirmerTex
 
 bool montrerListe(AppContext& context, QWidget* screen, const QString& report, const QVariantList& values)
 {
-    const store::report::Definition& listing = period::listingReport(report);
     try {
-        const store::report::Result result = store::report::run(context.database, listing.command, values);
         // The report outlives its request screen: it belongs to the main window.
-        showReport(context, listing.layout, result, QString(), screen->parentWidget());
+        runReport(context, period::listingReport(report), values, QString(), screen->parentWidget());
         return true;
     } catch (const store::DbError& e) {
         context.desktop.message(

@@ -32,14 +32,20 @@ public:
                        const QString& englishCompagnie, const QString& englishDate);
     QLineEdit* compagnie() const { return m_compagnie; }
 
-    QLineEdit* champ(const QString& name, int longueur, const QString& valeur, bool majuscules = true);
-    QComboBox* liste(const QString& name, const QStringList& choix, int courant);
-    void ligne(const QString& labelName, const QString& text, QWidget* field);
+    // A row of a code bound (upper-cased unless told) or of a drop-down list,
+    // with its label in the profile's language; the label is named "lbl" and
+    // the rest of the field's name.
+    QLineEdit* champ(const QString& name, int longueur, const QString& valeur, const QString& french,
+                     const QString& english, bool majuscules = true);
+    QComboBox* liste(const QString& name, const QStringList& choix, int courant, const QString& french,
+                     const QString& english);
     // The two buttons under the fields; their actions run through the field checks.
     void boutons(const QString& confirmer, const QString& confirmerText, const QString& annuler,
                  const QString& annulerText, std::function<void()> action);
 
 private:
+    void ligne(const QString& labelName, const QString& text, QWidget* field);
+
     AppContext& m_context;
     QWidget* m_screen;
     FieldChecks* m_checks;

@@ -271,3 +271,10 @@ ReportWindow* showReport(AppContext& context, const store::report::Layout& layou
     window->activateWindow();
     return window;
 }
+
+ReportWindow* runReport(AppContext& context, const store::report::Definition& report, const QVariantList& values,
+                        const QString& title, QWidget* parent)
+{
+    const store::report::Result result = store::report::run(context.database, report.command, values);
+    return showReport(context, report.layout, result, title, parent);
+}

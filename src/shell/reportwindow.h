@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/report.h"
 #include "store/reportpainter.h"
 
 #include <QWidget>
@@ -71,6 +72,11 @@ private:
 // once. Throws store::DbError when the layout does not fit the result.
 ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
                          const QString& title, QWidget* parent);
+
+// Runs the report's command with its values (none for a command without
+// parameters), then shows it as above. Throws store::DbError.
+ReportWindow* runReport(AppContext& context, const store::report::Definition& report, const QVariantList& values,
+                        const QString& title, QWidget* parent);
 
 // The print context a report of this program gets: the profile's language
 // decides the decimal mark; pictures come from the program's folder.

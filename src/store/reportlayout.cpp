@@ -25,12 +25,20 @@ int Control::heightTwips() const
     return std::max(240, int(std::lround(points * 20 * 1.4)));
 }
 
-Control label(const QString& text, int left, int width)
+static Control placed(Control::Kind kind, int left, int width, int top = 0)
 {
     Control c;
-    c.text = text;
+    c.kind = kind;
     c.left = left;
     c.width = width;
+    c.top = top;
+    return c;
+}
+
+Control label(const QString& text, int left, int width)
+{
+    Control c = placed(Control::Kind::Label, left, width);
+    c.text = text;
     return c;
 }
 
@@ -38,32 +46,17 @@ Control heading(const QString& text, int left, int width) { return label(text, l
 
 Control field(const QString& column, int left, int width)
 {
-    Control c;
-    c.kind = Control::Kind::Field;
+    Control c = placed(Control::Kind::Field, left, width);
     c.column = column;
-    c.left = left;
-    c.width = width;
     return c;
 }
 
-Control rule(int left, int width, int top)
-{
-    Control c;
-    c.kind = Control::Kind::Rule;
-    c.left = left;
-    c.width = width;
-    c.top = top;
-    return c;
-}
+Control rule(int left, int width, int top) { return placed(Control::Kind::Rule, left, width, top); }
 
 Control picture(const QString& file, int left, int top, int width, int height)
 {
-    Control c;
-    c.kind = Control::Kind::Picture;
+    Control c = placed(Control::Kind::Picture, left, width, top);
     c.text = file;
-    c.left = left;
-    c.top = top;
-    c.width = width;
     c.height = height;
     return c;
 }
