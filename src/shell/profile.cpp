@@ -11,3 +11,12 @@ std::optional<Profile> readProfile(const store::DbConfig& config, const QString&
         return std::nullopt;
     return Profile{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
 }
+
+bool updateProfile(const store::DbConfig& config, const QString& userName, const QString& company,
+                   const QString& language)
+{
+    store::Connection connection(config);
+    const QSqlQuery query = connection.exec(QStringLiteral("UPDATE ltcous SET uscomp = ?, uslang = ? WHERE usnom1 = ?"),
+                                            {company, language, userName});
+    return query.numRowsAffected() > 0;
+}

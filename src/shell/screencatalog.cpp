@@ -1,5 +1,7 @@
 #include "shell/screencatalog.h"
 
+#include "reference/frmltcous.h"
+#include "reference/frmtaux.h"
 #include "shell/frmapropos.h"
 
 #include <QWidget>
@@ -31,8 +33,11 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(QStringLiteral("mnuEnveloppeRapportsFuel"), {Kind::Shared, 0, 0, {}});
     c.insert(QStringLiteral("mnuFournisseursFournisseursGestion"), {Kind::NewChild, 6285, 9255, {}});
     c.insert(QStringLiteral("mnuLivreMaintenanceParametre"), {Kind::NewChild, 6015, 8535, {}});
-    c.insert(QStringLiteral("mnuLivreFinPeriodeTaux"), {Kind::NewChild, 2250, 2820, {}});
-    c.insert(QStringLiteral("mnuXUsagerGestion"), {Kind::Modal, 0, 0, {}});
+    c.insert(
+        QStringLiteral("mnuLivreFinPeriodeTaux"),
+        {Kind::NewChild, 2250, 2820, [](AppContext& context, QWidget*) -> QWidget* { return new frmTaux(context); }});
+    c.insert(QStringLiteral("mnuXUsagerGestion"),
+             {Kind::Modal, 0, 0, [](AppContext& context, QWidget*) -> QWidget* { return new frmltcous(context); }});
     c.insert(QStringLiteral("mnuAideAPropos"),
              {Kind::Shared, 0, 0, [](AppContext&, QWidget* main) -> QWidget* { return new frmApropos(main); }});
     return c;

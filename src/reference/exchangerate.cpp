@@ -1,0 +1,35 @@
+#include "reference/exchangerate.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace exchangerate {
+
+CurrentRate read(const store::DbConfig& config, const QString& company)
+{
+    store::Connection connection(config);
+    QSqlQuery query = connection.exec(QStringLiteral("SELECT cotaux FROM ltcomp WHERE cocomp = ?"), {company});
+    if (!query.next())
+        return {};
+    const QVariant rate = query.value(0);
+    return {true, rate.isNull() ? QVariant() : QVariant(rate.toDouble())};
+}
+
+std::optional<double> parse(const QString& text, const QLocale& locale)
+{
+    bool ok = false;
+    const double rate = locale.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(rate) || rate <= 0)
+        return std::nullopt;
+    return rate;
+}
+
+bool write(const store::DbConfig& config, const QString& company, double rate)
+{
+    store::Connection connection(config);
+    const QSqlQuery query =
+        connection.exec(QStringLiteral("UPDATE ltcomp SET cotaux = ? WHERE cocomp = ?"), {rate, company});
+    return query.numRowsAffected() > 0;
+}
+
+} // namespace exchangerate

@@ -1,0 +1,18 @@
+#include "reference/messages.h"
+
+#include "shell/appcontext.h"
+#include "shell/desktop.h"
+
+QString selonLangue(const ProgramState& state, const QString& french, const QString& english)
+{
+    return enAnglais(state) ? english : french;
+}
+
+void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
+                   const store::DbError& error)
+{
+    context.desktop.message(parent,
+                            selonLangue(context.state, french, english) + QStringLiteral("\n\n") + error.number() +
+                                QStringLiteral("  ") + error.description(),
+                            QMessageBox::Ok, QMessageBox::Critical);
+}
