@@ -1,6 +1,7 @@
 #include "period/requeteliste.h"
 
 #include "period/listingreports.h"
+#include "reference/messages.h"
 #include "screens/champsrapport.h"
 #include "screens/fieldchecks.h"
 #include "shell/desktop.h"
@@ -28,7 +29,7 @@ FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& 
 
 QString FormeRequete::texte(const QString& french, const QString& english) const
 {
-    return enAnglais(m_context.state) ? english : french;
+    return selonLangue(m_context.state, french, english);
 }
 
 void FormeRequete::ligne(const QString& labelName, const QString& text, QWidget* field)
