@@ -54,23 +54,38 @@ void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(QPen(Qt::black, kRuleWidth));
+    const Font* current = nullptr;
     for (const Item& item : m_document.pages[size_t(page)].items) {
         switch (item.kind) {
         case Item::Kind::Text: {
             if (item.text.isEmpty())
                 break;
             const Font& f = font(item.points, item.bold);
-            painter.setFont(f.font);
+            if (&f != current) {
+                painter.setFont(f.font);
+                current = &f;
+            }
             QRectF box(item.rect);
-            bool fits = true;
-            if (item.clip) {
-                // A value cut at its edge would run into the next column: keep a gap.
+            if (item.clip) // a value cut at its edge would run into the next column: keep a gap
                 box =
                     (item.align & Qt::AlignRight) ? box.adjusted(kClipGap, 0, 0, 0) : box.adjusted(0, 0, -kClipGap, 0);
-                fits = f.metrics.horizontalAdvance(item.text) <= box.width();
+            const bool measured = item.clip || !(item.align & Qt::AlignLeft);
+            const double advance = measured ? f.metrics.horizontalAdvance(item.text) : 0.0;
+            const bool cut = item.clip && advance > box.width();
+            // Drawn from its baseline: a text laid out in a box costs far more
+            // on a long report.
+            double x = box.left();
+            if (!cut && (item.align & Qt::AlignRight))
+                x = box.right() - advance;
+            else if (!cut && (item.align & Qt::AlignHCenter))
+                x = box.left() + (box.width() - advance) / 2;
+            if (cut) {
+                painter.save();
+                painter.setClipRect(box, Qt::IntersectClip);
             }
-            const int flags = int(item.align) | Qt::AlignTop | Qt::TextSingleLine | (fits ? Qt::TextDontClip : 0);
-            painter.drawText(box, flags, item.text);
+            painter.drawText(QPointF(x, box.top() + f.metrics.ascent()), item.text);
+            if (cut)
+                painter.restore();
             break;
         }
         case Item::Kind::Rule:
