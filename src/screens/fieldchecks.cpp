@@ -17,14 +17,11 @@ void FieldChecks::onValidate(QWidget* field, Check check, OnRefusal onRefusal)
     f.onRefusal = onRefusal;
 }
 
-void FieldChecks::onLostFocus(QWidget* field, Check check)
-{
-    m_fields[field].lostFocus = std::move(check);
-}
+void FieldChecks::onLostFocus(QWidget* field, Check check) { m_fields[field].lostFocus = std::move(check); }
 
 void FieldChecks::onEnter(QWidget* field, std::function<void()> action)
 {
-    m_fields[field].enter = std::move(action);
+    m_fields[field].enter.push_back(std::move(action));
 }
 
 void FieldChecks::setCausesValidation(QWidget* control, bool causes)
@@ -38,7 +35,8 @@ void FieldChecks::setCausesValidation(QWidget* control, bool causes)
 void FieldChecks::onClick(QAbstractButton* button, std::function<void()> action)
 {
     connect(button, &QAbstractButton::clicked, this, [this, button, action = std::move(action)] {
-        if (allowClick(button)) action();
+        if (allowClick(button))
+            action();
     });
 }
 
@@ -49,11 +47,13 @@ bool FieldChecks::inScreen(const QWidget* widget) const
 
 void FieldChecks::focusChanged(QWidget* old, QWidget* now)
 {
-    if (m_running || !inScreen(now) || !m_screen->isVisible()) return;
+    if (m_running || !inScreen(now) || !m_screen->isVisible())
+        return;
     QWidget* from = inScreen(old) ? old : m_last.data();
     if (from == now) // back from a message box, a menu or another window
         return;
-    if (!leave(from, now)) dropNextPress(now);
+    if (!leave(from, now))
+        dropNextPress(now);
 }
 
 bool FieldChecks::leave(QWidget* from, QWidget* to)
@@ -75,22 +75,27 @@ bool FieldChecks::leave(QWidget* from, QWidget* to)
         if (auto* edit = qobject_cast<QLineEdit*>(from); edit && field.onRefusal == OnRefusal::SelectText)
             edit->selectAll();
     }
-    if (passed && field.lostFocus) passed = field.lostFocus();
+    if (passed && field.lostFocus)
+        passed = field.lostFocus();
     m_running = false;
 
     QWidget* focus = m_screen->focusWidget();
     m_last = inScreen(focus) ? focus : to;
     // A refused value never let the focus go; anywhere else it has arrived.
-    if (!refused) enter(m_last);
+    if (!refused)
+        enter(m_last);
     return passed;
 }
 
 bool FieldChecks::allowClick(QAbstractButton* button)
 {
     QWidget* from = m_screen->focusWidget();
-    if (from == button || !inScreen(from)) return true;
-    if (!leave(from, button)) return false;
-    if (m_screen->focusWidget() != from) return true; // the check sent the focus on itself
+    if (from == button || !inScreen(from))
+        return true;
+    if (!leave(from, button))
+        return false;
+    if (m_screen->focusWidget() != from)
+        return true; // the check sent the focus on itself
     m_running = true;
     button->setFocus(Qt::ShortcutFocusReason);
     m_running = false;
@@ -104,13 +109,16 @@ void FieldChecks::enter(QWidget* widget)
     // back to); that field is entered in turn, a few steps at most.
     for (int step = 0; step < 4 && widget; ++step) {
         const auto found = m_fields.constFind(widget);
-        if (found == m_fields.constEnd() || !found->enter) return;
-        const std::function<void()> action = found->enter;
+        if (found == m_fields.constEnd() || found->enter.empty())
+            return;
+        const std::vector<std::function<void()>> actions = found->enter;
         m_running = true;
-        action();
+        for (const auto& action : actions)
+            action();
         m_running = false;
         QWidget* focus = m_screen->focusWidget();
-        if (!inScreen(focus) || focus == widget) return;
+        if (!inScreen(focus) || focus == widget)
+            return;
         m_last = focus;
         widget = focus;
     }
@@ -122,7 +130,8 @@ void FieldChecks::dropNextPress(QWidget* target)
     // move: eat it there, so that the button never goes down and no click
     // follows. Any other way of moving the focus brings no press, so the mark
     // ends with the current event.
-    if (m_dropped) m_dropped->removeEventFilter(this);
+    if (m_dropped)
+        m_dropped->removeEventFilter(this);
     m_dropped = target;
     target->installEventFilter(this);
     QMetaObject::invokeMethod(

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -28,8 +29,7 @@ class QWidget;
 // shown by a check never sets the check off again; a screen left from one of
 // its fields and then re-entered on another control checks that field then.
 // Focus moves made by a check itself run no check.
-class FieldChecks : public QObject
-{
+class FieldChecks : public QObject {
     Q_OBJECT
 public:
     // Returns true when the value passes (or the move may go on).
@@ -40,9 +40,10 @@ public:
 
     void onValidate(QWidget* field, Check check, OnRefusal onRefusal = OnRefusal::SelectText);
     void onLostFocus(QWidget* field, Check check);
-    // Runs when the field is entered from another control of the screen, or as
-    // the first focus of the screen; not when the focus merely comes back to it
-    // from a message box or another window. For hints and fill-ins on entry.
+    // Adds an action run when the field is entered from another control of the
+    // screen, or as the first focus of the screen; not when the focus merely
+    // comes back to it from a message box or another window, nor when a refused
+    // value keeps it there. For hints and fill-ins on entry.
     void onEnter(QWidget* field, std::function<void()> action);
     // Whether moving the focus to the control runs the refusing checks.
     void setCausesValidation(QWidget* control, bool causes);
@@ -61,7 +62,7 @@ private:
         Check validate;
         OnRefusal onRefusal = OnRefusal::SelectText;
         Check lostFocus;
-        std::function<void()> enter;
+        std::vector<std::function<void()>> enter;
     };
 
     void focusChanged(QWidget* old, QWidget* now);

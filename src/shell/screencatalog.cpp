@@ -1,6 +1,9 @@
 #include "shell/screencatalog.h"
 
+#include "reference/frmltcomp.h"
 #include "reference/frmltcous.h"
+#include "reference/frmltetat.h"
+#include "reference/frmltfuty.h"
 #include "reference/frmtaux.h"
 #include "shell/frmapropos.h"
 
@@ -24,15 +27,21 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(QStringLiteral("mnuDispatchDispatch"), {Kind::NewChild, 5970, 8160, emptyDispatchWindow});
     c.insert(QStringLiteral("mnuDispatchRessourcesChauffeurs"), {Kind::NewChild, 5970, 8160, {}});
     c.insert(QStringLiteral("mnuDispatchRessourcesEquipements"), {Kind::NewChild, 5895, 8790, {}});
-    c.insert(QStringLiteral("mnuDispatchRessourcesEtats"), {Kind::NewChild, 5970, 8160, {}});
+    c.insert(
+        QStringLiteral("mnuDispatchRessourcesEtats"),
+        {Kind::NewChild, 5970, 8160, [](AppContext& context, QWidget*) -> QWidget* { return new frmltetat(context); }});
     c.insert(QStringLiteral("mnuEnveloppeSaisieEnveloppe"), {Kind::NewChild, 0, 0, {}});
     c.insert(QStringLiteral("mnuEnveloppeSaisieRegistre"), {Kind::Modal, 0, 0, {}});
-    c.insert(QStringLiteral("mnuEnveloppeMaintenanceType"), {Kind::NewChild, 5865, 9135, {}});
+    c.insert(
+        QStringLiteral("mnuEnveloppeMaintenanceType"),
+        {Kind::NewChild, 5865, 9135, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfuty(context); }});
     c.insert(QStringLiteral("mnuEnveloppeRapportsMillage"), {Kind::NewChild, 5700, 6975, {}});
     c.insert(QStringLiteral("mnuEnveloppeRapportsAchat"), {Kind::Shared, 0, 0, {}});
     c.insert(QStringLiteral("mnuEnveloppeRapportsFuel"), {Kind::Shared, 0, 0, {}});
     c.insert(QStringLiteral("mnuFournisseursFournisseursGestion"), {Kind::NewChild, 6285, 9255, {}});
-    c.insert(QStringLiteral("mnuLivreMaintenanceParametre"), {Kind::NewChild, 6015, 8535, {}});
+    c.insert(
+        QStringLiteral("mnuLivreMaintenanceParametre"),
+        {Kind::NewChild, 6015, 8535, [](AppContext& context, QWidget*) -> QWidget* { return new frmltcomp(context); }});
     c.insert(
         QStringLiteral("mnuLivreFinPeriodeTaux"),
         {Kind::NewChild, 2250, 2820, [](AppContext& context, QWidget*) -> QWidget* { return new frmTaux(context); }});

@@ -69,4 +69,16 @@ store::DbConfig fresh(const QString& engine, bool withSchema)
     return config;
 }
 
+void exec(const store::DbConfig& config, const QString& sql, const QVariantList& values)
+{
+    store::Connection connection(config);
+    connection.exec(sql, values);
+}
+
+QVariant scalar(const store::DbConfig& config, const QString& sql, const QVariantList& values)
+{
+    store::Connection connection(config);
+    return connection.scalar(sql, values);
+}
+
 } // namespace testdb

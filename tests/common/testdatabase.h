@@ -14,4 +14,8 @@ void addEngineRows();
 // rows unless told otherwise.
 store::DbConfig fresh(const QString& engine, bool withSchema = true);
 
+// One statement on its own connection, for setting up and checking rows.
+void exec(const store::DbConfig& config, const QString& sql, const QVariantList& values = {});
+QVariant scalar(const store::DbConfig& config, const QString& sql, const QVariantList& values = {});
+
 } // namespace testdb

@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace
-{
+namespace {
 
 // A screen of three fields and two buttons; Annuler asks for no validation.
 struct Screen {
@@ -59,8 +58,7 @@ void focusExcursion(QWidget* back)
 
 } // namespace
 
-class TestFieldChecks : public QObject
-{
+class TestFieldChecks : public QObject {
     Q_OBJECT
 private slots:
     // A refused value keeps the focus, with its text selected, whatever moves it.
@@ -163,8 +161,10 @@ private slots:
         QWidget* focusDuringCheck = nullptr;
         s.checks->onLostFocus(s.a, [&] {
             focusDuringCheck = QApplication::focusWidget();
-            if (!passes) s.a->clear();
-            if (putBack) s.a->setFocus();
+            if (!passes)
+                s.a->clear();
+            if (putBack)
+                s.a->setFocus();
             return passes;
         });
         s.show();
@@ -274,15 +274,17 @@ private slots:
         QStringList entered;
         s.checks->onEnter(s.b, [&] {
             entered << "b";
-            if (s.a->text().isEmpty()) s.a->setFocus(); // "fill this one first"
+            if (s.a->text().isEmpty())
+                s.a->setFocus(); // "fill this one first"
         });
         s.checks->onEnter(s.a, [&] { entered << "a"; });
+        s.checks->onEnter(s.a, [&] { entered << "a again"; }); // actions add up
         s.checks->onValidate(s.c, [&] { return !s.c->text().isEmpty(); });
         s.show();
-        QCOMPARE(entered, QStringList{"a"}); // the screen's first focus
+        QCOMPARE(entered, (QStringList{"a", "a again"})); // the screen's first focus
         entered.clear();
         QTest::keyClick(s.a, Qt::Key_Tab);
-        QCOMPARE(entered, (QStringList{"b", "a"}));
+        QCOMPARE(entered, (QStringList{"b", "a", "a again"}));
         QCOMPARE(QApplication::focusWidget(), s.a);
 
         entered.clear();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screens/ecranfiche.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QTimer;
+struct AppContext;
+
+// Code types (table ltfuty): codes with a description, two rates and two
+// ledger accounts; the fuel codes' rate 1 is the price the trip sheets propose.
+class frmltfuty : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmltfuty(AppContext& context, QWidget* parent = nullptr);
+
+private:
+    void LangueLabels();
+    // Rates and accounts do not apply to the distance code "MI": hidden for it.
+    void Timer1_Timer();
+
+    EcranFiche m_fiche;
+    QTimer* m_timer;
+    QLineEdit* m_code;
+    QList<QLineEdit*> m_tauxComptes;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "store/database.h"
+
+// Look-ups of the reference tables made by the screens' checks, each on its
+// own connection.
+
+// Whether a row of `table` has `column` equal to `code`; an empty code looks
+// for a row without a code. The table and column must be the program's own, the column a text.
+// Throws DbError.
+bool codeExiste(const store::DbConfig& config, const QString& table, const QString& column, const QString& code);

@@ -1,0 +1,296 @@
+#include "screens/barreetat.h"
+#include "screens/ecranfiche.h"
+#include "screens/fieldchecks.h"
+#include "screens/navigateur.h"
+#include "screens/saisie.h"
+#include "shell/appcontext.h"
+#include "shell/banner.h"
+#include "shell/twips.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Runs one button: the screen's own first steps, the shared steps, the
+// screen's own last steps; a database error stops it where it stands and is
+// shown in the button's error box.
+void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, const std::function<bool()>& partage)
+{
+    const Etapes etapes = fiche.etapes.value(bouton);
+    try {
+        if (etapes.avant && !etapes.avant())
+            return;
+        if (!partage())
+            return;
+        if (etapes.apres)
+            etapes.apres();
+    } catch (const store::DbError& error) {
+        ErreurOperation(fiche, prefixe, error);
+    }
+}
+
+void montrerLigne(EcranFiche& fiche)
+{
+    AfficherEnr(fiche);
+    if (fiche.surDeplacement)
+        fiche.surDeplacement();
+}
+
+bool ajouter(EcranFiche& fiche)
+{
+    DefinirMode(fiche, QStringLiteral("A"));
+    BoutonsEdition(fiche);
+    LierChamps(fiche, QStringLiteral("B"));
+    fiche.rs.addNew();
+    montrerLigne(fiche);
+    return true;
+}
+
+bool requete(EcranFiche& fiche)
+{
+    DefinirMode(fiche, QStringLiteral("R"));
+    LierChamps(fiche, QStringLiteral("U"));
+    BoutonsRequete(fiche);
+    ViderTextes(fiche.forme);
+    return true;
+}
+
+bool lancer(EcranFiche& fiche)
+{
+    // Nothing found: the screen stays in Query with the criteria typed, so
+    // that no button acts on a row the user does not see.
+    if (!LancerRequete(fiche))
+        return false;
+    BoutonsAffichage(fiche);
+    NavigateurActif(fiche, true);
+    return true;
+}
+
+bool modifier(EcranFiche& fiche)
+{
+    fiche.rs.edit();
+    DefinirMode(fiche, QStringLiteral("M"));
+    BoutonsEdition(fiche);
+    return true;
+}
+
+bool confirmer(EcranFiche& fiche)
+{
+    for (const QLineEdit* field : ChampsLies(fiche.forme)) {
+        const QString column = field->objectName().mid(3);
+        fiche.rs.setValue(column, TexteVersValeur(fiche.rs.columnType(column), field->text()));
+    }
+    fiche.rs.update(); // refused: the row stays in Editing
+    BoutonsRepos(fiche);
+    return true;
+}
+
+bool annuler(EcranFiche& fiche)
+{
+    const QString mode = fiche.modeSaisie;
+    if (mode == QLatin1String("A")) {
+        fiche.rs.cancelUpdate();
+        BoutonsRepos(fiche);
+        NavigateurActif(fiche, false);
+        DefinirMode(fiche, QString());
+    } else if (mode == QLatin1String("R")) {
+        BoutonsRepos(fiche);
+        NavigateurActif(fiche, false);
+    } else if (mode == QLatin1String("M")) {
+        fiche.rs.cancelUpdate();
+        BoutonsAffichage(fiche);
+        DefinirMode(fiche, QStringLiteral("R"));
+        montrerLigne(fiche);
+    }
+    return true;
+}
+
+bool effacer(EcranFiche& fiche)
+{
+    fiche.rs.deleteCurrent();
+    montrerLigne(fiche);
+    return true;
+}
+
+void quitter(EcranFiche& fiche)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(fiche.forme->parentWidget()))
+        sub->close();
+    else
+        fiche.forme->close();
+}
+
+// Moving through the record set; a pending add or edit keeps the row where it is.
+void naviguer(EcranFiche& fiche, void (store::RecordSet::*move)())
+{
+    if (fiche.rs.editMode() != store::RecordSet::EditMode::None)
+        return;
+    (fiche.rs.*move)();
+    montrerLigne(fiche);
+}
+
+void construireBoutons(EcranFiche& fiche, bool enLignes)
+{
+    struct Def {
+        const char* name;
+        const char* caption;
+        QString prefixe;
+        std::function<bool(EcranFiche&)> partage;
+    };
+    const Def defs[] = {
+        {"cmdAjouter", "&Ajout", prefixe::Ajouter, ajouter},
+        {"cmdRequete", "&Requete", prefixe::Requete, requete},
+        {"cmdListe", "L&iste", {}, {}},
+        {"cmdLancer", "&Lancer", prefixe::Lancer, lancer},
+        {"cmdEffacer", "&Effacer", prefixe::Effacer, effacer},
+        {"cmdModifier", "&Modifier", prefixe::Modifier, modifier},
+        {"cmdConfirmer", "C&onfirmer", prefixe::Confirmer, confirmer},
+        {"cmdAnnuler", "A&nnuler", prefixe::Annuler, annuler},
+        {"cmdQuitter", "&Quitter", {}, {}},
+    };
+    auto* grille = new QGridLayout(fiche.fraChoix);
+    grille->setSpacing(2);
+    int rang = 0;
+    for (const Def& def : defs) {
+        const QString name = QString::fromLatin1(def.name);
+        auto* button = new QPushButton(QString::fromLatin1(def.caption), fiche.fraChoix);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        if (enLignes)
+            grille->addWidget(button, rang / 5, rang % 5);
+        else
+            grille->addWidget(button, rang, 0);
+        ++rang;
+        std::function<void()> action;
+        if (name == QLatin1String("cmdListe"))
+            action = [&fiche] {
+                if (fiche.liste)
+                    fiche.liste();
+            };
+        else if (name == QLatin1String("cmdQuitter"))
+            action = [&fiche] { quitter(fiche); };
+        else
+            action = [&fiche, name, p = def.prefixe, partage = def.partage] {
+                executer(fiche, name, p, [&] { return partage(fiche); });
+            };
+        fiche.checks->onClick(button, action);
+    }
+}
+
+void construireNavigateur(EcranFiche& fiche)
+{
+    fiche.navigateur = new Navigateur(fiche.fraRequete);
+    fiche.fraRequete->layout()->addWidget(fiche.navigateur);
+    const std::pair<QToolButton*, void (store::RecordSet::*)()> moves[] = {
+        {fiche.navigateur->premier(), &store::RecordSet::moveFirst},
+        {fiche.navigateur->precedent(), &store::RecordSet::movePrevious},
+        {fiche.navigateur->suivant(), &store::RecordSet::moveNext},
+        {fiche.navigateur->dernier(), &store::RecordSet::moveLast},
+    };
+    for (const auto& [button, move] : moves)
+        fiche.checks->onClick(button, [&fiche, m = move] { naviguer(fiche, m); });
+}
+
+// Keeps a screen at its own size: a child window of the main window is set
+// back to it as soon as it is placed there, and cannot be resized.
+class TailleFixe : public QObject {
+public:
+    TailleFixe(QWidget* forme, QSize size) : QObject(forme), m_forme(forme), m_size(size)
+    {
+        forme->installEventFilter(this);
+        appliquer();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_forme && (event->type() == QEvent::ParentChange || event->type() == QEvent::Show))
+            appliquer();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void appliquer()
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_forme->parentWidget())) {
+            m_forme->setMinimumSize(0, 0);
+            m_forme->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            sub->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+            sub->setFixedSize(m_size);
+        } else if (m_forme->isWindow()) {
+            m_forme->setFixedSize(m_size);
+        }
+    }
+
+    QWidget* m_forme;
+    QSize m_size;
+};
+
+} // namespace
+
+void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legendes)
+{
+    QWidget* forme = fiche.forme;
+    fiche.banniere = new Banner(fiche.context, forme);
+
+    fiche.fraChoix = new QGroupBox(legendes.choix, forme);
+    fiche.fraChoix->setObjectName(QStringLiteral("fraChoix"));
+    construireBoutons(fiche, legendes.boutonsEnBas);
+
+    fiche.fraRequete = new QGroupBox(legendes.requete, forme);
+    fiche.fraRequete->setObjectName(QStringLiteral("fraRequete"));
+    new QVBoxLayout(fiche.fraRequete);
+    construireNavigateur(fiche);
+
+    fiche.barre = new BarreEtat(legendes.barre, forme);
+
+    // A frame switched off keeps its data readable: only typing stops.
+    for (QWidget* cadre : std::as_const(fiche.cadres)) {
+        QPalette palette = cadre->palette();
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+        cadre->setPalette(palette);
+    }
+
+    // A click on a tab takes the focus, as every control does, so that the
+    // field being left is checked before its page goes out of sight.
+    for (QTabBar* tabs : forme->findChildren<QTabBar*>())
+        tabs->setFocusPolicy(Qt::StrongFocus);
+
+    auto* racine = new QVBoxLayout(forme);
+    racine->setContentsMargins(0, 0, 0, 0);
+    racine->addWidget(fiche.banniere);
+    auto* milieu = new QBoxLayout(legendes.boutonsEnBas ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    milieu->setContentsMargins(6, 0, 6, 0);
+    milieu->addWidget(contenu, legendes.boutonsEnBas ? 0 : 1);
+    auto* boutons = new QBoxLayout(legendes.boutonsEnBas ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    boutons->addWidget(fiche.fraChoix);
+    boutons->addWidget(fiche.fraRequete, 0, Qt::AlignTop);
+    boutons->addStretch(1);
+    milieu->addLayout(boutons);
+    if (legendes.boutonsEnBas)
+        milieu->addStretch(1);
+    racine->addLayout(milieu, 1);
+    racine->addWidget(fiche.barre);
+}
+
+void OuvrirFiche(EcranFiche& fiche, int hauteurTwips, int largeurTwips)
+{
+    DefinirMode(fiche, QString());
+    LangueBoutons(fiche);
+    BoutonsRepos(fiche);
+    LierChamps(fiche, QStringLiteral("U"));
+    try {
+        fiche.rs = store::RecordSet::open(fiche.context.database, fiche.table);
+    } catch (const store::DbError& error) {
+        ErreurOperation(fiche, prefixe::Chargement, error);
+    }
+    new TailleFixe(fiche.forme, twipsSize(hauteurTwips, largeurTwips));
+}
