@@ -3,6 +3,7 @@
 #include "period/listingreports.h"
 #include "reference/messages.h"
 #include "screens/champsrapport.h"
+#include "screens/saisie.h"
 #include "screens/fieldchecks.h"
 #include "shell/desktop.h"
 #include "shell/reportwindow.h"
@@ -75,7 +76,7 @@ QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString&
     field->setObjectName(name);
     field->setMaxLength(longueur);
     if (majuscules)
-        majusculesEnSaisie(field);
+        MajusculesEnSaisie(field);
     field->setText(valeur);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
     ligne(QStringLiteral("lbl") + name.mid(3), texte(french, english), field);

@@ -1,5 +1,7 @@
 #include "screens/champsrapport.h"
 
+#include "screens/saisie.h"
+
 #include "screens/fieldchecks.h"
 #include "shell/appcontext.h"
 #include "shell/desktop.h"
@@ -29,20 +31,10 @@ void preparerDateRapport(QLineEdit* date, const QDate& today)
     date->setText(today.toString(kDateFormat));
 }
 
-void majusculesEnSaisie(QLineEdit* field)
-{
-    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& text) {
-        const QString upper = text.toUpper();
-        if (upper != text)
-            field->setText(upper);
-        field->end(false);
-    });
-}
-
 void lierChampsRapport(AppContext& context, FieldChecks& checks, QLineEdit* compagnie, QLineEdit* nom, QLineEdit* date)
 {
     nom->setEnabled(false);
-    majusculesEnSaisie(compagnie);
+    MajusculesEnSaisie(compagnie);
     checks.onEnter(compagnie, [&context, compagnie] { compagnie->setText(context.state.CompagnieUsager); });
     checks.onValidate(compagnie, [&context, compagnie, nom] {
         std::optional<QString> name;

@@ -22,9 +22,6 @@ bool dateRapportValide(const QString& text);
 // Makes the field a masked date "##-##-####" holding today's date.
 void preparerDateRapport(QLineEdit* date, const QDate& today);
 
-// Every change of the field is upper-cased, the caret put back at the end.
-void majusculesEnSaisie(QLineEdit* field);
-
 // Company code: filled with the profile's company each time it is entered;
 // when left, looked up: found, its name shows in the name box; not found (an
 // empty code included), the code and the name are emptied and the focus stays.
