@@ -1,11 +1,5 @@
 #include "reference/listeetats.h"
 
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
+#include "period/frmimpretat.h"
 
-void OuvrirListeEtats(AppContext& context, QWidget* ecran)
-{
-    // The request window is not part of this build yet.
-    context.desktop.message(ecran, QStringLiteral("Non disponible"), QMessageBox::Ok, QMessageBox::Critical,
-                            QStringLiteral("Erreur"));
-}
+void OuvrirListeEtats(AppContext& context, QWidget* ecran) { ouvrirImprEtat(context, ecran); }

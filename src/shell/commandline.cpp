@@ -3,8 +3,25 @@
 QString usageText()
 {
     return QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
-                          "[--version]");
+                          "[--version]\n"
+                          "       torvataxes --report RAPPORT --pdf FICHIER [--param VALEUR ...] [--title TITRE] "
+                          "[--database ...]");
 }
+
+namespace {
+
+const QStringList kValueOptions = {QStringLiteral("--database"), QStringLiteral("--report"), QStringLiteral("--pdf"),
+                                   QStringLiteral("--title"), QStringLiteral("--param")};
+
+CommandLine refused(const QString& error)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.error = error;
+    return line;
+}
+
+} // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
@@ -13,31 +30,51 @@ CommandLine parseCommandLine(const QStringList& arguments)
     bool version = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
+        const QString option = arg.section(QLatin1Char('='), 0, 0);
         if (arg == QLatin1String("--version")) {
             version = true;
         } else if (arg == QLatin1String("--init")) {
             init = true;
-        } else if (arg == QLatin1String("--database") || arg.startsWith(QLatin1String("--database="))) {
+        } else if (kValueOptions.contains(option)) {
             QString value;
+            bool given = true;
             if (arg.contains(QLatin1Char('=')))
-                value = arg.section(QLatin1Char('='), 1);
+                value = arg.mid(arg.indexOf(QLatin1Char('=')) + 1);
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
-            if (value.isEmpty()) {
-                line.action = CommandLine::Action::Error;
-                line.error = QStringLiteral("--database demande un fichier ou une adresse");
-                return line;
+            else
+                given = false;
+            // A parameter or a title may be empty; a name or a file may not.
+            const bool mayBeEmpty = option == QLatin1String("--param") || option == QLatin1String("--title");
+            if (!given || (value.isEmpty() && !mayBeEmpty)) {
+                if (option == QLatin1String("--database"))
+                    return refused(QStringLiteral("--database demande un fichier ou une adresse"));
+                return refused(QStringLiteral("%1 demande une valeur").arg(option));
             }
-            line.database = value;
+            if (option == QLatin1String("--database"))
+                line.database = value;
+            else if (option == QLatin1String("--report"))
+                line.report = value;
+            else if (option == QLatin1String("--pdf"))
+                line.pdf = value;
+            else if (option == QLatin1String("--title"))
+                line.title = value;
+            else
+                line.parameters << value;
         } else {
-            line.action = CommandLine::Action::Error;
-            line.error = QStringLiteral("argument inconnu : %1").arg(arg);
-            return line;
+            return refused(QStringLiteral("argument inconnu : %1").arg(arg));
         }
     }
-    if (version && init) {
-        line.action = CommandLine::Action::Error;
-        line.error = QStringLiteral("--version et --init ne vont pas ensemble");
+    const bool report =
+        !line.report.isEmpty() || !line.pdf.isEmpty() || !line.title.isEmpty() || !line.parameters.isEmpty();
+    if (version && init)
+        return refused(QStringLiteral("--version et --init ne vont pas ensemble"));
+    if (report && (version || init))
+        return refused(QStringLiteral("--report ne va pas avec --version ni --init"));
+    if (report && (line.report.isEmpty() || line.pdf.isEmpty()))
+        return refused(QStringLiteral("--report et --pdf vont ensemble"));
+    if (report) {
+        line.action = CommandLine::Action::Report;
     } else if (version) {
         line.action = CommandLine::Action::Version;
     } else if (init) {

@@ -4,6 +4,7 @@
 #include "shell/commandline.h"
 #include "shell/desktop.h"
 #include "shell/frmgo2.h"
+#include "shell/reportexport.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "store/schemaupgrade.h"
@@ -75,10 +76,16 @@ int runProgram(int argc, char** argv)
     }
 
     std::unique_ptr<QCoreApplication> app;
-    if (line.action == CommandLine::Action::Init)
+    if (line.action == CommandLine::Action::Init) {
         app = std::make_unique<QCoreApplication>(argc, argv);
-    else
+    } else if (line.action == CommandLine::Action::Report) {
+        // Writing a PDF needs fonts but no screen: it must work on a server too.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
         app = std::make_unique<QApplication>(argc, argv);
+    }
     const QString folder = QCoreApplication::applicationDirPath();
     const Settings settings = Settings::load(QDir(folder).filePath(kSettingsFile));
     QString error;
@@ -87,9 +94,10 @@ int runProgram(int argc, char** argv)
         err << error << '\n';
         return 2;
     }
-    if (line.action == CommandLine::Action::Init) {
+    if (line.action == CommandLine::Action::Init || line.action == CommandLine::Action::Report) {
         QString report;
-        const int code = initialiseDatabase(database, &report);
+        const int code = line.action == CommandLine::Action::Init ? initialiseDatabase(database, &report)
+                                                                  : exportReport(line, database, folder, &report);
         (code == 0 ? out : err) << report << '\n';
         return code;
     }

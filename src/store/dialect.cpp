@@ -6,7 +6,9 @@ QString columnType(ColumnType type, bool postgres)
 {
     switch (type) {
     case ColumnType::Text:
-        return QStringLiteral("TEXT");
+        // Codes are compared as ranges ("**" to "ZZ"): byte order on both
+        // engines, whatever locale the PostgreSQL server was created with.
+        return postgres ? QStringLiteral("TEXT COLLATE \"C\"") : QStringLiteral("TEXT");
     case ColumnType::Integer:
         return QStringLiteral("INTEGER");
     case ColumnType::Double:

@@ -184,9 +184,12 @@ private slots:
         frmltetat screen(app.context);
         drive::show(&screen);
         drive::click(&screen, "cmdListe");
-        QCOMPARE(app.desktop.texts(), QStringList{"Non disponible"});
-        QCOMPARE(app.desktop.boxes[0].title, QString("Erreur"));
-        QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Critical);
+        QWidget* request = app.context.shared.find("frmImprEtat");
+        QVERIFY(request && request->isVisible());
+        drive::click(&screen, "cmdListe");
+        QCOMPARE(app.context.shared.find("frmImprEtat"), request);
+        QVERIFY(app.desktop.boxes.isEmpty());
+        delete request;
     }
 };
 

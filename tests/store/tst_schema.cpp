@@ -102,6 +102,33 @@ private slots:
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltetat").toInt(), 57);
     }
 
+    void codeRangesInByteOrderWhateverTheServerLocale()
+    {
+        if (!testdb::engines().contains("postgresql"))
+            QSKIP("no PostgreSQL test server");
+        QString error;
+        const DbConfig admin = DbConfig::fromLocation(qEnvironmentVariable("TORVA_TEST_PG"), {}, &error);
+        DbConfig config = admin;
+        config.name = QStringLiteral("torva_icu_%1").arg(QCoreApplication::applicationPid());
+        {
+            Connection c(admin);
+            c.exec("DROP DATABASE IF EXISTS " + config.name);
+            // A language collation ignores punctuation at first, so "*" would not sort first.
+            c.exec("CREATE DATABASE " + config.name +
+                   " TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'en-US' LOCALE 'C'");
+        }
+        Connection c(config);
+        ensureSchema(c);
+        c.exec("DELETE FROM ltetat");
+        for (const char* code : {"AB", "*X", "1A", "ab", "Z*"})
+            c.exec("INSERT INTO ltetat (etcode) VALUES (?)", {code});
+        QSqlQuery q = c.exec("SELECT etcode FROM ltetat WHERE etcode BETWEEN ? AND ? ORDER BY etcode", {"**", "ZZ"});
+        QStringList codes;
+        while (q.next())
+            codes << q.value(0).toString();
+        QCOMPARE(codes, (QStringList{"*X", "1A", "AB", "Z*"}));
+    }
+
     void notADatabaseIsReported()
     {
         QTemporaryDir dir;

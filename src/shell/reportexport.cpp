@@ -1,0 +1,62 @@
+#include "shell/reportexport.h"
+
+#include "shell/commandline.h"
+#include "shell/reportcatalog.h"
+#include "store/reportpainter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+int exportReport(const CommandLine& line, const store::DbConfig& database, const QString& programFolder,
+                 QString* report)
+{
+    using namespace store::report;
+    const Definition* definition = findReport(line.report);
+    if (!definition) {
+        *report = QStringLiteral("Rapport inconnu : %1. Rapports : %2")
+                      .arg(line.report, reportNames().join(QStringLiteral(", ")));
+        return 2;
+    }
+    const Command& command = definition->command;
+    if (line.parameters.size() != int(command.parameters.size())) {
+        QStringList names;
+        for (const Parameter& parameter : command.parameters)
+            names << parameter.name;
+        *report = QStringLiteral("%1 attend %2 valeurs --param : %3")
+                      .arg(definition->layout.name)
+                      .arg(command.parameters.size())
+                      .arg(names.isEmpty() ? QStringLiteral("aucune") : names.join(QStringLiteral(", ")));
+        return 2;
+    }
+    QVariantList values;
+    for (int i = 0; i < line.parameters.size(); ++i) {
+        QString error;
+        values << parameterValue(command.parameters[size_t(i)], line.parameters[i], &error);
+        if (!error.isEmpty()) {
+            *report = error;
+            return 2;
+        }
+    }
+    if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
+        *report = QStringLiteral("La base de données %1 n'existe pas.").arg(database.describe());
+        return 1;
+    }
+    try {
+        const Result result = run(database, command, values);
+        const PrintContext context{line.title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada),
+                                   programFolder};
+        const Document document = paginate(definition->layout, result, context);
+        if (!writePdf(document, line.pdf)) {
+            *report = QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.pdf));
+            return 1;
+        }
+        *report = QStringLiteral("%1 : %2 page(s) écrite(s) dans %3")
+                      .arg(definition->layout.name)
+                      .arg(document.pages.size())
+                      .arg(QDir::toNativeSeparators(line.pdf));
+        return 0;
+    } catch (const store::DbError& e) {
+        *report = QStringLiteral("%1 : %2  %3").arg(definition->layout.name, e.number(), e.description());
+        return 1;
+    }
+}

@@ -1,0 +1,112 @@
+#include "shell/commandline.h"
+#include "testapp.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run program(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(TestApp::programFolder() + "/torvataxes", arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString pdfText(const QString& file)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", file, "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestReportExport : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QStringList>("parameters");
+        using A = CommandLine::Action;
+        QTest::newRow("report") << QStringList{"--report", "EtatReport", "--pdf",      "e.pdf", "--param",
+                                               "AA",       "--param=",   "--database", "x.mdb"}
+                                << int(A::Report) << QStringList{"AA", ""};
+        QTest::newRow("no pdf") << QStringList{"--report", "EtatReport"} << int(A::Error) << QStringList{};
+        QTest::newRow("no report") << QStringList{"--pdf", "e.pdf"} << int(A::Error) << QStringList{};
+        QTest::newRow("with init") << QStringList{"--init", "--report", "R", "--pdf", "e.pdf"} << int(A::Error)
+                                   << QStringList{};
+        QTest::newRow("param without value")
+            << QStringList{"--report", "R", "--pdf", "e.pdf", "--param"} << int(A::Error) << QStringList{};
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, action);
+        QFETCH(QStringList, parameters);
+        const CommandLine line = parseCommandLine(args);
+        QCOMPARE(int(line.action), action);
+        QCOMPARE(line.parameters, parameters);
+        QCOMPARE(line.error.isEmpty(), action != int(CommandLine::Action::Error));
+    }
+
+    // From the command line to the text of the PDF.
+    void writesAListingToPdf_data() { testdb::addEngineRows(); }
+    void writesAListingToPdf()
+    {
+        QFETCH(QString, engine);
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is needed");
+        const store::DbConfig config = testdb::fresh(engine);
+        {
+            store::Connection c(config);
+            c.exec("INSERT INTO ltfour (frcomp, frcode, frnom1, frcon1, frspec, fresco, frnbjr, fradr1, frvill) "
+                   "VALUES ('TR', ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {"PET01", "PETRO-NORD", "JEAN TREMBLAY", "AA", 2.5, 30, "12 RUE DU PORT", "RIMOUSKI"});
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("fournisseurs.pdf");
+        const QString database = config.isPostgres() ? config.describe() : config.path;
+        const Run run = program({"--report", "FournisseurReport_D", "--pdf", pdf, "--database", database, "--param",
+                                 "AAAAAA", "--param", "ZZZZZZ", "--param", "AA", "--param", "ZZ"});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY(run.out.contains("1 page"));
+        const QString text = pdfText(pdf);
+        for (const char* expected : {"RAPPORT DÉTAILLÉ DES FOURNISSEURS", "PET01", "PETRO-NORD", "JEAN TREMBLAY",
+                                     "Escompte :", "2,5", "Nb. Jours :", "30", "12 RUE DU PORT", "RIMOUSKI"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(text.contains(QRegularExpression("\\b1 ?/ ?1\\b")));
+
+        // What the user is told when the request is wrong.
+        Run wrong = program({"--report", "Absent", "--pdf", pdf, "--database", database});
+        QCOMPARE(wrong.code, 2);
+        QVERIFY(wrong.err.contains("EtatReport"));
+        wrong = program({"--report", "ChauffeurReport_S", "--pdf", pdf, "--database", database, "--param", "TR",
+                         "--param", "I", "--param", "0", "--param", "douze"});
+        QCOMPARE(wrong.code, 2);
+        QVERIFY(wrong.err.contains("douze"));
+        wrong = program({"--report", "EtatReport", "--pdf", pdf, "--database", database, "--param", "AA"});
+        QCOMPARE(wrong.code, 2);
+        QVERIFY(wrong.err.contains("DebutCode, FinCode"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportExport)
+#include "tst_reportexport.moc"
