@@ -2,8 +2,8 @@
 
 #include "reference/listesressources.h"
 #include "reference/recherches.h"
-#include "reference/recherchesressources.h"
 #include "screens/champsfiche.h"
+#include "screens/champsrapport.h"
 #include "screens/fieldchecks.h"
 #include "shell/appcontext.h"
 
@@ -157,7 +157,7 @@ bool frmequipt::compagnieValide()
     m_nomCompagnie->clear();
     std::optional<QString> nom;
     try {
-        nom = raisonSociale(m_fiche.context.database, m_compagnie->text());
+        nom = nomCompagnie(m_fiche.context.database, m_compagnie->text());
     } catch (const store::DbError&) {
         return true;
     }
@@ -174,7 +174,7 @@ void frmequipt::afficherNomCompagnie()
 {
     m_nomCompagnie->clear();
     try {
-        if (const std::optional<QString> nom = raisonSociale(m_fiche.context.database, m_compagnie->text()))
+        if (const std::optional<QString> nom = nomCompagnie(m_fiche.context.database, m_compagnie->text()))
             m_nomCompagnie->setText(*nom);
     } catch (const store::DbError&) {
         // The name is only shown; the box stays empty.

@@ -1,7 +1,7 @@
 #include "reference/frmltchau.h"
 
+#include "reference/chauffeurs.h"
 #include "reference/listesressources.h"
-#include "reference/recherchesressources.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"

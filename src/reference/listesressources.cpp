@@ -1,9 +1,9 @@
 #include "reference/listesressources.h"
 
-#include "reference/listeetats.h"
+#include "period/frmimprchauffeur.h"
+#include "period/frmimprequipt.h"
+#include "period/frmimprfournisseur.h"
 
-// The request windows are not part of this build yet: each Liste answers as
-// the states screen's does until they are.
-void OuvrirListeEquipements(AppContext& context, QWidget* ecran) { OuvrirListeEtats(context, ecran); }
-void OuvrirListeChauffeurs(AppContext& context, QWidget* ecran) { OuvrirListeEtats(context, ecran); }
-void OuvrirListeFournisseurs(AppContext& context, QWidget* ecran) { OuvrirListeEtats(context, ecran); }
+void OuvrirListeEquipements(AppContext& context, QWidget* ecran) { ouvrirImprEquipt(context, ecran); }
+void OuvrirListeChauffeurs(AppContext& context, QWidget* ecran) { ouvrirImprChauffeur(context, ecran); }
+void OuvrirListeFournisseurs(AppContext& context, QWidget* ecran) { ouvrirImprFournisseur(context, ecran); }

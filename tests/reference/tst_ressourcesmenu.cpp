@@ -19,40 +19,41 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("ajout");
         QTest::addColumn<QSize>("fixedSize"); // none: the user may resize it
+        QTest::addColumn<QString>("request"); // what Liste opens
         const QSize equipment = twipsSize(8790, 6975);
         const QSize drivers = twipsSize(6855, 9645);
         QTest::newRow("equipment F") << "mnuDispatchRessourcesEquipements"
                                      << "F"
                                      << "frmequipt" << QString::fromUtf8("Gestion des équipements") << "&Ajout"
-                                     << equipment;
+                                     << equipment << "frmImprEquipt";
         QTest::newRow("equipment E") << "mnuDispatchRessourcesEquipements"
                                      << "E"
                                      << "frmequipt"
                                      << "Trucks management"
-                                     << "Add" << equipment;
+                                     << "Add" << equipment << "frmImprEquipt";
         QTest::newRow("drivers F") << "mnuDispatchRessourcesChauffeurs"
                                    << "F"
                                    << "frmltchau"
                                    << "Gestion des chauffeurs"
-                                   << "&Ajout" << drivers;
+                                   << "&Ajout" << drivers << "frmImprChauffeur";
         QTest::newRow("drivers E") << "mnuDispatchRessourcesChauffeurs"
                                    << "E"
                                    << "frmltchau"
                                    << "Drivers management"
-                                   << "Add" << drivers;
+                                   << "Add" << drivers << "frmImprChauffeur";
         QTest::newRow("suppliers F") << "mnuFournisseursFournisseursGestion"
                                      << "F"
                                      << "frmltfour"
                                      << "Gestion des fournisseurs"
-                                     << "&Ajout" << QSize();
+                                     << "&Ajout" << QSize() << "frmImprFournisseur";
         QTest::newRow("suppliers E") << "mnuFournisseursFournisseursGestion"
                                      << "E"
                                      << "frmltfour"
                                      << "Gestion des fournisseurs"
-                                     << "&Ajout" << QSize();
+                                     << "&Ajout" << QSize() << "frmImprFournisseur";
     }
     // The entry opens its screen in the profile's language (the suppliers'
-    // always French), fixed in size or not.
+    // always French), fixed in size or not; its Liste opens its list request.
     void openedFromMenu()
     {
         QFETCH(QString, entry);
@@ -61,6 +62,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, ajout);
         QFETCH(QSize, fixedSize);
+        QFETCH(QString, request);
         TestApp app("sqlite", language);
         frmGo2 main(app.context);
         main.show();
@@ -75,6 +77,9 @@ private slots:
         const QSize larger = sub->size() + QSize(100, 100);
         sub->resize(larger);
         QCOMPARE(sub->size(), fixedSize.isValid() ? fixedSize : larger);
+        drive::click(window, "cmdListe");
+        QWidget* liste = app.context.shared.find(request);
+        QVERIFY(liste && liste->isVisible());
         QVERIFY(app.desktop.boxes.isEmpty());
     }
 };

@@ -1,0 +1,7 @@
+#include "reference/chauffeurs.h"
+
+bool chauffeurExiste(const store::DbConfig& config, qlonglong numero)
+{
+    store::Connection connection(config);
+    return connection.exists(QStringLiteral("SELECT 1 FROM ltchau WHERE chnume = ?"), {numero});
+}

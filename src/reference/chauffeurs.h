@@ -1,0 +1,6 @@
+#pragma once
+
+#include "store/database.h"
+
+// Whether a driver has that number, looked up on its own connection. Throws DbError.
+bool chauffeurExiste(const store::DbConfig& config, qlonglong numero);
