@@ -208,7 +208,8 @@ void construireNavigateur(EcranFiche& fiche)
 }
 
 // Keeps a screen at its own size: a child window of the main window is set
-// back to it as soon as it is placed there, and cannot be resized.
+// back to it as soon as it is placed there, and cannot be resized, minimised
+// or maximised.
 class TailleFixe : public QObject {
 public:
     TailleFixe(QWidget* forme, QSize size) : QObject(forme), m_forme(forme), m_size(size)
@@ -230,7 +231,9 @@ private:
         if (auto* sub = qobject_cast<QMdiSubWindow*>(m_forme->parentWidget())) {
             m_forme->setMinimumSize(0, 0);
             m_forme->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            sub->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+            // Neither minimised nor maximised: the title bar keeps its close box only.
+            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
             sub->setFixedSize(m_size);
         } else if (m_forme->isWindow()) {
             m_forme->setFixedSize(m_size);

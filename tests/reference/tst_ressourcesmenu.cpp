@@ -77,6 +77,8 @@ private slots:
         const QSize larger = sub->size() + QSize(100, 100);
         sub->resize(larger);
         QCOMPARE(sub->size(), fixedSize.isValid() ? fixedSize : larger);
+        QCOMPARE(sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), !fixedSize.isValid());
+        QCOMPARE(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), !fixedSize.isValid());
         drive::click(window, "cmdListe");
         QWidget* liste = app.context.shared.find(request);
         QVERIFY(liste && liste->isVisible());
