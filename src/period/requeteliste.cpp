@@ -3,8 +3,8 @@
 #include "period/listingreports.h"
 #include "reference/messages.h"
 #include "screens/champsrapport.h"
-#include "screens/saisie.h"
 #include "screens/fieldchecks.h"
+#include "screens/saisie.h"
 #include "shell/desktop.h"
 #include "shell/reportwindow.h"
 
