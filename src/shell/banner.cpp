@@ -36,13 +36,29 @@ Banner::Banner(AppContext& context, QWidget* parent) : QLabel(parent), m_context
 void Banner::afficher(int entree)
 {
     m_entree = entree;
-    const QPixmap picture(m_context.state.Bannieres.value(entree - 1).image);
-    if (picture.isNull()) {
+    m_picture = QPixmap(m_context.state.Bannieres.value(entree - 1).image);
+    if (m_picture.isNull()) {
         setPixmap({});
         setText(QStringLiteral("TORVA-TAXES"));
     } else {
-        setPixmap(picture);
+        ajuster();
     }
+}
+
+void Banner::ajuster()
+{
+    // A narrow screen shows the whole picture, smaller, rather than its middle.
+    if (m_picture.isNull())
+        return;
+    setPixmap(m_picture.width() > width() && width() > 0
+                  ? m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                  : m_picture);
+}
+
+void Banner::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    ajuster();
 }
 
 void Banner::changer()

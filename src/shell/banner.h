@@ -23,11 +23,14 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ouvrirLien();
+    void ajuster();
 
     AppContext& m_context;
     QTimer* m_timer;
+    QPixmap m_picture;
     int m_entree = 1;
 };

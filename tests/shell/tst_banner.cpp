@@ -14,6 +14,10 @@ private slots:
             QVERIFY2(QFileInfo::exists(b.image), qPrintable(b.image));
         Banner banner(app.context);
         QVERIFY(!banner.pixmap().isNull());
+        // On a screen narrower than the picture, the whole picture shows, smaller.
+        banner.resize(200, banner.height());
+        QVERIFY(banner.pixmap().width() <= 200);
+        QVERIFY(banner.pixmap().width() > 150);
     }
 
     void rotationIsPerScreen()
