@@ -15,6 +15,7 @@ private slots:
         Banner banner(app.context);
         QVERIFY(!banner.pixmap().isNull());
         // On a screen narrower than the picture, the whole picture shows, smaller.
+        banner.show();
         banner.resize(200, banner.height());
         QVERIFY(banner.pixmap().width() <= 200);
         QVERIFY(banner.pixmap().width() > 150);
