@@ -1,11 +1,11 @@
 #include "period/requeteliste.h"
 
 #include "period/listingreports.h"
-#include "reference/messages.h"
 #include "screens/champsrapport.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
 #include "shell/desktop.h"
+#include "shell/programstate.h"
 #include "shell/reportwindow.h"
 
 #include <QComboBox>

@@ -1,5 +1,7 @@
 #include "reference/exchangerate.h"
 
+#include "screens/saisie.h"
+
 #include <QSqlQuery>
 #include <cmath>
 
@@ -15,10 +17,10 @@ CurrentRate read(const store::DbConfig& config, const QString& company)
     return {true, rate.isNull() ? QVariant() : QVariant(rate.toDouble())};
 }
 
-std::optional<double> parse(const QString& text, const QLocale& locale)
+std::optional<double> parse(const QString& text)
 {
     bool ok = false;
-    const double rate = locale.toDouble(text.trimmed(), &ok);
+    const double rate = LireNombre(text, &ok);
     if (!ok || !std::isfinite(rate) || rate <= 0)
         return std::nullopt;
     return rate;

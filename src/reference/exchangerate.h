@@ -2,7 +2,6 @@
 
 #include "store/database.h"
 
-#include <QLocale>
 #include <optional>
 
 // The exchange rate kept per company in ltcomp.cotaux.
@@ -15,8 +14,9 @@ struct CurrentRate {
 // Throws store::DbError.
 CurrentRate read(const store::DbConfig& config, const QString& company);
 
-// A rate typed in the user's locale: a number above zero, or nothing.
-std::optional<double> parse(const QString& text, const QLocale& locale = QLocale());
+// A rate typed in the user's locale, read as every number field reads it: a
+// number above zero, or nothing.
+std::optional<double> parse(const QString& text);
 
 // Writes the company's new rate; false, with nothing written, when no company
 // has that code. Throws store::DbError.

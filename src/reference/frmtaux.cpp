@@ -3,6 +3,7 @@
 #include "reference/exchangerate.h"
 #include "reference/messages.h"
 #include "screens/fieldchecks.h"
+#include "screens/saisie.h"
 #include "shell/appcontext.h"
 #include "shell/desktop.h"
 
@@ -92,7 +93,7 @@ void frmTaux::afficherTaux()
         return;
     }
     if (current.found)
-        m_textcotaux->setText(current.rate.isNull() ? QString() : QLocale().toString(current.rate.toDouble()));
+        m_textcotaux->setText(current.rate.isNull() ? QString() : EcrireNombre(current.rate.toDouble()));
 }
 
 void frmTaux::avertir(const QString& french, const QString& english)

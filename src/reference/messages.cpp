@@ -3,11 +3,6 @@
 #include "shell/appcontext.h"
 #include "shell/desktop.h"
 
-QString selonLangue(const ProgramState& state, const QString& french, const QString& english)
-{
-    return enAnglais(state) ? english : french;
-}
-
 void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
                    const store::DbError& error)
 {

@@ -4,13 +4,10 @@
 
 class QWidget;
 struct AppContext;
-struct ProgramState;
 namespace store {
 class DbError;
 }
 
-// The French text, unless the profile is English.
-QString selonLangue(const ProgramState& state, const QString& french, const QString& english);
 // A database failure in a box: what was not done (in the profile's language),
 // then the error number, two blanks and its description.
 void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
