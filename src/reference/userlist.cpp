@@ -18,14 +18,6 @@ QVariantList boundValues(const UserRow& row)
     return values;
 }
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 const QStringList& columns()
@@ -92,7 +84,7 @@ void save(const store::DbConfig& config, const QVector<UserRow>& rows, const QVe
                             boundValues(row) << row.key);
         } else if (row.key < 0 && !row.isBlank()) {
             connection.exec(QStringLiteral("INSERT INTO ltcous (%1) VALUES (%2)")
-                                .arg(columnList, placeholders(int(columns().size()))),
+                                .arg(columnList, store::placeholders(int(columns().size()))),
                             boundValues(row));
         }
     }

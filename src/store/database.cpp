@@ -54,6 +54,14 @@ DbError::DbError(const QSqlError& error)
               error.text().trimmed())
 {}
 
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
 Connection::Connection(const DbConfig& config) : m_config(config)
 {
     static std::atomic<int> counter{0};

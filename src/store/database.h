@@ -40,6 +40,9 @@ private:
     QString m_description;
 };
 
+// "?, ?, ?": one positional marker per value of a statement.
+QString placeholders(int count);
+
 // One connection, opened for an operation or for a screen's life, closed when
 // it goes out of scope.
 class Connection {

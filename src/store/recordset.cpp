@@ -147,12 +147,9 @@ void RecordSet::update()
 
     Connection connection(m_config);
     if (m_mode == EditMode::Adding) {
-        QStringList marks;
-        for (int i = 0; i < m_columns.size(); ++i)
-            marks << QStringLiteral("?");
         QSqlQuery query = connection.exec(
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                .arg(m_table, m_columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), kRowKey),
+                .arg(m_table, m_columns.join(QStringLiteral(", ")), placeholders(int(m_columns.size())), kRowKey),
             values);
         const qlonglong key = query.next() ? query.value(0).toLongLong() : -1;
         m_keys << key;
