@@ -2,6 +2,7 @@
 
 #include "period/listingreports.h"
 #include "screens/champsrapport.h"
+#include "screens/ecranfiche.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
 #include "shell/desktop.h"
@@ -118,9 +119,7 @@ bool montrerListe(AppContext& context, QWidget* screen, const QString& report, c
         runReport(context, period::listingReport(report), values, QString(), screen->parentWidget());
         return true;
     } catch (const store::DbError& e) {
-        context.desktop.message(
-            screen, QStringLiteral("Confirmer erreur #: ") + e.number() + QStringLiteral("  ") + e.description(),
-            QMessageBox::Ok, QMessageBox::Critical);
+        ErreurOperation(context, screen, prefixe::Confirmer, e);
         return false;
     }
 }

@@ -119,7 +119,12 @@ void LangueBoutons(EcranFiche& fiche)
 
 void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::DbError& error)
 {
-    fiche.context.desktop.message(fiche.forme, prefixe + error.number() + QStringLiteral("  ") + error.description());
+    ErreurOperation(fiche.context, fiche.forme, prefixe, error);
+}
+
+void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe, const store::DbError& error)
+{
+    context.desktop.message(forme, prefixe + error.number() + QStringLiteral("  ") + error.description());
 }
 
 void DefinirMode(EcranFiche& fiche, const QString& mode)
