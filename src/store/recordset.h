@@ -30,7 +30,6 @@ public:
     const Table* table() const;
     int count() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }
-    int position() const { return m_current; } // -1 when there is no current row
     bool hasCurrent() const { return m_current >= 0 && m_current < count(); }
 
     void moveFirst();

@@ -36,8 +36,6 @@ struct Command {
     QString sql;
     std::vector<Parameter> parameters;
     std::optional<Grouping> grouping;
-
-    QString resultName() const { return QStringLiteral("rs") + name; }
 };
 
 // Rows with named columns; names are found without regard to case, since

@@ -50,11 +50,6 @@ struct Control {
         points = pointSize;
         return *this;
     }
-    Control& tall(int heightTwips)
-    {
-        height = heightTwips;
-        return *this;
-    }
     Control& formatted(NumberFormat numberFormat)
     {
         format = numberFormat;
