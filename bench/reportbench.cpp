@@ -1,10 +1,10 @@
 // How long a long listing takes: 10,000 suppliers read, laid out, shown on
 // their first preview page and written to PDF.
 //   QT_QPA_PLATFORM=offscreen build/bench/reportbench [rows]
-#include "period/listingreports.h"
-#include "shell/desktop.h"
-#include "shell/reportwindow.h"
-#include "store/reportpainter.h"
+#include "app/desktop.h"
+#include "app/reportwindow.h"
+#include "reference/listingreports.h"
+#include "report/reportpainter.h"
 #include "store/schemaupgrade.h"
 
 #include <QApplication>

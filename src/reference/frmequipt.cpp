@@ -1,11 +1,11 @@
 #include "reference/frmequipt.h"
 
+#include "app/appcontext.h"
 #include "reference/listesressources.h"
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
 #include "screens/champsrapport.h"
 #include "screens/fieldchecks.h"
-#include "shell/appcontext.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

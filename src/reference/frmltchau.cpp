@@ -1,12 +1,12 @@
 #include "reference/frmltchau.h"
 
+#include "app/appcontext.h"
+#include "app/desktop.h"
 #include "reference/chauffeurs.h"
 #include "reference/listesressources.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

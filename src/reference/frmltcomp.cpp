@@ -1,10 +1,10 @@
 #include "reference/frmltcomp.h"
 
+#include "app/appcontext.h"
+#include "app/desktop.h"
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
 
 #include <QGroupBox>
 #include <QLabel>

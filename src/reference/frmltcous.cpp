@@ -1,12 +1,12 @@
 #include "reference/frmltcous.h"
 
+#include "app/appcontext.h"
+#include "app/desktop.h"
+#include "app/profile.h"
+#include "app/twips.h"
 #include "reference/messages.h"
 #include "reference/userlist.h"
 #include "reference/usersgrid.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
-#include "shell/profile.h"
-#include "shell/twips.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "reference/frmltetat.h"
 
+#include "app/appcontext.h"
+#include "app/desktop.h"
 #include "reference/listeetats.h"
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
 
 #include <QGroupBox>
 #include <QLabel>

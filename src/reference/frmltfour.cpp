@@ -1,12 +1,12 @@
 #include "reference/frmltfour.h"
 
+#include "app/appcontext.h"
+#include "app/desktop.h"
 #include "reference/codepostal.h"
 #include "reference/listesressources.h"
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

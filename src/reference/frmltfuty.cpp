@@ -1,7 +1,7 @@
 #include "reference/frmltfuty.h"
 
+#include "app/appcontext.h"
 #include "screens/champsfiche.h"
-#include "shell/appcontext.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

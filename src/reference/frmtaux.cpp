@@ -1,11 +1,11 @@
 #include "reference/frmtaux.h"
 
+#include "app/appcontext.h"
+#include "app/desktop.h"
 #include "reference/exchangerate.h"
 #include "reference/messages.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
 
 #include <QFrame>
 #include <QGridLayout>

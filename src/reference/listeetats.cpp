@@ -1,5 +1,5 @@
 #include "reference/listeetats.h"
 
-#include "period/frmimpretat.h"
+#include "reference/frmimpretat.h"
 
 void OuvrirListeEtats(AppContext& context, QWidget* ecran) { ouvrirImprEtat(context, ecran); }

@@ -1,8 +1,8 @@
 #include "reference/listesressources.h"
 
-#include "period/frmimprchauffeur.h"
-#include "period/frmimprequipt.h"
-#include "period/frmimprfournisseur.h"
+#include "reference/frmimprchauffeur.h"
+#include "reference/frmimprequipt.h"
+#include "reference/frmimprfournisseur.h"
 
 void OuvrirListeEquipements(AppContext& context, QWidget* ecran) { ouvrirImprEquipt(context, ecran); }
 void OuvrirListeChauffeurs(AppContext& context, QWidget* ecran) { ouvrirImprChauffeur(context, ecran); }

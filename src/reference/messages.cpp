@@ -1,7 +1,7 @@
 #include "reference/messages.h"
 
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
+#include "app/appcontext.h"
+#include "app/desktop.h"
 
 void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
                    const store::DbError& error)

@@ -1,7 +1,7 @@
 #include "screens/champsfiche.h"
 
+#include "app/appcontext.h"
 #include "screens/ecranfiche.h"
-#include "shell/appcontext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

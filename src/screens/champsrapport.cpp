@@ -2,9 +2,9 @@
 
 #include "screens/saisie.h"
 
+#include "app/appcontext.h"
+#include "app/desktop.h"
 #include "screens/fieldchecks.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,11 @@
+#include "app/appcontext.h"
+#include "app/banner.h"
+#include "app/twips.h"
 #include "screens/barreetat.h"
 #include "screens/ecranfiche.h"
 #include "screens/fieldchecks.h"
 #include "screens/navigateur.h"
 #include "screens/saisie.h"
-#include "shell/appcontext.h"
-#include "shell/banner.h"
-#include "shell/twips.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "screens/ecranfiche.h"
 
+#include "app/appcontext.h"
+#include "app/desktop.h"
 #include "screens/barreetat.h"
 #include "screens/fieldchecks.h"
 #include "screens/navigateur.h"
 #include "screens/saisie.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
+#include "app/appcontext.h"
+#include "app/desktop.h"
 #include "screens/ecranfiche.h"
 #include "screens/saisie.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "shell/frmapropos.h"
 
-#include "shell/programstate.h"
+#include "app/programstate.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
 #include "shell/frmgo2.h"
 
-#include "screens/centrerforme.h"
-#include "shell/appcontext.h"
-#include "shell/banner.h"
-#include "shell/desktop.h"
+#include "app/appcontext.h"
+#include "app/banner.h"
+#include "app/centrerforme.h"
+#include "app/desktop.h"
+#include "app/twips.h"
 #include "shell/menutree.h"
 #include "shell/screencatalog.h"
-#include "shell/twips.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

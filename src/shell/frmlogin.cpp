@@ -1,8 +1,8 @@
 #include "shell/frmlogin.h"
 
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
-#include "shell/profile.h"
+#include "app/appcontext.h"
+#include "app/desktop.h"
+#include "app/profile.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 class QLineEdit;
 struct AppContext;
-#include "shell/profile.h"
+#include "app/profile.h"
 
 // Asks for a user name when the program is not in single-profile mode.
 class frmLogin : public QDialog {

@@ -1,11 +1,11 @@
 #include "shell/program.h"
 
-#include "shell/appcontext.h"
+#include "app/appcontext.h"
+#include "app/desktop.h"
+#include "app/settings.h"
 #include "shell/commandline.h"
-#include "shell/desktop.h"
 #include "shell/frmgo2.h"
 #include "shell/reportexport.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
 #include "store/schemaupgrade.h"
 

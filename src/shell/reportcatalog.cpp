@@ -1,6 +1,6 @@
 #include "shell/reportcatalog.h"
 
-#include "period/listingreports.h"
+#include "reference/listingreports.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/report.h"
+#include "report/report.h"
 
 #include <QStringList>
 

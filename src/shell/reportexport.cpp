@@ -1,8 +1,8 @@
 #include "shell/reportexport.h"
 
+#include "report/reportpainter.h"
 #include "shell/commandline.h"
 #include "shell/reportcatalog.h"
-#include "store/reportpainter.h"
 
 #include <QDir>
 #include <QFileInfo>

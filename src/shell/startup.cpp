@@ -1,12 +1,12 @@
 #include "shell/startup.h"
 
-#include "screens/centrerforme.h"
-#include "shell/appcontext.h"
-#include "shell/desktop.h"
+#include "app/appcontext.h"
+#include "app/centrerforme.h"
+#include "app/desktop.h"
+#include "app/profile.h"
 #include "shell/frmgo2.h"
 #include "shell/frmlogin.h"
 #include "shell/frmsplash.h"
-#include "shell/profile.h"
 #include "store/schemaupgrade.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "testapp.h"
 
-#include "shell/banner.h"
+#include "app/banner.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/appcontext.h"
 #include "fakedesktop.h"
-#include "shell/appcontext.h"
 #include "testdatabase.h"
 
 #include <memory>

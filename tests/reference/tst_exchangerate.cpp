@@ -1,7 +1,7 @@
+#include "app/twips.h"
 #include "reference/exchangerate.h"
 #include "reference/frmtaux.h"
 #include "shell/frmgo2.h"
-#include "shell/twips.h"
 #include "testapp.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
+#include "app/banner.h"
 #include "reference/codepostal.h"
 #include "reference/frmltfour.h"
 #include "screendriver.h"
-#include "shell/banner.h"
 #include "testapp.h"
 
 #include <QGroupBox>

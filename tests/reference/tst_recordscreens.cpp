@@ -1,10 +1,10 @@
 // The behaviour every record screen shares, driven through the real screens.
+#include "app/twips.h"
 #include "reference/frmltcomp.h"
 #include "reference/frmltetat.h"
 #include "reference/frmltfuty.h"
 #include "screendriver.h"
 #include "shell/frmgo2.h"
-#include "shell/twips.h"
 #include "testapp.h"
 
 #include <QAction>

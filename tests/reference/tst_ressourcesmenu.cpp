@@ -1,7 +1,7 @@
 // The equipment, drivers and suppliers screens as the menu opens them.
+#include "app/twips.h"
 #include "screendriver.h"
 #include "shell/frmgo2.h"
-#include "shell/twips.h"
 #include "testapp.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/banner.h"
+#include "app/banner.h"
 #include "shell/frmapropos.h"
 #include "shell/frmgo2.h"
 #include "shell/menutree.h"

@@ -1,0 +1,23 @@
+#include "app/programstate.h"
+
+Langue langueProfil(const QString& code)
+{
+    if (code == QLatin1String("E") || code == QLatin1String("e"))
+        return Langue::Anglais;
+    if (code == QLatin1String("F") || code == QLatin1String("f"))
+        return Langue::Francais;
+    return Langue::Autre;
+}
+
+QString versionLabel(int major, int minor, int revision)
+{
+    QString label = QStringLiteral("Version ") + QString::number(major);
+    if (minor != 0) {
+        label += QLatin1Char('.') + QString::number(minor);
+        if (revision != 0)
+            label += QLatin1Char('.') + QString::number(revision);
+    }
+    return label;
+}
+
+QString programVersionLabel() { return versionLabel(TORVA_VERSION_MAJOR, TORVA_VERSION_MINOR, TORVA_VERSION_PATCH); }

@@ -1,0 +1,290 @@
+#include "reference/listingreports.h"
+
+#include <stdexcept>
+
+namespace period {
+
+using namespace store::report;
+using store::ColumnType;
+
+namespace {
+
+const std::vector<Parameter> kCodeRange = {{QStringLiteral("DebutCode"), ColumnType::Text},
+                                           {QStringLiteral("FinCode"), ColumnType::Text}};
+const std::vector<Parameter> kDriverSelection = {{QStringLiteral("Compagnie"), ColumnType::Text},
+                                                 {QStringLiteral("Actif"), ColumnType::Text},
+                                                 {QStringLiteral("DebutCode"), ColumnType::Integer},
+                                                 {QStringLiteral("FinCode"), ColumnType::Integer}};
+const std::vector<Parameter> kSupplierRanges = {{QStringLiteral("DebutCode"), ColumnType::Text},
+                                                {QStringLiteral("FinCode"), ColumnType::Text},
+                                                {QStringLiteral("DebutCat"), ColumnType::Text},
+                                                {QStringLiteral("FinCat"), ColumnType::Text}};
+
+Section section(Band band, std::vector<Control> controls) { return Section{band, std::move(controls)}; }
+
+// The date of printing.
+Control printDate(int left) { return label(QStringLiteral("%d"), left); }
+
+Layout layoutOf(const char* name, const char* caption, const QString& command, int width, std::vector<Section> sections,
+                bool pageFooter = true)
+{
+    Layout layout;
+    layout.name = QString::fromUtf8(name);
+    layout.caption = QString::fromUtf8(caption);
+    layout.command = command;
+    layout.width = width;
+    layout.sections = std::move(sections);
+    if (pageFooter)
+        layout.sections.push_back(commonPageFooter(width));
+    return layout;
+}
+
+Definition etats()
+{
+    Command command{QStringLiteral("ComEtat"),
+                    QStringLiteral("SELECT etcode, etnome, etpays, ettxfc, ettxfa FROM ltetat  where (etcode  between  "
+                                   "? and ?) order by etcode"),
+                    kCodeRange, std::nullopt};
+    Layout layout = layoutOf(
+        "EtatReport", "Rapport sommaire d'etat", command.name, 9063,
+        {section(Band::ReportHeader,
+                 {title(QStringLiteral("LISTE SOMMAIRE DES ETATS"), 2016, 4605, 15.75), printDate(7200)}),
+         section(Band::PageHeader,
+                 {heading(QStringLiteral("Code D'Etat"), 720, 870), heading(QStringLiteral("Nom de l'état"), 2304),
+                  heading(QStringLiteral("Pays "), 4896, 570), heading(QStringLiteral("Taux taxe"), 5472, 855),
+                  heading(QStringLiteral("Taux surtaxe"), 6912), rule(720, 7776, 288)}),
+         section(Band::Detail, {field(QStringLiteral("etcode"), 720, 855), field(QStringLiteral("etnome"), 2304, 2448),
+                                field(QStringLiteral("etpays"), 4896, 435), field(QStringLiteral("ettxfc"), 5472, 855),
+                                field(QStringLiteral("ettxfa"), 6912)})});
+    return {layout, command};
+}
+
+Definition equipementsSommaire()
+{
+    Command command{QStringLiteral("ComEquipt_S"),
+                    QStringLiteral("SELECT eqcode, eqchau, eqcate, eqptav, eqlice, eqacti FROM equipt WHERE (eqcode "
+                                   "BETWEEN ? AND ?) ORDER BY eqcode"),
+                    kCodeRange, std::nullopt};
+    Layout layout = layoutOf(
+        "EquiptReport_S", "Rapport sommaire d'equipement", command.name, 9063,
+        {section(Band::ReportHeader,
+                 {title(QStringLiteral("LISTE SOMMAIRE DES ÉQUIPEMENTS"), 1008, 6765, 18), printDate(7200).at(576)}),
+         section(Band::PageHeader,
+                 {heading(QStringLiteral("Code Equip."), 0, 1296), heading(QStringLiteral("Chaufeur"), 1440, 1290),
+                  heading(QStringLiteral("Categorie"), 2880, 1290), heading(QStringLiteral("Poids vide"), 4320, 1290),
+                  heading(QStringLiteral("No Licence"), 5760, 1290),
+                  heading(QStringLiteral("Actif / Innactif"), 7200, 1290), rule(0, 8496, 288)}),
+         section(Band::Detail, {field(QStringLiteral("eqcode"), 0), field(QStringLiteral("eqchau"), 1440),
+                                field(QStringLiteral("eqcate"), 2880), field(QStringLiteral("eqptav"), 4320),
+                                field(QStringLiteral("eqlice"), 5760), field(QStringLiteral("eqacti"), 7200)})});
+    return {layout, command};
+}
+
+Definition equipementsDetail()
+{
+    Command command{QStringLiteral("ComEquipt_D"),
+                    QStringLiteral("SELECT eqcode, eqchno, eqcaas, eqcomp, eqptav, eqlice, eqseri, eqmode, eqkmto, "
+                                   "eqassu, eqgrou, eqptec, eqmarq, eqanne, eqodom FROM equipt\nWHERE (eqcode BETWEEN "
+                                   "? AND ?) ORDER BY eqcode"),
+                    kCodeRange, std::nullopt};
+    Layout layout = layoutOf(
+        "EquiptReport_D", "Rapport détaillé d'équipement", command.name, 9063,
+        {section(Band::ReportHeader, {title(QStringLiteral("LISTE DÉTAILLÉE DES ÉQUIPEMENTS"), 864, 6765, 18)}),
+         section(
+             Band::PageHeader,
+             {heading(QStringLiteral("Code équipement"), 0, 1290), heading(QStringLiteral("Nom chauffeur"), 1440, 1290),
+              heading(QStringLiteral("Catégorie"), 2880, 1290), heading(QStringLiteral("Compagnie"), 4320, 1290),
+              heading(QStringLiteral("Poids vide"), 5760, 1290), heading(QStringLiteral("# licence"), 7200, 1290),
+              heading(QStringLiteral("# série"), 0, 1290).at(288), heading(QStringLiteral("Model"), 1440, 1290).at(288),
+              heading(QStringLiteral("Odomètre"), 2880, 1290).at(288),
+              heading(QStringLiteral("Unité"), 4320, 1290).at(288),
+              heading(QStringLiteral("Type assurance"), 5760).at(288),
+              heading(QStringLiteral("Groupe"), 7200, 1290).at(288),
+              heading(QStringLiteral("Poids en charge"), 0).at(576),
+              heading(QStringLiteral("Marque"), 1440, 1290).at(576),
+              heading(QStringLiteral("Année"), 2880, 1290).at(576)}),
+         section(Band::Detail,
+                 {field(QStringLiteral("eqcode"), 0), field(QStringLiteral("eqchno"), 1440),
+                  field(QStringLiteral("eqcaas"), 2880), field(QStringLiteral("eqcomp"), 4320),
+                  field(QStringLiteral("eqptav"), 5760), field(QStringLiteral("eqlice"), 7200),
+                  field(QStringLiteral("eqseri"), 0).at(288), field(QStringLiteral("eqmode"), 1440).at(288),
+                  field(QStringLiteral("eqkmto"), 2880).at(288), field(QStringLiteral("eqodom"), 4320).at(288),
+                  field(QStringLiteral("eqassu"), 5760).at(288), field(QStringLiteral("eqgrou"), 7200).at(288),
+                  field(QStringLiteral("eqptec"), 0).at(576), field(QStringLiteral("eqmarq"), 1440).at(576),
+                  field(QStringLiteral("eqanne"), 2880).at(576), rule(0, 8640, 1008)})});
+    return {layout, command};
+}
+
+Definition chauffeursSommaire()
+{
+    Command command{QStringLiteral("ComChauffeur_S"),
+                    QStringLiteral("SELECT chnume, chnomc, chtemo, chtedo, chbene, chdtdb, chadvi FROM ltchau WHERE "
+                                   "chcomp=? AND chacti=? AND (chnume BETWEEN ? AND ?)"),
+                    kDriverSelection, std::nullopt};
+    // This listing prints its page number, credit line and logo once, after
+    // the last driver.
+    Layout layout = layoutOf(
+        "ChauffeurReport_S", "Rapport sommaire des chaufeurs", command.name, 9075,
+        {section(Band::ReportHeader, {title(QStringLiteral("LISTE SOMMAIRE DES CHAUFEURS"), 432, 6765, 18).at(288),
+                                      printDate(7632).at(288)}),
+         section(Band::PageHeader,
+                 {heading(QStringLiteral("Num"), 0, 576).at(144), heading(QStringLiteral("Nom"), 720).at(144),
+                  heading(QStringLiteral("Mobile"), 2304, 1290).at(144),
+                  heading(QStringLiteral("Domicile"), 3888, 1290).at(144),
+                  heading(QStringLiteral("Bénéficière & adresse ville"), 5472, 2304).at(144)}),
+         section(Band::Detail,
+                 {field(QStringLiteral("chnume"), 0, 576), field(QStringLiteral("chnomc"), 720),
+                  field(QStringLiteral("chtemo"), 2304), field(QStringLiteral("chtedo"), 3888),
+                  field(QStringLiteral("chbene"), 5472, 2304), field(QStringLiteral("chdtdb"), 2304).at(288),
+                  field(QStringLiteral("chadvi"), 5472, 2304).at(288)}),
+         commonFooterAs(Band::ReportFooter, 9075)},
+        false);
+    return {layout, command};
+}
+
+Definition chauffeursDetail()
+{
+    Command command{QStringLiteral("ComChauffeur_D"),
+                    QStringLiteral("SELECT chnume, chnomc, chtemo, chtedo, chbene, chdtdb, chadvi, chasso, chadr1, "
+                                   "chadr2, chadcp FROM ltchau WHERE (chcomp = ?) AND (chacti = ?) AND (chnume BETWEEN "
+                                   "? AND ?)"),
+                    kDriverSelection, std::nullopt};
+    Layout layout = layoutOf(
+        "ChauffeurReport_D", "Rapport détaillé des chaufeurs", command.name, 9120,
+        {section(Band::ReportHeader,
+                 {title(QStringLiteral("LISTE DÉTAILLÉE DES CHAUFEURS"), 288, 6765, 18), printDate(7632)}),
+         section(Band::PageHeader, {heading(QStringLiteral("Num"), 0, 720).at(144),
+                                    heading(QStringLiteral("Bénéficiaire du chèque"), 4032, 2160).at(144)}),
+         section(Band::Detail,
+                 {field(QStringLiteral("chnume"), 0, 720), field(QStringLiteral("chnomc"), 864),
+                  field(QStringLiteral("chtemo"), 2448), field(QStringLiteral("chbene"), 4032, 2160),
+                  field(QStringLiteral("chasso"), 864).at(288), field(QStringLiteral("chtedo"), 2448).at(288),
+                  field(QStringLiteral("chadr1"), 4032, 2880).at(288), field(QStringLiteral("chdtdb"), 2448).at(576),
+                  field(QStringLiteral("chadr2"), 4032, 2880).at(576),
+                  field(QStringLiteral("chadvi"), 4032, 2160).at(864),
+                  field(QStringLiteral("chadcp"), 4032).at(1152)})});
+    return {layout, command};
+}
+
+Definition fournisseursSommaire()
+{
+    Command command{QStringLiteral("ComFourniseur_S"),
+                    QStringLiteral("SELECT frcode, frnom1, frcon1, frtel1, frspec FROM ltfour WHERE (frcode BETWEEN ? "
+                                   "AND ?) AND (frspec BETWEEN ? AND ?) ORDER BY frspec, frcode"),
+                    kSupplierRanges, std::nullopt};
+    Layout layout = layoutOf(
+        "FournisseurReport_S", "Rapport sommaire fournisseurs", command.name, 9063,
+        {section(Band::ReportHeader,
+                 {title(QStringLiteral("LISTE SOMMAIRE FOURNISSEURS"), 864, 5340, 15.75), printDate(5760).at(576)}),
+         section(Band::PageHeader,
+                 {heading(QStringLiteral("Code"), 0, 1290), heading(QStringLiteral("Nom"), 1440, 1290),
+                  heading(QStringLiteral("Contact"), 2880, 1290), heading(QStringLiteral("No. téléphone"), 4320, 1290),
+                  heading(QStringLiteral("Code spécial"), 5760, 1290)}),
+         section(Band::Detail, {field(QStringLiteral("frcode"), 0), field(QStringLiteral("frnom1"), 1440),
+                                field(QStringLiteral("frcon1"), 2880), field(QStringLiteral("frtel1"), 4320),
+                                field(QStringLiteral("frspec"), 5760)})});
+    return {layout, command};
+}
+
+// The lines the detailed and address listings of suppliers share.
+std::vector<Control> supplierAddress(int faxLabelLeft)
+{
+    return {field(QStringLiteral("frcode"), 0),
+            field(QStringLiteral("frnom1"), 1440),
+            field(QStringLiteral("frcon1"), 2880),
+            field(QStringLiteral("frnom2"), 1440).at(288),
+            field(QStringLiteral("frcon2"), 2880).at(288),
+            field(QStringLiteral("frnucp"), 0).at(576),
+            field(QStringLiteral("fradr1"), 1440).at(576),
+            heading(QStringLiteral("No. Téléphone :"), 2880, 1296).at(576),
+            field(QStringLiteral("frtel1"), 4176).at(576),
+            field(QStringLiteral("fradr2"), 1440).at(864),
+            field(QStringLiteral("frtel2"), 4176).at(864),
+            field(QStringLiteral("frvill"), 1440).at(1152),
+            field(QStringLiteral("frprov"), 2880).at(1152),
+            heading(QStringLiteral("Fax :"), faxLabelLeft, 435).at(1152),
+            field(QStringLiteral("frfax0"), 4176).at(1152),
+            field(QStringLiteral("frpost"), 1440).at(1440),
+            field(QStringLiteral("frzipc"), 2880).at(1440)};
+}
+
+QString supplierCommandText(const char* columns)
+{
+    return QStringLiteral("SELECT %1 FROM ltfour\nWHERE (frcode BETWEEN ? AND ?) AND (frspec BETWEEN ? AND ?) ORDER BY "
+                          "frcode")
+        .arg(QString::fromLatin1(columns));
+}
+
+Definition fournisseursDetail()
+{
+    Command command{QStringLiteral("ComFournisseur_D"),
+                    supplierCommandText("frcode, frnom1, frcon1, frdevi, frnom2, frcon2, frtaxe, frnucp, fradr1, "
+                                        "frtel1, frzone, fradr2, frtel2, fresco, frvill, frprov, frfax0, frnbjr, "
+                                        "frpost, frzipc, frtelx, frjnet"),
+                    kSupplierRanges, std::nullopt};
+    std::vector<Control> detail = supplierAddress(3744);
+    const std::vector<Control> terms = {heading(QStringLiteral("Devise :"), 4320, 720),
+                                        field(QStringLiteral("frdevi"), 5040),
+                                        heading(QStringLiteral("Taxe :"), 4320, 570).at(288),
+                                        field(QStringLiteral("frtaxe"), 4896).at(288),
+                                        heading(QStringLiteral("Zone :"), 5760, 576).at(576),
+                                        field(QStringLiteral("frzone"), 6336).at(576),
+                                        heading(QStringLiteral("Escompte :"), 5760, 864).at(864),
+                                        field(QStringLiteral("fresco"), 6624).at(864),
+                                        heading(QStringLiteral("Nb. Jours :"), 5760, 870).at(1152),
+                                        field(QStringLiteral("frnbjr"), 6624).at(1152),
+                                        heading(QStringLiteral("Telex :"), 3600, 570).at(1440),
+                                        field(QStringLiteral("frtelx"), 4176).at(1440),
+                                        heading(QStringLiteral("Net :"), 5760, 435).at(1440),
+                                        field(QStringLiteral("frjnet"), 6192).at(1440),
+                                        rule(0, 8640, 1872)};
+    detail.insert(detail.end(), terms.begin(), terms.end());
+    Layout layout =
+        layoutOf("FournisseurReport_D", "Rapport détaillé des fournisseurs", command.name, 9063,
+                 {section(Band::ReportHeader,
+                          {title(QStringLiteral("RAPPORT DÉTAILLÉ DES FOURNISSEURS"), 1008, 6630, 15.75).at(288),
+                           printDate(7200).at(720)}),
+                  section(Band::Detail, detail)});
+    return {layout, command};
+}
+
+Definition fournisseursAdresses()
+{
+    Command command{QStringLiteral("ComFournisseur_A"),
+                    supplierCommandText("frcode, frnom1, frcon1, frnom2, frcon2, frnucp, fradr1, frtel1, fradr2, "
+                                        "frtel2, frvill, frprov, frfax0, frpost, frzipc"),
+                    kSupplierRanges, std::nullopt};
+    std::vector<Control> detail = supplierAddress(3600);
+    detail.push_back(rule(0, 5616, 1872));
+    Layout layout = layoutOf(
+        "FournisseurReport_A", "Rapport adresse fournisseurs", command.name, 9063,
+        {section(Band::ReportHeader, {title(QStringLiteral("LISTE ADRESSE FOURNISSEURS"), 288, 5190, 15.75).at(288),
+                                      printDate(4320).at(720)}),
+         section(Band::Detail, detail)});
+    return {layout, command};
+}
+
+} // namespace
+
+const std::vector<Definition>& listingReports()
+{
+    static const std::vector<Definition> reports = {etats(),
+                                                    equipementsSommaire(),
+                                                    equipementsDetail(),
+                                                    chauffeursSommaire(),
+                                                    chauffeursDetail(),
+                                                    fournisseursSommaire(),
+                                                    fournisseursDetail(),
+                                                    fournisseursAdresses()};
+    return reports;
+}
+
+const Definition& listingReport(const QString& name)
+{
+    for (const Definition& report : listingReports())
+        if (report.layout.name == name)
+            return report;
+    throw std::invalid_argument(name.toStdString());
+}
+
+} // namespace period

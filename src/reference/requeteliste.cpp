@@ -1,0 +1,125 @@
+#include "reference/requeteliste.h"
+
+#include "app/desktop.h"
+#include "app/programstate.h"
+#include "app/reportwindow.h"
+#include "reference/listingreports.h"
+#include "screens/champsrapport.h"
+#include "screens/ecranfiche.h"
+#include "screens/fieldchecks.h"
+#include "screens/saisie.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& name, const QString& french,
+                           const QString& english)
+    : m_context(context), m_screen(screen), m_checks(new FieldChecks(screen)), m_grid(new QGridLayout(screen))
+{
+    screen->setObjectName(name);
+    screen->setWindowTitle(texte(french, english));
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    // No check stands between the user and the way out.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
+    QObject::connect(escape, &QShortcut::activated, screen, &QWidget::close);
+}
+
+QString FormeRequete::texte(const QString& french, const QString& english) const
+{
+    return selonLangue(m_context.state, french, english);
+}
+
+void FormeRequete::ligne(const QString& labelName, const QString& text, QWidget* field)
+{
+    auto* label = new QLabel(text, m_screen);
+    label->setObjectName(labelName);
+    label->setBuddy(field);
+    const int row = m_grid->rowCount();
+    m_grid->addWidget(label, row, 0);
+    m_grid->addWidget(field, row, 1);
+}
+
+void FormeRequete::champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
+                                 const QString& englishCompagnie, const QString& englishDate)
+{
+    m_compagnie = new QLineEdit(m_screen);
+    m_compagnie->setObjectName(compagnieName);
+    if (longueur > 0)
+        m_compagnie->setMaxLength(longueur);
+    m_compagnie->setFixedWidth(m_compagnie->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")) + 12);
+    auto* nom = new QLineEdit(m_screen);
+    nom->setObjectName(nomName);
+    nom->setMinimumWidth(nom->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 20);
+    auto* rangee = new QWidget(m_screen);
+    auto* layout = new QHBoxLayout(rangee);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_compagnie);
+    layout->addWidget(nom, 1);
+    ligne(QStringLiteral("lblcocomp"), texte(QStringLiteral("Code Compagnie: "), englishCompagnie), rangee);
+
+    auto* date = new QLineEdit(m_screen);
+    date->setObjectName(QStringLiteral("txtdate"));
+    preparerDateRapport(date, m_context.desktop.today());
+    date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")) + 12);
+    ligne(QStringLiteral("lbldate"), texte(QStringLiteral("Date du rapport:"), englishDate), date);
+    lierChampsRapport(m_context, *m_checks, m_compagnie, nom, date);
+}
+
+QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const QString& french,
+                               const QString& english, bool majuscules)
+{
+    auto* field = new QLineEdit(m_screen);
+    field->setObjectName(name);
+    field->setMaxLength(longueur);
+    if (majuscules)
+        MajusculesEnSaisie(field);
+    field->setText(valeur);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
+    ligne(QStringLiteral("lbl") + name.mid(3), texte(french, english), field);
+    return field;
+}
+
+QComboBox* FormeRequete::liste(const QString& name, const QStringList& choix, int courant, const QString& french,
+                               const QString& english)
+{
+    auto* combo = new QComboBox(m_screen);
+    combo->setObjectName(name);
+    combo->addItems(choix);
+    combo->setCurrentIndex(courant);
+    ligne(QStringLiteral("lbl") + name.mid(3), texte(french, english), combo);
+    return combo;
+}
+
+void FormeRequete::boutons(const QString& confirmer, const QString& confirmerText, const QString& annuler,
+                           const QString& annulerText, std::function<void()> action)
+{
+    auto* ok = new QPushButton(confirmerText, m_screen);
+    ok->setObjectName(confirmer);
+    auto* cancel = new QPushButton(annulerText, m_screen);
+    cancel->setObjectName(annuler);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    m_grid->addLayout(row, m_grid->rowCount(), 0, 1, 2);
+    m_checks->onClick(ok, std::move(action));
+    m_checks->onClick(cancel, [screen = m_screen] { screen->close(); });
+    m_screen->setFixedSize(m_screen->sizeHint());
+}
+
+bool montrerListe(AppContext& context, QWidget* screen, const QString& report, const QVariantList& values)
+{
+    try {
+        // The report outlives its request screen: it belongs to the main window.
+        runReport(context, period::listingReport(report), values, QString(), screen->parentWidget());
+        return true;
+    } catch (const store::DbError& e) {
+        ErreurOperation(context, screen, prefixe::Confirmer, e);
+        return false;
+    }
+}

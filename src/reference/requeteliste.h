@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/appcontext.h"
+#include "app/centrerforme.h"
+
+#include <QVariantList>
+
+class FieldChecks;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The frame the listing request screens share: a caption, a column of
+// labelled fields (the company code and report date first), then Confirmer and
+// Annuler. Escape and the close box always let the user out, even while a
+// field holds the focus.
+class FormeRequete {
+public:
+    FormeRequete(AppContext& context, QWidget* screen, const QString& name, const QString& french,
+                 const QString& english);
+
+    FieldChecks& checks() { return *m_checks; }
+    // French or English by the profile.
+    QString texte(const QString& french, const QString& english) const;
+
+    // The company code (its field named compagnieName, its name box nomName)
+    // and the report date txtdate, with their shared behaviour.
+    void champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
+                       const QString& englishCompagnie, const QString& englishDate);
+    QLineEdit* compagnie() const { return m_compagnie; }
+
+    // A row of a code bound (upper-cased unless told) or of a drop-down list,
+    // with its label in the profile's language; the label is named "lbl" and
+    // the rest of the field's name.
+    QLineEdit* champ(const QString& name, int longueur, const QString& valeur, const QString& french,
+                     const QString& english, bool majuscules = true);
+    QComboBox* liste(const QString& name, const QStringList& choix, int courant, const QString& french,
+                     const QString& english);
+    // The two buttons under the fields; their actions run through the field checks.
+    void boutons(const QString& confirmer, const QString& confirmerText, const QString& annuler,
+                 const QString& annulerText, std::function<void()> action);
+
+private:
+    void ligne(const QString& labelName, const QString& text, QWidget* field);
+
+    AppContext& m_context;
+    QWidget* m_screen;
+    FieldChecks* m_checks;
+    QGridLayout* m_grid;
+    QLineEdit* m_compagnie = nullptr;
+};
+
+// Runs the listing's command with the values and shows it in its own
+// preview window; false, after telling the user, when it cannot.
+bool montrerListe(AppContext& context, QWidget* screen, const QString& report, const QVariantList& values);
+
+// Brings back the screen's one window, or makes it; centred, not modal.
+template <class Screen>
+Screen* ouvrirRequete(AppContext& context, QWidget* parent, const QString& kind)
+{
+    auto* window = qobject_cast<Screen*>(context.shared.find(kind));
+    // A screen just closed is only waiting to be deleted: it does not come back.
+    if (!window || !window->isVisible()) {
+        window = new Screen(context, parent);
+        context.shared.add(kind, window);
+    }
+    CentrerForme(window);
+    return window;
+}

@@ -1,0 +1,73 @@
+#include "report/reportformat.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace store::report {
+
+namespace {
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString withDecimals(double number, int decimals, const QLocale& locale)
+{
+    const double scale = std::pow(10.0, decimals);
+    // No "-0" for a small negative that rounds to nothing.
+    if (std::abs(std::round(number * scale)) == 0.0)
+        number = 0.0;
+    return locale.toString(number, 'f', decimals);
+}
+
+} // namespace
+
+QString formatValue(const QVariant& value, NumberFormat format, const QLocale& locale)
+{
+    if (value.isNull())
+        return {};
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString(kPrintedDateFormat);
+
+    double number = 0.0;
+    bool numeric = isNumber(value);
+    if (numeric) {
+        number = value.toDouble();
+    } else if (format != NumberFormat::None) {
+        number = value.toString().trimmed().toDouble(&numeric);
+    }
+    if (!numeric)
+        return value.toString();
+
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    switch (format) {
+    case NumberFormat::None:
+        if (value.metaType().id() == QMetaType::LongLong || value.metaType().id() == QMetaType::Int)
+            return plain.toString(value.toLongLong());
+        return plain.toString(number, 'f', QLocale::FloatingPointShortest);
+    case NumberFormat::Whole:
+        return withDecimals(number, 0, plain);
+    case NumberFormat::TwoDecimals:
+        return withDecimals(number, 2, plain);
+    case NumberFormat::Amount: {
+        QLocale grouped = locale;
+        grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+        return withDecimals(number, 2, grouped) + QStringLiteral("\u00a0$");
+    }
+    }
+    return value.toString();
+}
+
+} // namespace store::report

@@ -1,0 +1,104 @@
+#include "report/reportlayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace store::report {
+
+namespace {
+
+// Room left under a section's lowest control.
+constexpr int kSectionGap = 48;
+constexpr int kLogoSize = 432;
+
+const QString kCreditLine = QStringLiteral("TORVA-TAXES  —  enveloppes de voyage et taxes sur les carburants (IFTA)");
+
+} // namespace
+
+int Control::heightTwips() const
+{
+    if (height > 0)
+        return height;
+    if (kind == Kind::Rule)
+        return 15;
+    // A point is 20 twips; a line of text needs some leading over its size.
+    return std::max(240, int(std::lround(points * 20 * 1.4)));
+}
+
+static Control placed(Control::Kind kind, int left, int width, int top = 0)
+{
+    Control c;
+    c.kind = kind;
+    c.left = left;
+    c.width = width;
+    c.top = top;
+    return c;
+}
+
+Control label(const QString& text, int left, int width)
+{
+    Control c = placed(Control::Kind::Label, left, width);
+    c.text = text;
+    return c;
+}
+
+Control heading(const QString& text, int left, int width) { return label(text, left, width).bolded(); }
+
+Control field(const QString& column, int left, int width)
+{
+    Control c = placed(Control::Kind::Field, left, width);
+    c.column = column;
+    return c;
+}
+
+Control rule(int left, int width, int top) { return placed(Control::Kind::Rule, left, width, top); }
+
+Control picture(const QString& file, int left, int top, int width, int height)
+{
+    Control c = placed(Control::Kind::Picture, left, width, top);
+    c.text = file;
+    c.height = height;
+    return c;
+}
+
+Control title(const QString& text, int left, int width, double points)
+{
+    return label(text, left, width).sized(points).bolded();
+}
+
+int Section::heightTwips() const
+{
+    if (height >= 0)
+        return height;
+    int bottom = 0;
+    for (const Control& c : controls)
+        bottom = std::max(bottom, c.top + c.heightTwips());
+    return controls.empty() ? 0 : bottom + kSectionGap;
+}
+
+const Section* Layout::section(Band band) const
+{
+    for (const Section& s : sections)
+        if (s.band == band)
+            return &s;
+    return nullptr;
+}
+
+Section commonFooterAs(Band band, int reportWidth)
+{
+    const int textTop = 144;
+    Section footer;
+    footer.band = band;
+    footer.controls = {
+        picture(kLogoFile, 0, 0, kLogoSize, kLogoSize),
+        label(kCreditLine, 576, reportWidth - 576 - 1440).at(textTop),
+        label(QStringLiteral("%p"), reportWidth - 1296, 576).aligned(Qt::AlignRight).at(textTop),
+        label(QStringLiteral("/"), reportWidth - 720, 144).aligned(Qt::AlignHCenter).at(textTop),
+        label(QStringLiteral("%P"), reportWidth - 576, 576).at(textTop),
+    };
+    return footer;
+}
+
+Section commonPageFooter(int reportWidth) { return commonFooterAs(Band::PageFooter, reportWidth); }
+
+} // namespace store::report

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "report/reportcommand.h"
+#include "report/reportlayout.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRect>
+#include <stdexcept>
+
+namespace store::report {
+
+// What a report prints beside its data.
+struct PrintContext {
+    QString title;
+    QDate printDate;
+    QLocale locale;
+    QString pictureFolder;
+};
+
+// One thing placed on a page; places are twips from the page's top-left corner.
+struct Item {
+    enum class Kind { Text, Rule, Picture };
+    Kind kind = Kind::Text;
+    QRect rect;
+    QString text; // the text, or a picture's file
+    double points = kTextPoints;
+    bool bold = false;
+    Qt::Alignment align = Qt::AlignLeft;
+    // A field's value is cut at its control's edge; a fixed text prints whole.
+    bool clip = false;
+};
+
+struct Page {
+    std::vector<Item> items;
+};
+
+struct Document {
+    QString caption;
+    int pageWidth = 12240;
+    int pageHeight = 15840;
+    QString pictureFolder;
+    std::vector<Page> pages;
+};
+
+// A layout that does not fit its result: a field whose column the command
+// does not give, or a field where no row is printed.
+class LayoutError : public DbError {
+public:
+    explicit LayoutError(const QString& description) : DbError(QStringLiteral("0"), description) {}
+};
+
+// Lays the result out in pages: report header once, page header at the top of
+// each page, group header and footer around each group's rows, detail per
+// row, page footer at the bottom of each page, report footer after the last
+// row. A section is never cut: one that does not fit starts a new page, and a
+// group header goes with its first row. Throws LayoutError.
+Document paginate(const Layout& layout, const Result& result, const PrintContext& context);
+
+} // namespace store::report

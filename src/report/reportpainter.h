@@ -1,0 +1,46 @@
+#pragma once
+
+#include "report/reportpages.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <map>
+
+class QPainter;
+class QPrinter;
+
+namespace store::report {
+
+// Paints the pages of a document on any device: the painter is scaled from
+// twips, so a page looks the same in the preview, on paper and in a PDF.
+class PagePainter {
+public:
+    explicit PagePainter(const Document& document);
+
+    // unitsPerTwip: the device's units for one twip (its dots per inch / 1440).
+    void paint(QPainter& painter, int page, double unitsPerTwip);
+
+private:
+    struct Font {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const Font& font(double points, bool bold);
+    const QImage& picture(const QString& file);
+
+    const Document& m_document;
+    std::map<int, Font> m_fonts;
+    QHash<QString, QImage> m_pictures;
+};
+
+// Writes every page to a PDF file; false when the file cannot be written.
+bool writePdf(const Document& document, const QString& file);
+
+// Prints the pages the printer was set to (all of them unless a range was
+// chosen in its dialog).
+// False when the printer cannot be opened.
+bool printDocument(const Document& document, QPrinter& printer);
+
+} // namespace store::report
