@@ -1,7 +1,7 @@
 #include "reference/frmequipt.h"
 
 #include "app/appcontext.h"
-#include "reference/listesressources.h"
+#include "reference/frmimprequipt.h"
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
 #include "screens/champsrapport.h"
@@ -107,7 +107,7 @@ frmequipt::frmequipt(AppContext& context, QWidget* parent)
     m_fiche.checks->onValidate(m_code, [this] { return codeValide(); });
     m_fiche.checks->onValidate(m_compagnie, [this] { return compagnieValide(); });
     m_fiche.surDeplacement = [this] { afficherNomCompagnie(); };
-    m_fiche.liste = [this] { OuvrirListeEquipements(m_fiche.context, this); };
+    m_fiche.liste = [this] { ouvrirImprEquipt(m_fiche.context, this); };
 
     LangueLabels();
     OuvrirFiche(m_fiche, 8790, 6975);

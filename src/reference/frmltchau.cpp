@@ -3,7 +3,7 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "reference/chauffeurs.h"
-#include "reference/listesressources.h"
+#include "reference/frmimprchauffeur.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
@@ -145,7 +145,7 @@ frmltchau::frmltchau(AppContext& context, QWidget* parent)
     m_fiche.etapes[QStringLiteral("cmdConfirmer")] = {[this] { return numeroDonne(); }, [this] { finEdition(); }};
     m_fiche.etapes[QStringLiteral("cmdAnnuler")].apres = [this] { finEdition(); };
     m_fiche.checks->onValidate(m_numero, [this] { return numeroLibre(); });
-    m_fiche.liste = [this] { OuvrirListeChauffeurs(m_fiche.context, this); };
+    m_fiche.liste = [this] { ouvrirImprChauffeur(m_fiche.context, this); };
 
     LangueLabels();
     OuvrirFiche(m_fiche, 6855, 9645);

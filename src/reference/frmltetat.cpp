@@ -2,7 +2,7 @@
 
 #include "app/appcontext.h"
 #include "app/desktop.h"
-#include "reference/listeetats.h"
+#include "reference/frmimpretat.h"
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
@@ -61,7 +61,7 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
     const auto deverrouiller = [this] { m_code->setReadOnly(false); };
     m_fiche.etapes[QStringLiteral("cmdConfirmer")].apres = deverrouiller;
     m_fiche.etapes[QStringLiteral("cmdAnnuler")].apres = deverrouiller;
-    m_fiche.liste = [this] { OuvrirListeEtats(m_fiche.context, this); };
+    m_fiche.liste = [this] { ouvrirImprEtat(m_fiche.context, this); };
 
     LangueLabels();
     OuvrirFiche(m_fiche, 7080, 8595);

@@ -3,7 +3,7 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "reference/codepostal.h"
-#include "reference/listesressources.h"
+#include "reference/frmimprfournisseur.h"
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
@@ -131,7 +131,7 @@ frmltfour::frmltfour(AppContext& context, QWidget* parent)
             postal->setText(formate);
         return true;
     });
-    m_fiche.liste = [this] { OuvrirListeFournisseurs(m_fiche.context, this); };
+    m_fiche.liste = [this] { ouvrirImprFournisseur(m_fiche.context, this); };
 
     OuvrirFiche(m_fiche);
 }
