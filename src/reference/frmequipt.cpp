@@ -135,7 +135,7 @@ bool frmequipt::codeValide()
     bool existe = false;
     try {
         existe = codeExiste(m_fiche.context.database, QStringLiteral("equipt"), QStringLiteral("eqcode"), code);
-    } catch (const store::DbError&) {
+    } catch (const store::Error&) {
         return true; // the check has no error box; the buttons report the database
     }
     if (ajout && existe) {
@@ -158,7 +158,7 @@ bool frmequipt::compagnieValide()
     std::optional<QString> nom;
     try {
         nom = nomCompagnie(m_fiche.context.database, m_compagnie->text());
-    } catch (const store::DbError&) {
+    } catch (const store::Error&) {
         return true;
     }
     if (nom) {
@@ -176,7 +176,7 @@ void frmequipt::afficherNomCompagnie()
     try {
         if (const std::optional<QString> nom = nomCompagnie(m_fiche.context.database, m_compagnie->text()))
             m_nomCompagnie->setText(*nom);
-    } catch (const store::DbError&) {
+    } catch (const store::Error&) {
         // The name is only shown; the box stays empty.
     }
 }

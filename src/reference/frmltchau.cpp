@@ -178,7 +178,7 @@ bool frmltchau::numeroLibre()
         const qlonglong numero = TexteVersValeur(store::ColumnType::Integer, m_numero->text()).toLongLong();
         if (!chauffeurExiste(m_fiche.context.database, numero))
             return true;
-    } catch (const store::DbError&) {
+    } catch (const store::Error&) {
         return true;
     }
     m_fiche.context.desktop.beep();

@@ -110,7 +110,7 @@ bool frmltcomp::codeLibre()
     try {
         if (!codeExiste(m_fiche.context.database, QStringLiteral("ltcomp"), QStringLiteral("cocomp"), m_code->text()))
             return true;
-    } catch (const store::DbError&) {
+    } catch (const store::Error&) {
         return true; // the check has no error box; Confirmer reports the database
     }
     MessageBarre(m_fiche, QString::fromUtf8("Ce code compagnie existe déjà"));
@@ -125,7 +125,7 @@ bool frmltcomp::provinceValide()
         if (!code.isEmpty() &&
             codeExiste(m_fiche.context.database, QStringLiteral("ltetat"), QStringLiteral("etcode"), code))
             return true;
-    } catch (const store::DbError&) {
+    } catch (const store::Error&) {
         return true;
     }
     m_fiche.context.desktop.message(this, QStringLiteral("Code province invalide!"));

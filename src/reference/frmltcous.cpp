@@ -116,7 +116,7 @@ void frmltcous::lireProfil()
     std::optional<Profile> profile;
     try {
         profile = readProfile(m_context.database, kProfilUnique);
-    } catch (const store::DbError& e) {
+    } catch (const store::Error& e) {
         montrerErreur(m_context, this, QStringLiteral("Lecture du profil impossible."),
                       QStringLiteral("The profile could not be read."), e);
         return;
@@ -132,7 +132,7 @@ void frmltcous::lireUsagers()
 {
     try {
         m_grid->charger(userlist::readAll(m_context.database));
-    } catch (const store::DbError& e) {
+    } catch (const store::Error& e) {
         m_grid->charger({});
         montrerErreur(m_context, this, QStringLiteral("Lecture des usagers impossible."),
                       QStringLiteral("The users could not be read."), e);
@@ -146,7 +146,7 @@ void frmltcous::Command1_Click()
             enregistrerProfil();
         else if (!enregistrerUsagers())
             return;
-    } catch (const store::DbError& e) {
+    } catch (const store::Error& e) {
         montrerErreur(m_context, this, QStringLiteral("Les modifications n'ont pas été enregistrées."),
                       QStringLiteral("The changes were not saved."), e);
         return;

@@ -84,7 +84,7 @@ bool frmltetat::codeLibre()
     bool existe = false;
     try {
         existe = codeExiste(m_fiche.context.database, QStringLiteral("ltetat"), QStringLiteral("etcode"), code);
-    } catch (const store::DbError&) {
+    } catch (const store::Error&) {
         // The check has no error box of its own; Confirmer reports the database.
     }
     if (!existe) {

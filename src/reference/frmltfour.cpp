@@ -142,7 +142,7 @@ void frmltfour::verifierCode(QLineEdit* field, const QString& table, const QStri
     try {
         if (!code.isEmpty() && codeExiste(m_fiche.context.database, table, column, code))
             return;
-    } catch (const store::DbError&) {
+    } catch (const store::Error&) {
         return; // the check has no error box; the buttons report the database
     }
     m_fiche.context.desktop.message(this, message);

@@ -87,7 +87,7 @@ void frmTaux::afficherTaux()
     exchangerate::CurrentRate current;
     try {
         current = exchangerate::read(m_context.database, m_txtcocomp->text());
-    } catch (const store::DbError& e) {
+    } catch (const store::Error& e) {
         montrerErreur(m_context, this, QStringLiteral("Lecture du taux impossible."),
                       QStringLiteral("The rate could not be read."), e);
         return;
@@ -123,7 +123,7 @@ void frmTaux::cmdConfirmer_Click()
                     QStringLiteral("Company code <%1> does not exist").arg(company));
             return;
         }
-    } catch (const store::DbError& e) {
+    } catch (const store::Error& e) {
         montrerErreur(m_context, this, QStringLiteral("Le taux n'a pas été enregistré."),
                       QStringLiteral("The rate was not saved."), e);
         return;

@@ -4,10 +4,8 @@
 #include "app/desktop.h"
 
 void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
-                   const store::DbError& error)
+                   const store::Error& error)
 {
-    context.desktop.message(parent,
-                            selonLangue(context.state, french, english) + QStringLiteral("\n\n") + error.number() +
-                                QStringLiteral("  ") + error.description(),
+    context.desktop.message(parent, selonLangue(context.state, french, english) + QStringLiteral("\n\n") + error.text(),
                             QMessageBox::Ok, QMessageBox::Critical);
 }

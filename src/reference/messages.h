@@ -5,10 +5,10 @@
 class QWidget;
 struct AppContext;
 namespace store {
-class DbError;
+class Error;
 }
 
 // A database failure in a box: what was not done (in the profile's language),
 // then the error number, two blanks and its description.
 void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
-                   const store::DbError& error);
+                   const store::Error& error);

@@ -7,8 +7,8 @@ bool codeExiste(const store::DbConfig& config, const QString& table, const QStri
     const store::Table* t = store::findTable(table);
     const store::Column* c = t ? t->column(column) : nullptr;
     if (!c || c->type != store::ColumnType::Text)
-        throw store::DbError(QStringLiteral("3265"),
-                             QStringLiteral("Colonne de code inconnue : %1.%2").arg(table, column));
+        throw store::InputError(QStringLiteral("3265"),
+                                QStringLiteral("Colonne de code inconnue : %1.%2").arg(table, column));
     store::Connection connection(config);
     if (code.isEmpty())
         return connection.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL OR %2 = ?").arg(t->name, c->name),

@@ -118,7 +118,7 @@ bool montrerListe(AppContext& context, QWidget* screen, const QString& report, c
         // The report outlives its request screen: it belongs to the main window.
         runReport(context, period::listingReport(report), values, QString(), screen->parentWidget());
         return true;
-    } catch (const store::DbError& e) {
+    } catch (const store::Error& e) {
         ErreurOperation(context, screen, prefixe::Confirmer, e);
         return false;
     }

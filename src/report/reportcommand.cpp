@@ -37,7 +37,7 @@ QVariant boundValue(const Parameter& parameter, const QVariant& value)
         QString error;
         QVariant converted = parameterValue(parameter, value.toString(), &error);
         if (!error.isEmpty())
-            throw DbError(QStringLiteral("0"), error);
+            throw InputError(QStringLiteral("0"), error);
         return parameter.type == ColumnType::Date ? converted.toDate().toString(Qt::ISODate) : converted;
     }
     return value;
@@ -126,10 +126,10 @@ Result run(const DbConfig& config, const Command& command, const QVariantList& v
 Result run(Connection& connection, const Command& command, const QVariantList& values)
 {
     if (values.size() != int(command.parameters.size()))
-        throw DbError(QStringLiteral("0"), QStringLiteral("La commande %1 attend %2 valeurs, %3 données")
-                                               .arg(command.name)
-                                               .arg(command.parameters.size())
-                                               .arg(values.size()));
+        throw InputError(QStringLiteral("0"), QStringLiteral("La commande %1 attend %2 valeurs, %3 données")
+                                                  .arg(command.name)
+                                                  .arg(command.parameters.size())
+                                                  .arg(values.size()));
     QVariantList bound;
     for (int i = 0; i < values.size(); ++i)
         bound << boundValue(command.parameters[size_t(i)], values[i]);

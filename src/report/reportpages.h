@@ -45,9 +45,9 @@ struct Document {
 
 // A layout that does not fit its result: a field whose column the command
 // does not give, or a field where no row is printed.
-class LayoutError : public DbError {
+class LayoutError : public Error {
 public:
-    explicit LayoutError(const QString& description) : DbError(QStringLiteral("0"), description) {}
+    explicit LayoutError(const QString& description) : Error(QStringLiteral("0"), description) {}
 };
 
 // Lays the result out in pages: report header once, page header at the top of

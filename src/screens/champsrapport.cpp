@@ -40,9 +40,8 @@ void lierChampsRapport(AppContext& context, FieldChecks& checks, QLineEdit* comp
         std::optional<QString> name;
         try {
             name = nomCompagnie(context.database, compagnie->text());
-        } catch (const store::DbError& e) {
-            context.desktop.message(compagnie->window(), e.number() + QStringLiteral("  ") + e.description(),
-                                    QMessageBox::Ok, QMessageBox::Critical);
+        } catch (const store::Error& e) {
+            context.desktop.message(compagnie->window(), e.text(), QMessageBox::Ok, QMessageBox::Critical);
             return false;
         }
         if (!name) {

@@ -32,7 +32,7 @@ void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, 
             return;
         if (etapes.apres)
             etapes.apres();
-    } catch (const store::DbError& error) {
+    } catch (const store::Error& error) {
         ErreurOperation(fiche, prefixe, error);
     }
 }
@@ -308,7 +308,7 @@ void OuvrirFiche(EcranFiche& fiche)
     LierChamps(fiche, QStringLiteral("U"));
     try {
         fiche.rs = store::RecordSet::open(fiche.context.database, fiche.table);
-    } catch (const store::DbError& error) {
+    } catch (const store::Error& error) {
         ErreurOperation(fiche, prefixe::Chargement, error);
     }
 }

@@ -117,14 +117,14 @@ void LangueBoutons(EcranFiche& fiche)
         fiche.fraRequete->setTitle(QStringLiteral("Request"));
 }
 
-void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::DbError& error)
+void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::Error& error)
 {
     ErreurOperation(fiche.context, fiche.forme, prefixe, error);
 }
 
-void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe, const store::DbError& error)
+void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe, const store::Error& error)
 {
-    context.desktop.message(forme, prefixe + error.number() + QStringLiteral("  ") + error.description());
+    context.desktop.message(forme, prefixe + error.text());
 }
 
 void DefinirMode(EcranFiche& fiche, const QString& mode)

@@ -131,9 +131,9 @@ bool LancerRequete(EcranFiche& fiche);
 void LangueBoutons(EcranFiche& fiche); // English button captions
 // The error box of a button: its prefix, the error number, two blanks and the
 // description, titled TorvaTaxes.
-void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::DbError& error);
+void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::Error& error);
 // The same box for a window that is not a record screen (a request window).
-void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe, const store::DbError& error);
+void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe, const store::Error& error);
 
 // Sets the screen's edit mode (and its mirror in ProgramState).
 void DefinirMode(EcranFiche& fiche, const QString& mode);

@@ -42,7 +42,7 @@ namespace {
 
 [[noreturn]] void typeIncompatible(const QString& text)
 {
-    throw store::DbError(QStringLiteral("13"), QStringLiteral("Type incompatible : %1").arg(text));
+    throw store::InputError(QStringLiteral("13"), QStringLiteral("Type incompatible : %1").arg(text));
 }
 
 } // namespace

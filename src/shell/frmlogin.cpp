@@ -44,9 +44,8 @@ void frmLogin::confirmer()
     std::optional<Profile> profile;
     try {
         profile = readProfile(m_context.database, m_name->text());
-    } catch (const store::DbError& e) {
-        m_context.desktop.message(this, e.number() + QStringLiteral("  ") + e.description(), QMessageBox::Ok,
-                                  QMessageBox::Critical);
+    } catch (const store::Error& e) {
+        m_context.desktop.message(this, e.text(), QMessageBox::Ok, QMessageBox::Critical);
         return;
     }
     if (!profile) {

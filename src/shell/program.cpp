@@ -42,9 +42,8 @@ int initialiseDatabase(const store::DbConfig& config, QString* report)
             break;
         }
         return 0;
-    } catch (const store::DbError& e) {
-        *report = QStringLiteral("La base de données %1 ne peut être créée : %2  %3")
-                      .arg(config.describe(), e.number(), e.description());
+    } catch (const store::Error& e) {
+        *report = QStringLiteral("La base de données %1 ne peut être créée : %2").arg(config.describe(), e.text());
         return 1;
     }
 }

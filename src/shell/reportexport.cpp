@@ -55,8 +55,8 @@ int exportReport(const CommandLine& line, const store::DbConfig& database, const
                       .arg(document.pages.size())
                       .arg(QDir::toNativeSeparators(line.pdf));
         return 0;
-    } catch (const store::DbError& e) {
-        *report = QStringLiteral("%1 : %2  %3").arg(definition->layout.name, e.number(), e.description());
+    } catch (const store::Error& e) {
+        *report = QStringLiteral("%1 : %2").arg(definition->layout.name, e.text());
         return 1;
     }
 }

@@ -36,9 +36,9 @@ void Startup::afterSplash()
     try {
         store::Connection connection(m_context.database);
         store::ensureSchema(connection);
-    } catch (const store::DbError& e) {
-        fail(QStringLiteral("La base de données %1 ne peut être ouverte.\n\n%2  %3")
-                 .arg(m_context.database.describe(), e.number(), e.description()));
+    } catch (const store::Error& e) {
+        fail(QStringLiteral("La base de données %1 ne peut être ouverte.\n\n%2")
+                 .arg(m_context.database.describe(), e.text()));
         return;
     }
 
@@ -57,8 +57,8 @@ void Startup::afterSplash()
     std::optional<Profile> profile;
     try {
         profile = readProfile(m_context.database, QStringLiteral("user1"));
-    } catch (const store::DbError& e) {
-        fail(QStringLiteral("%1  %2").arg(e.number(), e.description()));
+    } catch (const store::Error& e) {
+        fail(e.text());
         return;
     }
     if (!profile) {

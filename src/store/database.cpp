@@ -44,11 +44,6 @@ DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFold
     return config;
 }
 
-DbError::DbError(QString number, QString description)
-    : std::runtime_error((number + QStringLiteral("  ") + description).toStdString()), m_number(std::move(number)),
-      m_description(std::move(description))
-{}
-
 DbError::DbError(const QSqlError& error)
     : DbError(error.nativeErrorCode().isEmpty() ? QString::number(int(error.type())) : error.nativeErrorCode(),
               error.text().trimmed())

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "store/error.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-#include <stdexcept>
 
 namespace store {
 
@@ -28,16 +29,10 @@ struct DbConfig {
 };
 
 // An error reported by the engine, with the number and text shown to the user.
-class DbError : public std::runtime_error {
+class DbError : public Error {
 public:
-    DbError(QString number, QString description);
+    using Error::Error;
     explicit DbError(const class QSqlError& error);
-    const QString& number() const { return m_number; }
-    const QString& description() const { return m_description; }
-
-private:
-    QString m_number;
-    QString m_description;
 };
 
 // "?, ?, ?": one positional marker per value of a statement.

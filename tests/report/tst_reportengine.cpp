@@ -161,8 +161,8 @@ private slots:
         // An apostrophe is a value like any other.
         QCOMPARE(int(run(config, command, {"T'2", "T'2", 0, 9999}).detail.rows.size()), 1);
         // A bound that is not a whole number, or a missing value, is refused.
-        QVERIFY_THROWS_EXCEPTION(DbError, run(config, command, {"A", "Z", "1.5", 9}));
-        QVERIFY_THROWS_EXCEPTION(DbError, run(config, command, {"A", "Z", 1}));
+        QVERIFY_THROWS_EXCEPTION(InputError, run(config, command, {"A", "Z", "1.5", 9}));
+        QVERIFY_THROWS_EXCEPTION(InputError, run(config, command, {"A", "Z", 1}));
     }
 
     void formats_data()

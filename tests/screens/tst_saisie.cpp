@@ -44,7 +44,7 @@ private slots:
             const QVariant result = TexteVersValeur(store::ColumnType(type), text);
             QVERIFY2(!refused, qPrintable(result.toString()));
             QCOMPARE(result, value);
-        } catch (const store::DbError& error) {
+        } catch (const store::InputError& error) {
             QVERIFY2(refused, qPrintable(error.description()));
             QCOMPARE(error.number(), QString("13"));
         }

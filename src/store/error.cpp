@@ -1,0 +1,12 @@
+#include "store/error.h"
+
+namespace store {
+
+Error::Error(QString number, QString description)
+    : std::runtime_error((number + QStringLiteral("  ") + description).toStdString()), m_number(std::move(number)),
+      m_description(std::move(description))
+{}
+
+QString Error::text() const { return m_number + QStringLiteral("  ") + m_description; }
+
+} // namespace store

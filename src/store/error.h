@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace store {
+
+// A failure as the user's box shows it: a number, two blanks, a description.
+class Error : public std::runtime_error {
+public:
+    Error(QString number, QString description);
+    const QString& number() const { return m_number; }
+    const QString& description() const { return m_description; }
+    QString text() const;
+
+private:
+    QString m_number;
+    QString m_description;
+};
+
+// A mistake in what was typed or asked for (a text that is not of its column's
+// type, a name the program does not know), found before the database is asked.
+// It keeps the number the users have always been shown for it.
+class InputError : public Error {
+public:
+    using Error::Error;
+};
+
+} // namespace store
