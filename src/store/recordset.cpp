@@ -138,6 +138,12 @@ void RecordSet::setValue(const QString& column, const QVariant& value)
 
 void RecordSet::update()
 {
+    Connection connection(m_config);
+    update(connection);
+}
+
+void RecordSet::update(Connection& connection)
+{
     if (m_mode == EditMode::None)
         throw DbError(QStringLiteral("3020"), QStringLiteral("Mise à jour sans AddNew ni Edit."));
     const Table& table = requireTable(m_table);
@@ -145,7 +151,6 @@ void RecordSet::update()
     for (int i = 0; i < m_columns.size(); ++i)
         values << toStorage(table.columns[size_t(i)].type, m_pending[i]);
 
-    Connection connection(m_config);
     if (m_mode == EditMode::Adding) {
         QSqlQuery query = connection.exec(
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
@@ -177,9 +182,14 @@ void RecordSet::cancelUpdate()
 
 void RecordSet::deleteCurrent()
 {
+    Connection connection(m_config);
+    deleteCurrent(connection);
+}
+
+void RecordSet::deleteCurrent(Connection& connection)
+{
     if (!hasCurrent())
         throw DbError(QStringLiteral("3021"), QStringLiteral("Aucun enregistrement courant."));
-    Connection connection(m_config);
     connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table, kRowKey), {m_keys[m_current]});
     m_keys.removeAt(m_current);
     m_rows.removeAt(m_current);

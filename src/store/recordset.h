@@ -15,8 +15,8 @@ struct Condition {
 
 // The rows a record screen works on: a whole table or the result of a query by
 // form, with a current row, navigation, and the add / edit / write / cancel /
-// delete of the current row. Rows are read once; each write opens its own
-// connection and targets the row by its hidden key.
+// delete of the current row. Rows are read once; a write targets the row by
+// its hidden key, on a connection of its own or on the caller's.
 class RecordSet {
 public:
     enum class EditMode { None, Adding, Editing };
@@ -47,9 +47,14 @@ public:
     void setValue(const QString& column, const QVariant& value);
     // Writes the pending row; on failure throws DbError and stays in edit.
     void update();
+    // The same on the caller's connection, inside whatever transaction it
+    // holds; the rows kept here take the write at once, so a caller that rolls
+    // back opens the set again.
+    void update(Connection& connection);
     void cancelUpdate();
     // Deletes the current row and moves to the next one, or to the last.
     void deleteCurrent();
+    void deleteCurrent(Connection& connection);
 
 private:
     const Column& requireColumn(const QString& column) const;

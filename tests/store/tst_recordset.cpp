@@ -79,6 +79,33 @@ private slots:
         QCOMPARE(set.value("etcode").toString(), QString("QC"));
     }
 
+    // Writes on the caller's connection belong to its transaction: nothing
+    // stays when it rolls back, both rows when it commits.
+    void writesJoinTheCallersTransaction_data() { testdb::addEngineRows(); }
+    void writesJoinTheCallersTransaction()
+    {
+        QFETCH(QString, engine);
+        const DbConfig config = testdb::fresh(engine);
+        auto write = [&](bool commit) {
+            Connection connection(config);
+            TransactionGuard transaction(connection);
+            RecordSet set = RecordSet::open(config, "ltetat", {{"etcode", "QC"}});
+            set.edit();
+            set.setValue("ettxfc", 0.2);
+            set.update(connection);
+            RecordSet other = RecordSet::open(config, "ltetat", {{"etcode", "ON"}});
+            other.deleteCurrent(connection);
+            if (commit)
+                transaction.commit();
+        };
+        write(false);
+        QVERIFY(RecordSet::open(config, "ltetat", {{"etcode", "QC"}}).value("ettxfc").isNull());
+        QCOMPARE(RecordSet::open(config, "ltetat", {{"etcode", "ON"}}).count(), 1);
+        write(true);
+        QCOMPARE(RecordSet::open(config, "ltetat", {{"etcode", "QC"}}).value("ettxfc").toDouble(), 0.2);
+        QVERIFY(RecordSet::open(config, "ltetat", {{"etcode", "ON"}}).isEmpty());
+    }
+
     void typesComeBackTheSame_data() { testdb::addEngineRows(); }
     void typesComeBackTheSame()
     {
