@@ -6,6 +6,7 @@
 #include "screens/fieldchecks.h"
 #include "screens/navigateur.h"
 #include "screens/saisie.h"
+#include "store/dialect.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -35,8 +36,11 @@ void AfficherEnr(EcranFiche& fiche)
 {
     if (!fiche.lie)
         return;
-    for (QLineEdit* field : ChampsLies(fiche.forme))
+    for (QLineEdit* field : ChampsLies(fiche.forme)) {
         field->setText(ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
+        // A value longer than its box shows its start, as it is read.
+        field->setCursorPosition(0);
+    }
 }
 
 void LierChamps(EcranFiche& fiche, const QString& mode)
@@ -125,6 +129,44 @@ void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::Err
 void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe, const store::Error& error)
 {
     context.desktop.message(forme, prefixe + error.text());
+}
+
+QString TexteConflit(const ProgramState& state, const store::ConflictError& conflict, bool effacement)
+{
+    if (effacement)
+        return selonLangue(state,
+                           QString::fromUtf8("Un autre poste a modifié cet enregistrement depuis que vous l'avez lu. "
+                                             "Il n'a pas été effacé; il est montré tel qu'il est maintenant."),
+                           QStringLiteral("Another workstation changed this record since you read it. It was not "
+                                          "deleted; it is shown as it now stands."));
+    if (conflict.kind() == store::ConflictError::Kind::Gone)
+        return selonLangue(state,
+                           QString::fromUtf8("Un autre poste a supprimé cet enregistrement depuis que vous l'avez lu. "
+                                             "Rien n'a été enregistré et votre saisie est conservée."),
+                           QStringLiteral("Another workstation deleted this record since you read it. Nothing was "
+                                          "saved and what you typed is kept."));
+    return selonLangue(state,
+                       QString::fromUtf8("Un autre poste a modifié cet enregistrement depuis que vous l'avez lu. "
+                                         "Rien n'a été enregistré et votre saisie est conservée : Annuler montre "
+                                         "l'enregistrement tel qu'il est maintenant, Confirmer de nouveau le remplace "
+                                         "par votre saisie."),
+                       QStringLiteral("Another workstation changed this record since you read it. Nothing was saved "
+                                      "and what you typed is kept: Cancel shows the record as it now stands, Accept "
+                                      "again replaces it with what you typed."));
+}
+
+QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error)
+{
+    const store::Table* table = fiche.rs.table();
+    if (!store::dialect::isDuplicateKey(error) || !table || table->uniqueKey.isEmpty() ||
+        fiche.rs.editMode() == store::RecordSet::EditMode::None)
+        return error.description();
+    QStringList code;
+    for (const QString& column : table->uniqueKey)
+        code << ValeurVersTexte(fiche.rs.value(column));
+    return selonLangue(fiche.context.state, QString::fromUtf8("Le code %1 existe déjà."),
+                       QStringLiteral("The code %1 already exists."))
+        .arg(code.join(QLatin1Char(' ')));
 }
 
 void DefinirMode(EcranFiche& fiche, const QString& mode)

@@ -27,4 +27,13 @@ QString rowKeyDefinition(bool postgres)
                     : QStringLiteral("%1 INTEGER PRIMARY KEY").arg(kRowKey);
 }
 
+bool isDuplicateKey(const Error& error)
+{
+    // PostgreSQL's SQLSTATE; SQLite's extended codes for a unique index and a
+    // primary key, or its plain constraint code with the unique wording.
+    const QString& number = error.number();
+    return number == QLatin1String("23505") || number == QLatin1String("2067") || number == QLatin1String("1555") ||
+           (number == QLatin1String("19") && error.description().contains(QLatin1String("UNIQUE")));
+}
+
 } // namespace store::dialect

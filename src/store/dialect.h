@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/error.h"
 #include "store/schema.h"
 
 #include <QString>
@@ -12,6 +13,8 @@ namespace dialect {
 
 QString columnType(ColumnType type, bool postgres);
 QString rowKeyDefinition(bool postgres);
+// Whether the engine refused a write because a unique key is already taken.
+bool isDuplicateKey(const Error& error);
 
 } // namespace dialect
 } // namespace store

@@ -110,8 +110,8 @@ private slots:
             {"part of a text", "fr_CA", "txtetnome", "QUEB", "", "Aucun enregistrement trouve", drive::kQuery},
             {"number, French", "fr_CA", "txtettxfc", "0,202", "QC", "", drive::kBrowsing},
             {"number, English", "en_CA", "txtettxfc", "0.202", "QC", "", drive::kBrowsing},
-            {"number in the other notation", "fr_CA", "txtettxfc", "0.202", "",
-             "Lancer erreur #: 13  Type incompatible : 0.202", drive::kQuery},
+            {"number with a point, French", "fr_CA", "txtettxfc", "0.202", "QC", "", drive::kBrowsing},
+            {"number with a comma, English", "en_CA", "txtettxfc", "0,202", "QC", "", drive::kBrowsing},
             {"not a number", "en_CA", "txtettxfc", "abc", "", "Lancer erreur #: 13  Type incompatible : abc",
              drive::kQuery},
         };

@@ -1,0 +1,91 @@
+#include "screens/reglesfiche.h"
+
+#include "app/appcontext.h"
+#include "app/desktop.h"
+#include "screens/ecranfiche.h"
+#include "screens/fieldchecks.h"
+#include "store/textvalues.h"
+
+#include <QLineEdit>
+
+namespace {
+
+bool enSaisie(const EcranFiche& fiche)
+{
+    return fiche.modeSaisie == QLatin1String("A") || fiche.modeSaisie == QLatin1String("M");
+}
+
+void montrerRefus(EcranFiche& fiche, const Refus& refus)
+{
+    const QString texte = fiche.francaisSeulement ? refus.fr : selonLangue(fiche.context.state, refus.fr, refus.en);
+    fiche.context.desktop.message(fiche.forme, texte, QMessageBox::Ok, QMessageBox::Warning);
+}
+
+} // namespace
+
+void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle)
+{
+    fiche.regles.push_back({field, regle});
+    // A query's criteria are not values to store.
+    fiche.checks->onValidate(field, [&fiche, field, regle] {
+        if (!enSaisie(fiche))
+            return true;
+        const std::optional<Refus> refus = regle(field->text());
+        if (refus)
+            montrerRefus(fiche, *refus);
+        return !refus;
+    });
+}
+
+bool ReglesRespectees(EcranFiche& fiche)
+{
+    for (const auto& [field, regle] : fiche.regles) {
+        if (const std::optional<Refus> refus = regle(field->text())) {
+            montrerRefus(fiche, *refus);
+            field->setFocus();
+            field->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+Regle CodeRequis(const Refus& refus)
+{
+    return [refus](const QString& texte) -> std::optional<Refus> {
+        if (texte.trimmed().isEmpty())
+            return refus;
+        return std::nullopt;
+    };
+}
+
+Regle CodeParmi(const QStringList& codes, const Refus& refus)
+{
+    return [codes, refus](const QString& texte) -> std::optional<Refus> {
+        if (!codes.contains(texte.trimmed()))
+            return refus;
+        return std::nullopt;
+    };
+}
+
+Regle TauxPlausible(double plafond)
+{
+    return [plafond](const QString& texte) -> std::optional<Refus> {
+        if (texte.trimmed().isEmpty())
+            return std::nullopt;
+        bool ok = false;
+        const double taux = LireNombre(texte, &ok);
+        if (!ok || taux < 0)
+            return Refus{QString::fromUtf8("Le taux « %1 » n'est pas valide : entrez un nombre de zéro ou plus "
+                                           "(ex. 0,246).")
+                             .arg(texte),
+                         QStringLiteral("The rate \"%1\" is not valid: enter a number of zero or more (e.g. 0.246).")
+                             .arg(texte)};
+        if (taux > plafond)
+            return Refus{QString::fromUtf8("Le taux %1 dépasse %2, le plus haut taux accepté. Vérifiez la virgule.")
+                             .arg(texte, EcrireNombre(plafond)),
+                         QStringLiteral("The rate %1 is above %2, the highest rate accepted. Check the decimal mark.")
+                             .arg(texte, EcrireNombre(plafond))};
+        return std::nullopt;
+    };
+}
