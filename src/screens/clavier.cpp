@@ -20,16 +20,8 @@ public:
 private:
     void montrer(QWidget* now)
     {
-        if (!now || !m_forme->isAncestorOf(now) || now->isVisible())
-            return;
-        // From the field up: each page of a notebook on the way becomes the
-        // current one.
-        for (QWidget* w = now; w && w != m_forme; w = w->parentWidget()) {
-            auto* pile = qobject_cast<QStackedWidget*>(w->parentWidget());
-            auto* onglets = pile ? qobject_cast<QTabWidget*>(pile->parentWidget()) : nullptr;
-            if (onglets)
-                onglets->setCurrentWidget(w);
-        }
+        if (now && m_forme->isAncestorOf(now) && !now->isVisible())
+            MontrerPageDe(m_forme, now);
     }
 
     QWidget* m_forme;
@@ -86,6 +78,21 @@ private:
 };
 
 } // namespace
+
+void MontrerPageDe(QWidget* forme, QWidget* control)
+{
+    for (QWidget* w = control; w && w != forme; w = w->parentWidget()) {
+        auto* pile = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (auto* onglets = pile ? qobject_cast<QTabWidget*>(pile->parentWidget()) : nullptr)
+            onglets->setCurrentWidget(w);
+    }
+}
+
+void FocusSur(QWidget* forme, QWidget* control)
+{
+    MontrerPageDe(forme, control);
+    control->setFocus();
+}
 
 void PageSuitLeFocus(QWidget* forme) { new SuiviPage(forme); }
 

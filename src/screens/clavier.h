@@ -4,6 +4,12 @@ class QWidget;
 
 // How the keyboard reaches a screen's controls.
 
+// Shows each notebook page that holds `control`, from the control up to
+// `forme`.
+void MontrerPageDe(QWidget* forme, QWidget* control);
+// Puts the focus in a control of `forme`, its page shown first.
+void FocusSur(QWidget* forme, QWidget* control);
+
 // Whenever the focus lands on a control of `forme` that stands on a hidden
 // page of a notebook, that page is shown, so that nothing is typed blind.
 void PageSuitLeFocus(QWidget* forme);

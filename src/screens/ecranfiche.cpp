@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "screens/barreetat.h"
+#include "screens/clavier.h"
 #include "screens/fieldchecks.h"
 #include "screens/navigateur.h"
 #include "screens/saisie.h"
@@ -32,15 +33,20 @@ QList<QLineEdit*> ChampsLies(const QWidget* forme)
     return fields;
 }
 
+void AfficherTexte(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    // After any reaction to the change (upper-casing puts the caret at the
+    // end), so that the start is what shows.
+    field->setCursorPosition(0);
+}
+
 void AfficherEnr(EcranFiche& fiche)
 {
     if (!fiche.lie)
         return;
-    for (QLineEdit* field : ChampsLies(fiche.forme)) {
-        field->setText(ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
-        // A value longer than its box shows its start, as it is read.
-        field->setCursorPosition(0);
-    }
+    for (QLineEdit* field : ChampsLies(fiche.forme))
+        AfficherTexte(field, ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
 }
 
 void LierChamps(EcranFiche& fiche, const QString& mode)
@@ -185,7 +191,7 @@ void AjoutVersPremierChamp(EcranFiche& fiche, QWidget* premier)
 {
     fiche.etapes[QStringLiteral("cmdAjouter")].apres = [&fiche, premier] {
         NavigateurActif(fiche, false);
-        premier->setFocus();
+        FocusSur(fiche.forme, premier);
     };
 }
 

@@ -147,6 +147,9 @@ QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error);
 
 // Sets the screen's edit mode (and its mirror in ProgramState).
 void DefinirMode(EcranFiche& fiche, const QString& mode);
+// Puts a value read from the store in a box; one longer than the box shows
+// its start.
+void AfficherTexte(QLineEdit* field, const QString& text);
 // Shows the current (or pending) row in the tied fields.
 void AfficherEnr(EcranFiche& fiche);
 // Switches the record navigator on or off.

@@ -2,11 +2,13 @@
 
 #include "app/appcontext.h"
 #include "app/desktop.h"
+#include "screens/clavier.h"
 #include "screens/ecranfiche.h"
 #include "screens/fieldchecks.h"
 #include "store/textvalues.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -23,12 +25,18 @@ void montrerRefus(EcranFiche& fiche, const Refus& refus)
 
 } // namespace
 
-void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle)
+void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle, bool enQuittant)
 {
     fiche.regles.push_back({field, regle});
-    // A query's criteria are not values to store.
+    if (!enQuittant)
+        return;
+    // A query's criteria are not values to store. A field left empty is
+    // checked when the row is written, so that the clerk may pass through it
+    // first; and Annuler drops the value anyway.
     fiche.checks->onValidate(field, [&fiche, field, regle] {
-        if (!enSaisie(fiche))
+        const QWidget* vers = fiche.checks->destination();
+        if (!enSaisie(fiche) || field->text().trimmed().isEmpty() ||
+            (vers && vers == static_cast<QWidget*>(Bouton(fiche, QStringLiteral("cmdAnnuler")))))
             return true;
         const std::optional<Refus> refus = regle(field->text());
         if (refus)
@@ -42,7 +50,7 @@ bool ReglesRespectees(EcranFiche& fiche)
     for (const auto& [field, regle] : fiche.regles) {
         if (const std::optional<Refus> refus = regle(field->text())) {
             montrerRefus(fiche, *refus);
-            field->setFocus();
+            FocusSur(fiche.forme, field);
             field->selectAll();
             return false;
         }

@@ -9,9 +9,9 @@ class QLineEdit;
 struct EcranFiche;
 
 // What a field may hold, beyond its column's type: the codes and rates the
-// computations read. A rule runs when the field is left during an Ajout or a
-// Modifier, and again for every field before the row is written, so that a
-// field never entered is checked too.
+// computations read. A rule runs when a field holding text is left during an
+// Ajout or a Modifier, and again for every field before the row is written, so
+// that a field left empty or never entered is checked too.
 
 // Why a value is refused, in both languages.
 struct Refus {
@@ -21,7 +21,9 @@ struct Refus {
 // Nothing when the text is acceptable.
 using Regle = std::function<std::optional<Refus>(const QString& texte)>;
 
-void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle);
+// A rule that reads other fields too is better checked only before the write
+// (`enQuittant` false), so that the clerk may go and change those.
+void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle, bool enQuittant = true);
 // Before a write: every rule of the screen, in the order declared. The first
 // refusal is shown and its field gets the focus (its page shown); false then.
 bool ReglesRespectees(EcranFiche& fiche);

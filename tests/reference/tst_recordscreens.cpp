@@ -243,6 +243,7 @@ private slots:
         drive::click(&first, "cmdAjouter");
         drive::type(&first, "txtetcode", "ZZ");
         drive::type(&first, "txtetnome", "PREMIER");
+        drive::type(&first, "txtetpays", "u");
         testdb::exec(app.context.database, "INSERT INTO ltetat (etcode, etnome) VALUES ('ZZ', 'AUTRE')");
         drive::click(&first, "cmdConfirmer");
         QCOMPARE(app.desktop.boxes.size(), 1);
