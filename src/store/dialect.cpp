@@ -36,4 +36,16 @@ bool isDuplicateKey(const Error& error)
            (number == QLatin1String("19") && error.description().contains(QLatin1String("UNIQUE")));
 }
 
+bool isReadOnly(const Error& error)
+{
+    // PostgreSQL: a read-only transaction or server, or no right to write.
+    // SQLite: SQLITE_READONLY and its extended codes (8 in the low byte).
+    const QString& number = error.number();
+    if (number == QLatin1String("25006") || number == QLatin1String("42501"))
+        return true;
+    bool numeric = false;
+    const int code = number.toInt(&numeric);
+    return numeric && code > 0 && (code & 0xff) == 8;
+}
+
 } // namespace store::dialect

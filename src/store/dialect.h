@@ -15,6 +15,9 @@ QString columnType(ColumnType type, bool postgres);
 QString rowKeyDefinition(bool postgres);
 // Whether the engine refused a write because a unique key is already taken.
 bool isDuplicateKey(const Error& error);
+// Whether the engine refused a write because the database or the user may
+// only read (a read-only file, a read-only role or server).
+bool isReadOnly(const Error& error);
 
 } // namespace dialect
 } // namespace store
