@@ -4,6 +4,7 @@
 #include "app/centrerforme.h"
 #include "app/desktop.h"
 #include "app/profile.h"
+#include "app/qttranslations.h"
 #include "shell/frmgo2.h"
 #include "shell/frmlogin.h"
 #include "shell/frmsplash.h"
@@ -77,6 +78,7 @@ void Startup::openMainWindow(const Profile& profile)
     m_context.state.CompagnieUsager = profile.uscomp;
     m_context.state.LangueUsager = profile.uslang;
     m_main = new frmGo2(m_context);
+    installQtTranslations(m_main, m_context.state);
     QString title = frmGo2::kCaption + QStringLiteral("  [") + profile.usnom1 + QLatin1Char(']');
     if (m_lectureSeule)
         title += selonLangue(m_context.state, QStringLiteral("  (lecture seule)"), QStringLiteral("  (read-only)"));

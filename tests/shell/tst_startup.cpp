@@ -146,6 +146,25 @@ private slots:
         QVERIFY(main->windowTitle().endsWith(language == "E" ? "(read-only)" : "(lecture seule)"));
     }
 
+    void qtDialogsSpeakTheProfileLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("saveAs");
+        QTest::newRow("French") << "F" << "Enregistrer sous";
+        QTest::newRow("English") << "E" << "Save As";
+    }
+    // Qt's own dialogs (print, save, file choice) follow a French profile.
+    void qtDialogsSpeakTheProfileLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, saveAs);
+        TestApp app("sqlite", language);
+        testdb::exec(app.context.database, "UPDATE ltcous SET uslang = ?", {language});
+        const std::unique_ptr<frmGo2> main(start(app));
+        QVERIFY(main);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), saveAs);
+    }
+
     void emptyProfileStillStarts()
     {
         TestApp app;
