@@ -100,6 +100,11 @@ struct Layout {
     const Section* section(Band band) const;
 };
 
+// The layout to print when a title is given at run time: unchanged when one
+// of its labels already prints the title ("%i"); otherwise with a line that
+// holds it under the report header, aligned with the header's first control.
+Layout withTitleLine(Layout layout);
+
 // The page footer of every report: page number and count, the credit line and
 // the logo, laid out for a report of that width.
 Section commonPageFooter(int reportWidth);
