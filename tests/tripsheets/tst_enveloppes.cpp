@@ -1,3 +1,4 @@
+#include "reference/recherches.h"
 #include "testdatabase.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
