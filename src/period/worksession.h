@@ -1,0 +1,18 @@
+#pragma once
+
+#include "store/database.h"
+
+#include <QString>
+
+namespace period {
+
+// The mark of one running program on its rows of the work tables (column
+// store::kWorkSession). A program takes one when it starts and passes it to
+// every register request, posting and IFTA computation it runs; the report
+// commands that read the work tables bind it.
+QString newWorkSession();
+
+// Empties this session's rows of every work table, for a program that ends.
+void releaseWorkSession(store::Connection& connection, const QString& session);
+
+} // namespace period
