@@ -4,6 +4,8 @@
 #include "period/rounding.h"
 #include "store/schema.h"
 
+#include <QHash>
+
 namespace period {
 
 namespace {
@@ -23,19 +25,27 @@ QVariant nullable(const std::optional<double>& value)
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
 }
 
-std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, const QString& session)
+// Summed first, then named: the million rows are not joined to anything.
+std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkSession session)
 {
-    QSqlQuery query = connection.exec(
-        QStringLiteral("SELECT c.kmetat, SUM(c.kmdist), SUM(c.kmfuel), COUNT(e.etcode), e.etnome, e.ettxfc, e.ettxfa "
-                       "FROM t_calcul c LEFT JOIN ltetat e ON e.etcode = c.kmetat WHERE c.%1 = ? "
-                       "GROUP BY c.kmetat, e.etnome, e.ettxfc, e.ettxfa ORDER BY c.kmetat")
-            .arg(store::kWorkSession),
-        {session});
+    QHash<QString, Jurisdiction> byCode;
+    QSqlQuery states = connection.exec(QStringLiteral("SELECT etcode, etnome, ettxfc, ettxfa FROM ltetat"));
+    while (states.next())
+        byCode.insert(states.value(0).toString(), {states.value(0).toString(), 0, 0, true, states.value(1).toString(),
+                                                   states.value(2).toDouble(), states.value(3).toDouble()});
+    QSqlQuery sums = connection.exec(QStringLiteral("SELECT kmetat, SUM(kmdist), SUM(kmfuel) FROM t_calcul "
+                                                    "WHERE %1 = ? GROUP BY kmetat ORDER BY kmetat")
+                                         .arg(store::kWorkSession),
+                                     {session});
     std::vector<Jurisdiction> list;
-    while (query.next())
-        list.push_back({query.value(0).toString(), query.value(1).toDouble(), query.value(2).toDouble(),
-                        query.value(3).toInt() > 0, query.value(4).toString(), query.value(5).toDouble(),
-                        query.value(6).toDouble()});
+    while (sums.next()) {
+        const QString code = sums.value(0).toString();
+        Jurisdiction j = byCode.value(code);
+        j.code = code;
+        j.distance = sums.value(1).toDouble();
+        j.fuel = sums.value(2).toDouble();
+        list.push_back(j);
+    }
     return list;
 }
 
@@ -60,7 +70,7 @@ std::vector<IftaLine> resultLines(const std::vector<Jurisdiction>& jurisdictions
 
 } // namespace
 
-IftaResult computeIfta(store::Connection& connection, const QString& session, const IftaRequest& request)
+IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request)
 {
     const QString emptyFrench = QStringLiteral("Il est nécessaire d'entrer une période de début et de fin");
     const QString emptyEnglish = QStringLiteral("You must enter an start and end period");

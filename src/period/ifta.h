@@ -1,5 +1,6 @@
 #pragma once
 
+#include "period/worksession.h"
 #include "store/database.h"
 
 #include <QString>
@@ -51,6 +52,6 @@ inline constexpr double kLitresPerUsGallon = 3.785;
 // of the tax lines. Throws Refusal (empty or malformed periods, no data, fuel
 // summing to 0, an average that rounds to 0, a jurisdiction missing from
 // ltetat), leaving the session's earlier rows as they were; store::DbError.
-IftaResult computeIfta(store::Connection& connection, const QString& session, const IftaRequest& request);
+IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request);
 
 } // namespace period

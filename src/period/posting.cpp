@@ -37,7 +37,7 @@ void verify(store::Connection& connection, const RegisterSelection& selection)
                                  "register again."));
 }
 
-int setOdometers(store::Connection& connection, const QString& session)
+int setOdometers(store::Connection& connection, WorkSession session)
 {
     // Per unit rather than per line: a fleet has a few hundred units.
     QSqlQuery greatest = connection.exec(
@@ -69,7 +69,7 @@ void addTotals(store::Connection& connection, const RegisterSelection& s)
                     {s.Compagnie, s.session, s.Compagnie});
 }
 
-int copyPurchases(store::Connection& connection, const QString& session)
+int copyPurchases(store::Connection& connection, WorkSession session)
 {
     const QSqlQuery insert = connection.exec(
         QStringLiteral("INSERT INTO ltfuel (elcomp, elnume, elcoeq, elperi, elfour, ellieu, elprov, elnufa, eldtfa, "

@@ -10,42 +10,36 @@ namespace period {
 
 namespace {
 
-QByteArray fingerprint(const QSqlQuery& query, int firstColumn, int columnCount)
+// Every value of a line in one text, each as its length, a colon and itself,
+// or "-" when empty: no two different lines give the same text. Built by the
+// engine, the line comes back as one value instead of twenty.
+QString fingerprintExpression(const QStringList& columns)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (int i = firstColumn; i < firstColumn + columnCount; ++i) {
-        const QVariant value = query.value(i);
-        if (value.isNull())
-            hash.addData("\x1e");
-        else if (value.metaType().id() == QMetaType::Double)
-            hash.addData(QByteArray::number(value.toDouble(), 'g', 17));
-        else
-            hash.addData(value.toString().toUtf8());
-        hash.addData("\x1f");
-    }
-    return hash.result();
+    QStringList parts;
+    for (const QString& column : columns)
+        parts << QStringLiteral("COALESCE(LENGTH(CAST(f.%1 AS TEXT)) || ':' || CAST(f.%1 AS TEXT), '-')").arg(column);
+    return parts.join(QStringLiteral(" || "));
 }
 
 } // namespace
 
-std::vector<RegisterLine> readRegisterLines(store::Connection& connection, const QString& session, bool lockRows)
+std::vector<RegisterLine> readRegisterLines(store::Connection& connection, WorkSession session, bool lockRows)
 {
-    const QStringList columns = store::findTable(QStringLiteral("ltfuen"))->columnNames();
-    const int ennume = int(columns.indexOf(QStringLiteral("ennume")));
     QSqlQuery query = connection.exec(
-        QStringLiteral("SELECT f.%1, f.%2 FROM ltfuen f JOIN ltfute t ON f.%1 = t.terkey WHERE t.%3 = ? "
+        QStringLiteral("SELECT f.%1, f.ennume, %2 FROM ltfuen f JOIN ltfute t ON f.%1 = t.terkey WHERE t.%3 = ? "
                        "ORDER BY f.%1%4")
-            .arg(store::kRowKey, columns.join(QStringLiteral(", f.")), store::kWorkSession,
+            .arg(store::kRowKey, fingerprintExpression(store::findTable(QStringLiteral("ltfuen"))->columnNames()),
+                 store::kWorkSession,
                  lockRows ? store::dialect::lockRowsClause(connection.config().isPostgres()) : QString()),
         {session});
     std::vector<RegisterLine> lines;
     while (query.next())
-        lines.push_back(
-            {query.value(0).toLongLong(), query.value(1 + ennume).toInt(), fingerprint(query, 1, int(columns.size()))});
+        lines.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
+                         QCryptographicHash::hash(query.value(2).toString().toUtf8(), QCryptographicHash::Sha1)});
     return lines;
 }
 
-RegisterSelection requestRegister(store::Connection& connection, const QString& session, const RegisterRequest& request)
+RegisterSelection requestRegister(store::Connection& connection, WorkSession session, const RegisterRequest& request)
 {
     if (request.Compagnie.trimmed().isEmpty())
         throw Refusal(QStringLiteral("Vous devez entrer un code de compagnie"),

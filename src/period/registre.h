@@ -1,5 +1,6 @@
 #pragma once
 
+#include "period/worksession.h"
 #include "store/database.h"
 
 #include <QByteArray>
@@ -28,7 +29,7 @@ struct RegisterLine {
 // rows of ltfute and ltfudi. It outlives the request screen; the reports read
 // the work tables through `session` and the posting takes it whole.
 struct RegisterSelection {
-    QString session;
+    WorkSession session = 0;
     QString Compagnie;
     int Peri = 0;
     QString DebutEqui;
@@ -44,11 +45,10 @@ inline constexpr double kKmPerMile = 1.609;
 // and ltfudi (their sums per period, jurisdiction and equipment with the fuel
 // unit), in one transaction. Throws Refusal (no company, empty or malformed
 // period) and store::DbError.
-RegisterSelection requestRegister(store::Connection& connection, const QString& session,
-                                  const RegisterRequest& request);
+RegisterSelection requestRegister(store::Connection& connection, WorkSession session, const RegisterRequest& request);
 
 // The register's lines of ltfuen as they are now, each with its digest,
 // ascending rowKey; `lockRows` holds them until the transaction ends.
-std::vector<RegisterLine> readRegisterLines(store::Connection& connection, const QString& session, bool lockRows);
+std::vector<RegisterLine> readRegisterLines(store::Connection& connection, WorkSession session, bool lockRows);
 
 } // namespace period

@@ -2,13 +2,18 @@
 
 #include "store/schema.h"
 
-#include <QUuid>
+#include <QRandomGenerator>
 
 namespace period {
 
-QString newWorkSession() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+WorkSession newWorkSession()
+{
+    // Random rather than counted: programs on other workstations take theirs
+    // without asking anyone. Positive, so that it reads the same everywhere.
+    return WorkSession(QRandomGenerator::system()->generate64() >> 1);
+}
 
-void releaseWorkSession(store::Connection& connection, const QString& session)
+void releaseWorkSession(store::Connection& connection, WorkSession session)
 {
     store::TransactionGuard transaction(connection);
     for (const char* table : {"ltfudi", "ltfute", "t_calcul", "t_usa", "t_res"})

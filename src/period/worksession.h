@@ -2,7 +2,7 @@
 
 #include "store/database.h"
 
-#include <QString>
+#include <QtGlobal>
 
 namespace period {
 
@@ -10,9 +10,10 @@ namespace period {
 // store::kWorkSession). A program takes one when it starts and passes it to
 // every register request, posting and IFTA computation it runs; the report
 // commands that read the work tables bind it.
-QString newWorkSession();
+using WorkSession = qint64;
+WorkSession newWorkSession();
 
 // Empties this session's rows of every work table, for a program that ends.
-void releaseWorkSession(store::Connection& connection, const QString& session);
+void releaseWorkSession(store::Connection& connection, WorkSession session);
 
 } // namespace period

@@ -28,8 +28,8 @@ struct Table {
 inline const QString kRowKey = QStringLiteral("rowkey");
 
 // The work tables of the register and of the IFTA computation (ltfute, ltfudi,
-// t_usa, t_calcul, t_res) carry this column: the session of the program that
-// filled the row. Every read and delete of those tables filters on it.
+// t_usa, t_calcul, t_res) carry this column: the session (a number) of the
+// program that filled the row. Every read and delete of those tables filters on it.
 inline const QString kWorkSession = QStringLiteral("wksess");
 
 const std::vector<Table>& schemaTables();

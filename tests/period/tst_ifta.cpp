@@ -30,7 +30,7 @@ void setRates(Connection& c, const QStringList& specs)
 }
 
 // The session's t_res in stored order, every number as it prints to 12 digits, empty for empty.
-QStringList storedLines(Connection& c, const QString& session)
+QStringList storedLines(Connection& c, WorkSession session)
 {
     QSqlQuery q = c.exec("SELECT etat, kmparc, kmtaxa, taux, fueltx, fuelpa, sumpar, tauxtx, montpa, montnul, montto "
                          "FROM t_res WHERE wksess = ? ORDER BY rowkey",
@@ -153,7 +153,7 @@ private slots:
         post(connection, "TR|T1|QC|202404|999|999"); // outside the periods
         post(connection, "XY|T1|QC|202402|999|999"); // another company
         setRates(connection, rates);
-        const QString session = newWorkSession();
+        const WorkSession session = newWorkSession();
         const IftaResult result = computeIfta(connection, session, quarter(firstState, lastState));
         QCOMPARE(result.averageConsumption, c);
         QCOMPARE(storedLines(connection, session), lines);
@@ -202,7 +202,7 @@ private slots:
         Connection c(testdb::fresh(engine));
         setRates(c, {"QC|0.2|0.1"});
         post(c, "XY|T1|QC|202402|300|1000");
-        const QString session = newWorkSession();
+        const WorkSession session = newWorkSession();
         computeIfta(c, session, {"XY", "202401", "202403"});
         const QStringList before = storedLines(c, session);
         for (const QString& spec : posted)
@@ -229,8 +229,8 @@ private slots:
         setRates(one, {"QC|0.2|0", "ON|0.1|0"});
         post(one, "TR|T1|QC|202402|300|1000");
         post(one, "XY|T1|ON|202402|100|1000");
-        const QString a = newWorkSession();
-        const QString b = newWorkSession();
+        const WorkSession a = newWorkSession();
+        const WorkSession b = newWorkSession();
         computeIfta(one, a, {"TR", "202401", "202403"});
         computeIfta(two, b, {"XY", "202401", "202403"});
         QCOMPARE(storedLines(one, a), QStringList{"QUEBEC|1000|1000|3.33|300|300|0|0.2|0|0|0"});

@@ -66,7 +66,7 @@ QStringList snapshot(Connection& c)
     return all;
 }
 
-RegisterSelection request(Connection& c, const QString& session, const QString& company = "TR",
+RegisterSelection request(Connection& c, WorkSession session, const QString& company = "TR",
                           const QString& period = "202403", const QString& first = "******",
                           const QString& last = "ZZZZZZ")
 {
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, english);
         Connection c(testdb::fresh(engine));
         addLine(c, "TR|1|T1|202403|MI|QC|0|100|100|K");
-        const QString session = newWorkSession();
+        const WorkSession session = newWorkSession();
         request(c, session);
         const QStringList before = snapshot(c);
         try {
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QStringList, expected);
         Connection c(testdb::fresh(engine));
         addLines(c, lines);
-        const QString session = newWorkSession();
+        const WorkSession session = newWorkSession();
         const RegisterSelection s = request(c, session, "TR", "202403", "T", "T9");
         QCOMPARE(rows(c, kDistribution, {session}), expected);
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltfute WHERE wksess = ?", {session}).toInt(), int(s.lines.size()));
@@ -261,7 +261,7 @@ private slots:
         for (const QString& sql : before)
             c.exec(sql);
         addLines(c, lines);
-        const QString session = newWorkSession();
+        const WorkSession session = newWorkSession();
         postRegister(c, request(c, session));
         QCOMPARE(rows(c, check), expected);
         QCOMPARE(c.scalar("SELECT (SELECT COUNT(*) FROM ltfute) + (SELECT COUNT(*) FROM ltfudi)").toInt(), 0);
@@ -306,7 +306,7 @@ private slots:
                            "(SELECT COUNT(*) FROM ltfuen WHERE entype = 'CA') + (SELECT COUNT(*) FROM ltfuel)");
         };
         const QStringList before = totals();
-        const QString session = newWorkSession();
+        const WorkSession session = newWorkSession();
         postRegister(c, request(c, session, "TR", "202403", "B", "C9"));
         postRegister(c, request(c, session, "TR", "202403"));
         postRegister(c, request(c, session, "XY", "202402", "A1", "A1"));
@@ -372,7 +372,7 @@ private slots:
         QFETCH(bool, refused);
         Connection c(testdb::fresh(engine));
         addLines(c, {"TR|1|T1|202403|MI|QC|0|100|100|K", "TR|2|T1|202403|CA|QC|50|1|50|C"});
-        const QString session = newWorkSession();
+        const WorkSession session = newWorkSession();
         const RegisterSelection s = request(c, session);
         c.exec(change);
         if (refused) {
@@ -402,7 +402,7 @@ private slots:
         QFETCH(QString, engine);
         Connection c(testdb::fresh(engine));
         addLines(c, {"TR|1|T1|202403|MI|QC|0|100|100|K", "TR|2|T1|202403|CA|QC|50|1|50|C"});
-        const QString session = newWorkSession();
+        const WorkSession session = newWorkSession();
         const RegisterSelection refused = request(c, session);
         postRegister(c, request(c, session));
         QCOMPARE(rows(c, "SELECT kmfuel, kmdist FROM ltfukm"), QStringList{"50|100"});
@@ -422,8 +422,8 @@ private slots:
         Connection two(config);
         addLines(one, {"TR|1|T1|202403|MI|QC|0|100|100|K", "TR|1|T1|202403|CA|QC|50|1|50|C",
                        "XY|1|X1|202403|MI|ON|0|70|70|K", "XY|1|X1|202403|CA|ON|20|1|20|C"});
-        const QString a = newWorkSession();
-        const QString b = newWorkSession();
+        const WorkSession a = newWorkSession();
+        const WorkSession b = newWorkSession();
         const RegisterSelection tr = request(one, a, "TR");
         const RegisterSelection xy = request(two, b, "XY");
         QCOMPARE(rows(one, kDistribution, {a}), QStringList{"T1|QC|50|100|202403|L"});
