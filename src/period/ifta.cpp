@@ -121,12 +121,10 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     result.consumption = result.totalDistance / result.totalFuel;
     result.averageConsumption = roundHalfAwayFromZero(result.consumption, 2);
     if (result.averageConsumption == 0)
-        throw Refusal(QStringLiteral("La consommation moyenne de la sélection (%1 km par litre) arrondit à 0: les "
-                                     "litres taxables ne peuvent être calculés.")
-                          .arg(result.consumption),
-                      QStringLiteral("The average consumption of the selection (%1 km per litre) rounds to 0: the "
-                                     "taxable litres cannot be worked out.")
-                          .arg(result.consumption));
+        throw Refusal(QStringLiteral("La consommation moyenne de la sélection arrondit à 0,00 km par litre: les "
+                                     "litres taxables ne peuvent être calculés."),
+                      QStringLiteral("The average consumption of the selection rounds to 0.00 km per litre: the "
+                                     "taxable litres cannot be worked out."));
 
     result.lines = resultLines(jurisdictions, result.averageConsumption);
     for (const IftaLine& line : result.lines)

@@ -11,8 +11,9 @@ namespace period {
 namespace {
 
 // Every value of a line in one text, each as its length, a colon and itself,
-// or "-" when empty: no two different lines give the same text. Built by the
-// engine, the line comes back as one value instead of twenty.
+// or "-" when empty: no two different lines give the same text (SQLite writes
+// a number to 15 significant digits). Built by the engine, the line comes back
+// as one value instead of twenty.
 QString fingerprintExpression(const QStringList& columns)
 {
     QStringList parts;

@@ -184,8 +184,8 @@ private slots:
                 << "The fuel of the selection adds up to 0 litres: the average consumption cannot be worked out.";
             QTest::addRow("%s C rounds to 0", n)
                 << e << "202401" << QStringList{"TR|T1|QC|202402|1000|4"}
-                << "The average consumption of the selection (0.004 km per litre) rounds to 0: the taxable litres "
-                   "cannot be worked out.";
+                << "The average consumption of the selection rounds to 0.00 km per litre: the taxable litres cannot "
+                   "be worked out.";
             QTest::addRow("%s jurisdiction missing", n)
                 << e << "202401" << QStringList{"TR|T1|QC|202402|300|1000", "TR|T1|XX|202402|10|10"}
                 << "The state or province \"XX\" of the posted distances is not in the states and provinces table. "
