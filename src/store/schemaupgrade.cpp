@@ -51,6 +51,18 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
             createTables(c);
             seedRows(c);
         },
+        [](Connection& c) {
+            // One row per company whose trip sheets are being numbered: a save
+            // writes it first, so saves of one company run one after another.
+            c.exec(QStringLiteral("CREATE TABLE torva_numbering (company %1 PRIMARY KEY)")
+                       .arg(dialect::columnType(ColumnType::Text, c.config().isPostgres())));
+            // Searches by period and by unit and period; the highest end
+            // odometer of a unit is read from the index alone.
+            c.exec(QStringLiteral("DROP INDEX IF EXISTS ltfuen_ix2"));
+            c.exec(QStringLiteral("CREATE INDEX ltfuen_ix4 ON ltfuen (encoeq, entype, entaux)"));
+            c.exec(QStringLiteral("CREATE INDEX ltfuen_ix5 ON ltfuen (enperi)"));
+            c.exec(QStringLiteral("CREATE INDEX ltfuen_ix6 ON ltfuen (encoeq, enperi)"));
+        },
     };
     return steps;
 }
