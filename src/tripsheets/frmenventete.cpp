@@ -79,12 +79,6 @@ bool frmEnv::quitterChauffeur()
     if (m_mode == QLatin1String("R"))
         return true;
     const QString texte = m_entete[Chau]->text();
-    // A whole number past the store's range is told, never wrapped to another driver.
-    bool entier = false;
-    if (const qlonglong n = texte.toLongLong(&entier); entier && n > 32767) {
-        refuser(tripsheets::chauffeurHorsLimite());
-        return false;
-    }
     std::optional<QString> nom;
     try {
         nom = texte.isEmpty() ? std::nullopt : tripsheets::nomChauffeur(*m_connexion, texte);
