@@ -268,13 +268,16 @@ void frmEnv::AfficherDonnees()
         m_VS->setRange(m_lignes.minimumVS(), m_lignes.maximumVS());
         m_VS->setValue(m_lignes.DerniereValeurVS());
     }
-    const tripsheets::LigneEnveloppe& premiere = m_lignes.ligne(1);
-    m_entete[Comp]->setText(premiere.encomp);
-    m_entete[Nume]->setText(premiere.ennume ? QString::number(premiere.ennume) : QString());
-    m_entete[Coeq]->setText(premiere.encoeq);
-    m_entete[Chau]->setText(premiere.encomp.isEmpty() ? QString() : QString::number(premiere.enchau));
-    m_entete[Date]->setText(QLocale().toString(premiere.endate, QLocale::ShortFormat));
-    m_entete[Peri]->setText(premiere.enperi);
+    // The header is that of the first line; a trip sheet without lines has none.
+    if (m_lignes.NbLignes() > 1) {
+        const tripsheets::LigneEnveloppe& premiere = m_lignes.ligne(1);
+        m_entete[Comp]->setText(premiere.encomp);
+        m_entete[Nume]->setText(QString::number(premiere.ennume));
+        m_entete[Coeq]->setText(premiere.encoeq);
+        m_entete[Chau]->setText(QString::number(premiere.enchau));
+        m_entete[Date]->setText(QLocale().toString(premiere.endate, QLocale::ShortFormat));
+        m_entete[Peri]->setText(premiere.enperi);
+    }
     AfficherDonnees2();
 }
 

@@ -1,4 +1,6 @@
+#include "app/twips.h"
 #include "screendriver.h"
+#include "shell/frmgo2.h"
 #include "testapp.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/frmenv.h"
@@ -6,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -566,6 +569,27 @@ private slots:
         QCOMPARE(drive::state(&e.env), QString("000000110 1"));
         QCOMPARE(e.texte("enlieu", 2), QString("SABOTAGE"));
         QCOMPARE(e.env.lignes().NbLignes(), 4);
+
+        // A delete the store refuses: its own box, and the trip sheet still shown.
+        e.clic("cmdAnnuler");
+        if (engine == "postgresql") {
+            testdb::exec(e.app.context.database, "CREATE FUNCTION verrou() RETURNS trigger AS "
+                                                 "'BEGIN RAISE EXCEPTION ''verrou''; END' LANGUAGE plpgsql");
+            testdb::exec(e.app.context.database,
+                         "CREATE TRIGGER verrou BEFORE DELETE ON ltfuen FOR EACH ROW EXECUTE FUNCTION verrou()");
+        } else {
+            testdb::exec(e.app.context.database,
+                         "CREATE TRIGGER verrou BEFORE DELETE ON ltfuen BEGIN SELECT RAISE(ABORT, 'verrou'); END");
+        }
+        drive::query(&e.env);
+        e.app.desktop.clear();
+        e.clic("cmdEffacer");
+        QCOMPARE(e.app.desktop.boxes.size(), 1);
+        QVERIFY(e.app.desktop.boxes[0].text.startsWith("Effacer erreur #: "));
+        QCOMPARE(e.app.desktop.boxes[0].title, QString("TorvaTaxes"));
+        QCOMPARE(e.lignesStockees(), 2);
+        QCOMPARE(drive::state(&e.env), QString("000011010 0"));
+        QCOMPARE(e.champ("txtEennume")->text(), QString("1"));
     }
 
     void fermer_data()
@@ -703,6 +727,70 @@ private slots:
                                                     "l'enveloppe a été enregistrée sous le numéro 2."});
         QCOMPARE(e.lignesStockees("ennume = 1 AND entype = 'MI'"), 1);
         QCOMPARE(e.lignesStockees("ennume = 2 AND entype = 'CA'"), 1);
+    }
+
+    // Tab walks the header, then each row left to right, passing over the
+    // disabled number field and the hidden and disabled cells.
+    void ordreDeFocus()
+    {
+        Ecran e;
+        e.clic("cmdAjouter");
+        e.taper("txtEencoeq", "T100");
+        e.taper("txtEenchau", "12");
+        const auto tab = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return drive::focus()->objectName();
+        };
+        QCOMPARE(tab(), QString("txtEendate"));
+        QCOMPARE(tab(), QString("txtEenperi"));
+        QCOMPARE(tab(), QString("txtentype_0"));
+        QTest::keyClicks(drive::focus(), "MI");
+        QCOMPARE(tab(), QString("txtenprov_0"));
+        QTest::keyClicks(drive::focus(), "ON");
+        QCOMPARE(tab(), QString("txtendtfa_0"));
+        QTest::keyClicks(drive::focus(), "03/03/2004");
+        QCOMPARE(tab(), QString("txtenquan_0"));
+        QCOMPARE(tab(), QString("txtentaux_0"));
+        QTest::keyClicks(drive::focus(), "98100");
+        QCOMPARE(tab(), QString("txtenmont_0"));
+        QCOMPARE(tab(), QString("txtendevi_0"));
+        QCOMPARE(tab(), QString("txtentype_1"));
+        QCOMPARE(e.app.desktop.boxes.size(), 0);
+        // A row without a type sends the focus back to its type cell.
+        QCOMPARE(tab(), QString("txtentype_1"));
+        QCOMPARE(e.app.desktop.texts(), QStringList{"Le Type ne peut être NULL !"});
+    }
+
+    // The menu opens a new window per click; closing the main window asks
+    // each window being edited, and Cancel keeps the program open.
+    void fenetrePrincipale()
+    {
+        TestApp app;
+        app.context.state.CompagnieUsager = QStringLiteral("TR");
+        testdb::exec(app.context.database, "INSERT INTO ltcomp (cocomp, conom1) VALUES (?, ?)", {"TR", "ROY"});
+        QPointer<frmGo2> main = new frmGo2(app.context);
+        drive::show(main);
+        const QString entree = QStringLiteral("mnuEnveloppeSaisieEnveloppe");
+        main->findChild<QAction*>(entree)->trigger();
+        main->findChild<QAction*>(entree)->trigger();
+        const QList<QWidget*> fenetres = main->fenetres(entree);
+        QCOMPARE(fenetres.size(), 2);
+        QCOMPARE(main->mdiArea()->subWindowList().size(), 2);
+        auto* env = qobject_cast<frmEnv*>(fenetres[0]);
+        QVERIFY(env);
+        QCOMPARE(env->parentWidget()->size(), twipsSize(7155, 11880));
+        drive::click(env, "cmdAjouter");
+        QCOMPARE(env->ModeEnveloppe(), QString("A"));
+        QCOMPARE(qobject_cast<frmEnv*>(fenetres[1])->ModeEnveloppe(), QString());
+
+        app.desktop.answers.enqueue(QMessageBox::Cancel);
+        QVERIFY(!main->close());
+        QCOMPARE(app.desktop.boxes.size(), 1);
+        QCOMPARE(main->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(env->ModeEnveloppe(), QString("A"));
+        app.desktop.answers.enqueue(QMessageBox::No);
+        QVERIFY(main->close());
+        QTRY_VERIFY(main.isNull());
     }
 
     // The screen's English face: captions, labels and titles, with the ones
