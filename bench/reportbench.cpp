@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     out << rows << " suppliers\n";
 
     for (const char* name : {"FournisseurReport_S", "FournisseurReport_D"}) {
-        const Definition& report = period::listingReport(QString::fromLatin1(name));
+        const Definition& report = *find(reference::listingReports(), QString::fromLatin1(name));
         QElapsedTimer clock;
         clock.start();
         const Result result = run(config, report.command, {"AAAAAA", "ZZZZZZ", "AA", "ZZ"});

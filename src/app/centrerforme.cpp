@@ -1,6 +1,7 @@
 #include "app/centrerforme.h"
 
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,4 +14,12 @@ void CentrerForme(QWidget* forme)
     forme->show();
     forme->raise();
     forme->activateWindow();
+}
+
+void FermerForme(QWidget* forme)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(forme->parentWidget()))
+        sub->close();
+    else
+        forme->close();
 }

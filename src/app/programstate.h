@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <optional>
 
 struct Banniere {
     QString image; // picture file
@@ -28,6 +29,21 @@ inline bool enAnglais(const ProgramState& state) { return langueProfil(state.Lan
 inline QString selonLangue(const ProgramState& state, const QString& french, const QString& english)
 {
     return enAnglais(state) ? english : french;
+}
+// What a profile of neither French nor English is not shown at all: the
+// French choice, the English one, or nothing.
+template <typename T>
+std::optional<T> selonLangueConnue(const ProgramState& state, T french, T english)
+{
+    switch (langueProfil(state.LangueUsager)) {
+    case Langue::Francais:
+        return french;
+    case Langue::Anglais:
+        return english;
+    case Langue::Autre:
+        break;
+    }
+    return std::nullopt;
 }
 
 QString versionLabel(int major, int minor, int revision);

@@ -1,6 +1,6 @@
 #include "reference/exchangerate.h"
 
-#include "screens/saisie.h"
+#include "store/textvalues.h"
 
 #include <QSqlQuery>
 #include <cmath>

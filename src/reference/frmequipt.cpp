@@ -4,7 +4,6 @@
 #include "reference/frmimprequipt.h"
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
-#include "screens/champsrapport.h"
 #include "screens/fieldchecks.h"
 
 #include <QGridLayout>
@@ -132,12 +131,11 @@ bool frmequipt::codeValide()
     if (code.isEmpty() && m_fiche.modeSaisie == QLatin1String("R"))
         return true;
     const bool ajout = m_fiche.modeSaisie == QLatin1String("A");
-    bool existe = false;
-    try {
-        existe = codeExiste(m_fiche.context.database, QStringLiteral("equipt"), QStringLiteral("eqcode"), code);
-    } catch (const store::Error&) {
-        return true; // the check has no error box; the buttons report the database
-    }
+    const std::optional<bool> trouve = ReponseVerification(
+        [&] { return codeExiste(m_fiche.context.database, QStringLiteral("equipt"), QStringLiteral("eqcode"), code); });
+    if (!trouve)
+        return true;
+    const bool existe = *trouve;
     if (ajout && existe) {
         MessageBarre(m_fiche,
                      QString::fromUtf8("L'équipement %1 existe déjà. Veuillez entrer un autre code!").arg(code));
@@ -155,13 +153,11 @@ bool frmequipt::codeValide()
 bool frmequipt::compagnieValide()
 {
     m_nomCompagnie->clear();
-    std::optional<QString> nom;
-    try {
-        nom = nomCompagnie(m_fiche.context.database, m_compagnie->text());
-    } catch (const store::Error&) {
+    const std::optional<std::optional<QString>> reponse =
+        ReponseVerification([&] { return nomCompagnie(m_fiche.context.database, m_compagnie->text()); });
+    if (!reponse)
         return true;
-    }
-    if (nom) {
+    if (const std::optional<QString>& nom = *reponse) {
         m_nomCompagnie->setText(*nom);
         return true;
     }
@@ -173,10 +169,9 @@ bool frmequipt::compagnieValide()
 void frmequipt::afficherNomCompagnie()
 {
     m_nomCompagnie->clear();
-    try {
-        if (const std::optional<QString> nom = nomCompagnie(m_fiche.context.database, m_compagnie->text()))
-            m_nomCompagnie->setText(*nom);
-    } catch (const store::Error&) {
-        // The name is only shown; the box stays empty.
-    }
+    // The name is only shown: when the store cannot tell, the box stays empty.
+    const auto reponse =
+        ReponseVerification([&] { return nomCompagnie(m_fiche.context.database, m_compagnie->text()); });
+    if (reponse && *reponse)
+        m_nomCompagnie->setText(**reponse);
 }

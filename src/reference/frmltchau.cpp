@@ -172,15 +172,13 @@ bool frmltchau::numeroLibre()
 {
     if (m_fiche.modeSaisie != QLatin1String("A") || m_numero->text().isEmpty())
         return true;
-    try {
-        // A number that is not a whole number is looked for by nobody: the
-        // save refuses it.
-        const qlonglong numero = TexteVersValeur(store::ColumnType::Integer, m_numero->text()).toLongLong();
-        if (!chauffeurExiste(m_fiche.context.database, numero))
-            return true;
-    } catch (const store::Error&) {
+    // A number that is not a whole number is looked for by nobody: the save
+    // refuses it.
+    if (!ReponseVerification([&] {
+             const qlonglong numero = TexteVersValeur(store::ColumnType::Integer, m_numero->text()).toLongLong();
+             return chauffeurExiste(m_fiche.context.database, numero);
+         }).value_or(false))
         return true;
-    }
     m_fiche.context.desktop.beep();
     m_fiche.context.desktop.message(this, QString::fromUtf8("Le numéro chauffeur existe déjà"), QMessageBox::Ok,
                                     QMessageBox::Warning, QString::fromUtf8(kErreurAjout));
@@ -192,18 +190,12 @@ bool frmltchau::numeroDonne()
     const QString numero = m_numero->text();
     if (m_fiche.modeSaisie != QLatin1String("A") || !(numero.isEmpty() || numero == QLatin1String("0")))
         return true;
-    switch (langueProfil(m_fiche.context.state.LangueUsager)) {
-    case Langue::Anglais:
-        m_fiche.context.desktop.message(this, QStringLiteral("Enter a driver code please"), QMessageBox::Ok,
-                                        QMessageBox::Warning, QStringLiteral("Adding error"));
-        break;
-    case Langue::Francais:
-        m_fiche.context.desktop.message(this, QStringLiteral("Veuillez entrer un code chauffeur"), QMessageBox::Ok,
-                                        QMessageBox::Warning, QString::fromUtf8(kErreurAjout));
-        break;
-    case Langue::Autre:
-        break;
-    }
+    using Boite = std::pair<QString, QString>; // text, title
+    if (const std::optional<Boite> boite = selonLangueConnue(
+            m_fiche.context.state,
+            Boite{QStringLiteral("Veuillez entrer un code chauffeur"), QString::fromUtf8(kErreurAjout)},
+            Boite{QStringLiteral("Enter a driver code please"), QStringLiteral("Adding error")}))
+        m_fiche.context.desktop.message(this, boite->first, QMessageBox::Ok, QMessageBox::Warning, boite->second);
     m_fiche.rs.cancelUpdate();
     BoutonsRepos(m_fiche);
     finEdition();

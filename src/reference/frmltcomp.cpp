@@ -107,12 +107,11 @@ bool frmltcomp::codeLibre()
 {
     if (m_fiche.modeSaisie != QLatin1String("A"))
         return true;
-    try {
-        if (!codeExiste(m_fiche.context.database, QStringLiteral("ltcomp"), QStringLiteral("cocomp"), m_code->text()))
-            return true;
-    } catch (const store::Error&) {
-        return true; // the check has no error box; Confirmer reports the database
-    }
+    if (!ReponseVerification([&] {
+             return codeExiste(m_fiche.context.database, QStringLiteral("ltcomp"), QStringLiteral("cocomp"),
+                               m_code->text());
+         }).value_or(false))
+        return true;
     MessageBarre(m_fiche, QString::fromUtf8("Ce code compagnie existe déjà"));
     m_fiche.context.desktop.beep();
     return false;
@@ -121,13 +120,11 @@ bool frmltcomp::codeLibre()
 bool frmltcomp::provinceValide()
 {
     const QString code = m_province->text();
-    try {
-        if (!code.isEmpty() &&
-            codeExiste(m_fiche.context.database, QStringLiteral("ltetat"), QStringLiteral("etcode"), code))
-            return true;
-    } catch (const store::Error&) {
+    if (!code.isEmpty() && ReponseVerification([&] {
+                               return codeExiste(m_fiche.context.database, QStringLiteral("ltetat"),
+                                                 QStringLiteral("etcode"), code);
+                           }).value_or(true))
         return true;
-    }
     m_fiche.context.desktop.message(this, QStringLiteral("Code province invalide!"));
     m_province->clear();
     return false;

@@ -81,28 +81,18 @@ bool frmltetat::codeLibre()
     if (m_fiche.modeSaisie != QLatin1String("A"))
         return true;
     const QString code = m_code->text();
-    bool existe = false;
-    try {
-        existe = codeExiste(m_fiche.context.database, QStringLiteral("ltetat"), QStringLiteral("etcode"), code);
-    } catch (const store::Error&) {
-        // The check has no error box of its own; Confirmer reports the database.
-    }
+    const bool existe =
+        ReponseVerification([&] {
+            return codeExiste(m_fiche.context.database, QStringLiteral("ltetat"), QStringLiteral("etcode"), code);
+        }).value_or(false);
     if (!existe) {
         m_code->setReadOnly(true);
         return true;
     }
-    switch (langueProfil(m_fiche.context.state.LangueUsager)) {
-    case Langue::Francais:
-        m_fiche.context.desktop.message(
-            this, QString::fromUtf8("L'état %1 existe déjà. Veuillez entrer un autre code!").arg(code));
-        break;
-    case Langue::Anglais:
-        m_fiche.context.desktop.message(
-            this, QStringLiteral("The state or province code %1 already exists. Please enter another code!").arg(code));
-        break;
-    case Langue::Autre:
-        break;
-    }
+    if (const std::optional<QString> message = selonLangueConnue(
+            m_fiche.context.state, QString::fromUtf8("L'état %1 existe déjà. Veuillez entrer un autre code!").arg(code),
+            QStringLiteral("The state or province code %1 already exists. Please enter another code!").arg(code)))
+        m_fiche.context.desktop.message(this, *message);
     m_code->clear();
     return false;
 }

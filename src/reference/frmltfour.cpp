@@ -139,12 +139,9 @@ frmltfour::frmltfour(AppContext& context, QWidget* parent)
 void frmltfour::verifierCode(QLineEdit* field, const QString& table, const QString& column, const QString& message)
 {
     const QString code = field->text();
-    try {
-        if (!code.isEmpty() && codeExiste(m_fiche.context.database, table, column, code))
-            return;
-    } catch (const store::Error&) {
-        return; // the check has no error box; the buttons report the database
-    }
+    if (!code.isEmpty() &&
+        ReponseVerification([&] { return codeExiste(m_fiche.context.database, table, column, code); }).value_or(true))
+        return;
     m_fiche.context.desktop.message(this, message);
     field->clear();
 }

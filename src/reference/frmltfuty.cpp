@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -68,11 +67,9 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
     m_fiche.listeOfferte = false;
     AjoutVersPremierChamp(m_fiche, crees.champs.first());
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(12);
-    connect(m_timer, &QTimer::timeout, this, &frmltfuty::Timer1_Timer);
-    m_timer->start();
+    // Typed or set by the record set, every change of the code counts.
+    connect(m_code, &QLineEdit::textChanged, this, &frmltfuty::montrerTauxComptes);
+    montrerTauxComptes();
 
     LangueLabels();
     OuvrirFiche(m_fiche, 6870, 9645);
@@ -86,7 +83,7 @@ void frmltfuty::LangueLabels()
     LabelsAnglais(m_fiche, champs());
 }
 
-void frmltfuty::Timer1_Timer()
+void frmltfuty::montrerTauxComptes()
 {
     const bool distance = m_code->text() == QLatin1String("MI");
     for (QLineEdit* field : std::as_const(m_tauxComptes))

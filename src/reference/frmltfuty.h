@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QLineEdit;
-class QTimer;
 struct AppContext;
 
 // Code types (table ltfuty): codes with a description, two rates and two
@@ -18,10 +17,9 @@ public:
 private:
     void LangueLabels();
     // Rates and accounts do not apply to the distance code "MI": hidden for it.
-    void Timer1_Timer();
+    void montrerTauxComptes();
 
     EcranFiche m_fiche;
-    QTimer* m_timer;
     QLineEdit* m_code;
     QList<QLineEdit*> m_tauxComptes;
 };

@@ -1,6 +1,7 @@
 #include "reference/frmtaux.h"
 
 #include "app/appcontext.h"
+#include "app/centrerforme.h"
 #include "app/desktop.h"
 #include "reference/exchangerate.h"
 #include "reference/messages.h"
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,11 +63,7 @@ frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
         afficherTaux();
         return true;
     });
-    connect(m_txtcocomp, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // setText leaves the caret at the end.
-        if (const QString upper = text.toUpper(); upper != text)
-            m_txtcocomp->setText(upper);
-    });
+    MajusculesEnSaisie(m_txtcocomp);
     checks->onClick(m_cmdConfirmer, [this] { cmdConfirmer_Click(); });
 }
 
@@ -131,11 +127,4 @@ void frmTaux::cmdConfirmer_Click()
     fermer();
 }
 
-void frmTaux::fermer()
-{
-    // Inside the main window the frame around the screen goes with it.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
-}
+void frmTaux::fermer() { FermerForme(this); }

@@ -1,8 +1,6 @@
 #include "reference/listingreports.h"
 
-#include <stdexcept>
-
-namespace period {
+namespace reference {
 
 using namespace store::report;
 using store::ColumnType;
@@ -279,12 +277,4 @@ const std::vector<Definition>& listingReports()
     return reports;
 }
 
-const Definition& listingReport(const QString& name)
-{
-    for (const Definition& report : listingReports())
-        if (report.layout.name == name)
-            return report;
-    throw std::invalid_argument(name.toStdString());
-}
-
-} // namespace period
+} // namespace reference

@@ -15,3 +15,12 @@ bool codeExiste(const store::DbConfig& config, const QString& table, const QStri
                                  {QString("")});
     return connection.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t->name, c->name), {code});
 }
+
+std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code)
+{
+    store::Connection connection(config);
+    QSqlQuery query = connection.exec(QStringLiteral("SELECT conom1 FROM ltcomp WHERE cocomp = ?"), {code});
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toString();
+}

@@ -2,6 +2,8 @@
 
 #include "store/database.h"
 
+#include <optional>
+
 // Look-ups of the reference tables made by the screens' checks, each on its
 // own connection.
 
@@ -9,3 +11,7 @@
 // for a row without a code. The table and column must be the program's own, the column a text.
 // Throws DbError.
 bool codeExiste(const store::DbConfig& config, const QString& table, const QString& column, const QString& code);
+
+// The name (conom1) of a stored company, or nothing when the code is not
+// stored. Throws DbError.
+std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code);

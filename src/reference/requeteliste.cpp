@@ -3,8 +3,8 @@
 #include "app/desktop.h"
 #include "app/programstate.h"
 #include "app/reportwindow.h"
+#include "reference/champsrapport.h"
 #include "reference/listingreports.h"
-#include "screens/champsrapport.h"
 #include "screens/ecranfiche.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
@@ -115,8 +115,11 @@ void FormeRequete::boutons(const QString& confirmer, const QString& confirmerTex
 bool montrerListe(AppContext& context, QWidget* screen, const QString& report, const QVariantList& values)
 {
     try {
+        const store::report::Definition* definition = store::report::find(reference::listingReports(), report);
+        if (!definition)
+            throw store::InputError(QStringLiteral("0"), QStringLiteral("Rapport inconnu : %1").arg(report));
         // The report outlives its request screen: it belongs to the main window.
-        runReport(context, period::listingReport(report), values, QString(), screen->parentWidget());
+        runReport(context, *definition, values, QString(), screen->parentWidget());
         return true;
     } catch (const store::Error& e) {
         ErreurOperation(context, screen, prefixe::Confirmer, e);

@@ -1,5 +1,6 @@
 #include "app/appcontext.h"
 #include "app/banner.h"
+#include "app/centrerforme.h"
 #include "app/twips.h"
 #include "screens/barreetat.h"
 #include "screens/ecranfiche.h"
@@ -120,13 +121,7 @@ bool effacer(EcranFiche& fiche)
     return true;
 }
 
-void quitter(EcranFiche& fiche)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(fiche.forme->parentWidget()))
-        sub->close();
-    else
-        fiche.forme->close();
-}
+void quitter(EcranFiche& fiche) { FermerForme(fiche.forme); }
 
 // Moving through the record set. A pending add keeps the row where it is, and
 // so does a pending edit unless the screen lets its navigator carry the edit

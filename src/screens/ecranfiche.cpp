@@ -168,15 +168,7 @@ void DeclarerChamp(EcranFiche& fiche, QLineEdit* field, const Champ& champ)
             MessageBarre(fiche, indice.fr);
             return;
         }
-        switch (langueProfil(fiche.context.state.LangueUsager)) {
-        case Langue::Anglais:
-            MessageBarre(fiche, indice.en);
-            break;
-        case Langue::Francais:
-            MessageBarre(fiche, indice.fr);
-            break;
-        case Langue::Autre:
-            break;
-        }
+        if (const std::optional<QString> texte = selonLangueConnue(fiche.context.state, indice.fr, indice.en))
+            MessageBarre(fiche, *texte);
     });
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "store/error.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -80,3 +83,16 @@ private:
     QPointer<QWidget> m_dropped; // its next mouse press is eaten (the click was refused)
     bool m_running = false;
 };
+
+// What a check's look-up answers, or nothing when the store could not tell.
+// A check has no error box of its own: it lets the field go, and the buttons
+// report the database when the record is written.
+template <typename LookUp>
+auto ReponseVerification(LookUp&& lookUp) -> std::optional<decltype(lookUp())>
+{
+    try {
+        return lookUp();
+    } catch (const store::Error&) {
+        return std::nullopt;
+    }
+}

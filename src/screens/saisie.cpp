@@ -1,10 +1,6 @@
 #include "screens/saisie.h"
 
-#include "store/database.h"
-
-#include <QDate>
 #include <QLineEdit>
-#include <QLocale>
 
 void MajusculesEnSaisie(QLineEdit* field, bool curseurFin)
 {
@@ -15,81 +11,4 @@ void MajusculesEnSaisie(QLineEdit* field, bool curseurFin)
             field->setText(upper); // comes back here once, with nothing left to change
         field->setCursorPosition(curseurFin ? int(upper.size()) : caret);
     });
-}
-
-namespace {
-
-// Group separators are refused: in English "0,202" would otherwise read 202.
-QLocale lecture()
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    return locale;
-}
-
-} // namespace
-
-double LireNombre(const QString& text, bool* ok) { return lecture().toDouble(text.trimmed(), ok); }
-
-QString EcrireNombre(double value)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
-}
-
-namespace {
-
-[[noreturn]] void typeIncompatible(const QString& text)
-{
-    throw store::InputError(QStringLiteral("13"), QStringLiteral("Type incompatible : %1").arg(text));
-}
-
-} // namespace
-
-QVariant TexteVersValeur(store::ColumnType type, const QString& text)
-{
-    if (text.isEmpty())
-        return {};
-    bool ok = false;
-    switch (type) {
-    case store::ColumnType::Text:
-        return text;
-    case store::ColumnType::Double: {
-        const double value = LireNombre(text, &ok);
-        if (!ok)
-            typeIncompatible(text);
-        return value;
-    }
-    case store::ColumnType::Integer: {
-        const qlonglong value = lecture().toLongLong(text.trimmed(), &ok);
-        if (!ok)
-            typeIncompatible(text);
-        return value;
-    }
-    case store::ColumnType::Date: {
-        const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (!date.isValid())
-            typeIncompatible(text);
-        return date;
-    }
-    }
-    return text;
-}
-
-QString ValeurVersTexte(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    switch (value.metaType().id()) {
-    case QMetaType::Double:
-        return EcrireNombre(value.toDouble());
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return QString::number(value.toLongLong());
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    default:
-        return value.toString();
-    }
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "store/schema.h"
+#include "store/textvalues.h"
 
 #include <QString>
-#include <QVariant>
 
 class QLineEdit;
 
@@ -13,16 +12,3 @@ class QLineEdit;
 // into upper case; puts the caret at the end after each change unless told to
 // leave it where it was.
 void MajusculesEnSaisie(QLineEdit* field, bool curseurFin = true);
-
-// A number written in the user's locale (QLocale()), without grouping of
-// thousands; *ok tells whether the text was one.
-double LireNombre(const QString& text, bool* ok);
-// A number as the user's locale writes it, without grouping.
-QString EcrireNombre(double value);
-
-// The text of a field as a value of its column's type: an empty text is no
-// value (NULL); a number in the user's locale; a date as dd/mm/yyyy. Throws
-// DbError 13 when the text is not of the column's type.
-QVariant TexteVersValeur(store::ColumnType type, const QString& text);
-// A stored value as a field shows it.
-QString ValeurVersTexte(const QVariant& value);

@@ -60,7 +60,7 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
             // odometer of a unit is read from the index alone.
             c.exec(QStringLiteral("DROP INDEX IF EXISTS ltfuen_ix2"));
             c.exec(QStringLiteral("CREATE INDEX ltfuen_ix4 ON ltfuen (encoeq, entype, entaux)"));
-            c.exec(QStringLiteral("CREATE INDEX ltfuen_ix5 ON ltfuen (enperi)"));
+            c.exec(QStringLiteral("CREATE INDEX ltfuen_ix5 ON ltfuen (enperi, encomp, ennume)"));
             c.exec(QStringLiteral("CREATE INDEX ltfuen_ix6 ON ltfuen (encoeq, enperi)"));
         },
     };

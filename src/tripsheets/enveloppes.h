@@ -19,12 +19,12 @@ struct CleEnveloppe {
 
 // The header fields as the clerk typed them.
 struct EnteteSaisie {
-    QString encomp;
-    QString encoeq;
-    QString enchau;
-    QString ennume;
-    QString endate;
-    QString enperi;
+    QString encomp{};
+    QString encoeq{};
+    QString enchau{};
+    QString ennume{};
+    QString endate{};
+    QString enperi{};
 };
 
 // The header as it is stored.

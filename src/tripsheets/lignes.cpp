@@ -21,6 +21,14 @@ LigneEnveloppe* Lignes::ligneDeRangee(int rangee)
     return &ligne(m_premiere + rangee);
 }
 
+std::optional<QDate> Lignes::dateAuDessus(int rangee) const
+{
+    if (rangee <= 0 || !rangeeActive(rangee))
+        return std::nullopt;
+    const QDate date = ligne(m_premiere + rangee - 1).endtfa;
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
 int Lignes::AjouterEnr(int rangee)
 {
     if (!peutAjouter())

@@ -2,6 +2,7 @@
 
 #include "tripsheets/ligneenveloppe.h"
 
+#include <optional>
 #include <vector>
 
 namespace tripsheets {
@@ -33,6 +34,10 @@ public:
     LigneEnveloppe* ligneDeRangee(int rangee);
     bool rangeeActive(int rangee) const { return m_premiere + rangee <= NbLignes(); }
     bool estDerniere(int rangee) const { return m_premiere + rangee == NbLignes(); }
+
+    // The date a line typed in `rangee` takes from the row above: none on row 0,
+    // and none when the line above has no date, so that the cell keeps its own.
+    std::optional<QDate> dateAuDessus(int rangee) const;
 
     // Whether a type may be given to the placeholder: false once the list is at
     // its bound, so that the line would have no placeholder after it. The

@@ -27,4 +27,11 @@ void query(QWidget* screen, const QString& field = {}, const QString& criterion 
 // ("1" enabled, "0" not), then whether fraMain is enabled.
 QString state(QWidget* screen);
 
+// The states a record screen goes through.
+inline const QString kIdle = QStringLiteral("111000001 0");
+inline const QString kIdleSansListe = QStringLiteral("110000001 0"); // a screen without Liste
+inline const QString kEditing = QStringLiteral("000000110 1");
+inline const QString kQuery = QStringLiteral("000100010 1");
+inline const QString kBrowsing = QStringLiteral("000011010 0");
+
 } // namespace drive

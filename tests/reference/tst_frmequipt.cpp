@@ -10,11 +10,6 @@
 
 namespace {
 
-const QString kIdle = "111000001 0";
-const QString kEditing = "000000110 1";
-const QString kQuery = "000100010 1";
-const QString kBrowsing = "000011010 0";
-
 void seed(TestApp& app)
 {
     testdb::exec(app.context.database, "INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROY')");
@@ -88,7 +83,7 @@ private slots:
         drive::click(&screen, "cmdAnnuler");
         QVERIFY(app.desktop.boxes.isEmpty());
         if (message.isEmpty()) {
-            QCOMPARE(drive::state(&screen), kIdle);
+            QCOMPARE(drive::state(&screen), drive::kIdle);
             return;
         }
         QCOMPARE(field->text(), kept);
@@ -96,7 +91,7 @@ private slots:
         QCOMPARE(drive::state(&screen), state);
         QCOMPARE(drive::focus(), field);
         drive::click(&screen, "cmdAnnuler");
-        QCOMPARE(drive::state(&screen), kept.isEmpty() ? kIdle : state); // a stored code is held again
+        QCOMPARE(drive::state(&screen), kept.isEmpty() ? drive::kIdle : state); // a stored code is held again
     }
 
     void companyCheck_data()
@@ -126,7 +121,7 @@ private slots:
             QCOMPARE(nomCompagnie(&screen), QString("Code inconnu !"));
             QCOMPARE(company->text(), QString());
             QCOMPARE(drive::focus(), company);
-            QCOMPARE(drive::state(&screen), button == "cmdAjouter" ? kEditing : kQuery);
+            QCOMPARE(drive::state(&screen), button == "cmdAjouter" ? drive::kEditing : drive::kQuery);
         }
         QTest::keyClicks(company, "tr");
         drive::type(&screen, "txteqgrou", "Q");
@@ -145,7 +140,7 @@ private slots:
         frmequipt screen(app.context);
         drive::show(&screen);
         drive::query(&screen);
-        QCOMPARE(drive::state(&screen), kBrowsing);
+        QCOMPARE(drive::state(&screen), drive::kBrowsing);
         QCOMPARE(nomCompagnie(&screen), QString("TRANSPORT ROY"));
         const auto move = [&](const char* arrow) {
             QTest::mouseClick(screen.findChild<QToolButton*>(arrow), Qt::LeftButton);
@@ -188,7 +183,7 @@ private slots:
         tabs->setCurrentIndex(2);
         drive::type(&screen, "txteqmarq", "kenworth");
         drive::click(&screen, "cmdConfirmer");
-        QCOMPARE(drive::state(&screen), kIdle);
+        QCOMPARE(drive::state(&screen), drive::kIdle);
         QCOMPARE(
             testdb::scalar(app.context.database, "SELECT eqcomp || eqodom || eqmarq FROM equipt WHERE eqcode = 'T400'")
                 .toString(),
@@ -204,10 +199,10 @@ private slots:
         drive::type(&screen, "txteqkmto", "abc");
         drive::click(&screen, "cmdConfirmer");
         QCOMPARE(app.desktop.texts(), QStringList{"Confirmer erreur #: 13  Type incompatible : ABC"});
-        QCOMPARE(drive::state(&screen), kEditing);
+        QCOMPARE(drive::state(&screen), drive::kEditing);
         QVERIFY(!requete->isEnabled());
         drive::click(&screen, "cmdAnnuler");
-        QCOMPARE(drive::state(&screen), kBrowsing);
+        QCOMPARE(drive::state(&screen), drive::kBrowsing);
         QVERIFY(requete->isEnabled());
         QCOMPARE(drive::field(&screen, "txteqkmto")->text(), QString("1000"));
     }

@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString kIdle = "111000001 0";
-const QString kEditing = "000000110 1";
-
 int count(TestApp& app, const QString& sql) { return testdb::scalar(app.context.database, sql).toInt(); }
 
 } // namespace
@@ -77,7 +74,7 @@ private slots:
         if (!box.isEmpty() && !box.startsWith("Confirmer"))
             QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Warning);
         const bool refusedBySave = box.startsWith("Confirmer");
-        QCOMPARE(drive::state(&screen), refusedBySave ? kEditing : kIdle);
+        QCOMPARE(drive::state(&screen), refusedBySave ? drive::kEditing : drive::kIdle);
         QCOMPARE(drive::field(&screen, "txtchnomc")->text(), refusedBySave ? QString("tremblay") : QString());
         QCOMPARE(count(app, "SELECT COUNT(*) FROM ltchau"), stored < 0 ? 0 : 1);
         if (stored >= 0)
@@ -109,14 +106,14 @@ private slots:
         QCOMPARE(app.desktop.boxes[0].title, QString("Erreure d'ajout"));
         QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(drive::focus(), number);
-        QCOMPARE(drive::state(&screen), kEditing);
+        QCOMPARE(drive::state(&screen), drive::kEditing);
         QTest::keyClick(number, Qt::Key_Tab);
         QCOMPARE(app.desktop.beeps, 2);
         QCOMPARE(drive::focus(), number);
 
         drive::type(&screen, "txtchnume", "14");
         drive::click(&screen, "cmdAnnuler");
-        QCOMPARE(drive::state(&screen), kIdle);
+        QCOMPARE(drive::state(&screen), drive::kIdle);
         QCOMPARE(app.desktop.boxes.size(), 2);
 
         app.desktop.clear();
@@ -127,7 +124,7 @@ private slots:
         QCOMPARE(app.desktop.beeps, 0);
         QCOMPARE(app.desktop.boxes.size(), 1);
         QVERIFY2(app.desktop.boxes[0].text.startsWith("Confirmer erreur #: "), qPrintable(app.desktop.boxes[0].text));
-        QCOMPARE(drive::state(&screen), kEditing);
+        QCOMPARE(drive::state(&screen), drive::kEditing);
         QCOMPARE(count(app, "SELECT COUNT(*) FROM ltchau WHERE chnume = 12"), 1);
     }
 

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(code->selectedText(), QString("TR"));
         drive::click(&screen, "cmdAnnuler");
         QCOMPARE(app.desktop.beeps, 2);
-        QCOMPARE(drive::state(&screen), QString("000000110 1"));
+        QCOMPARE(drive::state(&screen), drive::kEditing);
         QVERIFY(app.desktop.boxes.isEmpty());
 
         QTest::keyClicks(code, "TX");
@@ -97,7 +97,7 @@ private slots:
         drive::type(&screen, "txtcoprov", "ZZ");
         drive::click(&screen, "cmdConfirmer");
         QCOMPARE(app.desktop.texts(), QStringList{"Code province invalide!"});
-        QCOMPARE(drive::state(&screen), QString("000000110 1"));
+        QCOMPARE(drive::state(&screen), drive::kEditing);
     }
 
     // A tab takes the focus like any control: the field being left is checked

@@ -10,10 +10,6 @@
 
 namespace {
 
-const QString kIdle = "111000001 0";
-const QString kEditing = "000000110 1";
-const QString kBrowsing = "000011010 0";
-
 void seed(TestApp& app)
 {
     testdb::exec(app.context.database, "INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROY')");
@@ -130,7 +126,7 @@ private slots:
         QCOMPARE(drive::field(&f.screen, "txtfrcode")->text(), QString("PETRO"));
         if (button == "cmdRequete") {
             drive::click(&f.screen, "cmdLancer");
-            QCOMPARE(drive::state(&f.screen), kBrowsing);
+            QCOMPARE(drive::state(&f.screen), drive::kBrowsing);
             QCOMPARE(drive::field(&f.screen, "txtfrnom1")->text(), QString("Petro"));
         }
     }
@@ -150,9 +146,9 @@ private slots:
         drive::type(&f.screen, "txtfrnom1", "Autre");
         drive::click(&f.screen, "cmdAnnuler");
         QCOMPARE(drive::field(&f.screen, "txtfrnom1")->text(), QString("Petro"));
-        QCOMPARE(drive::state(&f.screen), kBrowsing);
+        QCOMPARE(drive::state(&f.screen), drive::kBrowsing);
         drive::click(&f.screen, "cmdAnnuler");
-        QCOMPARE(drive::state(&f.screen), kIdle);
+        QCOMPARE(drive::state(&f.screen), drive::kIdle);
         QCOMPARE(f.app.desktop.texts(),
                  (QStringList{"Ajout interrompu par l'usager", "Modification interrompue par l'usager"}));
         for (const FakeDesktop::Box& box : f.app.desktop.boxes) {
@@ -175,7 +171,7 @@ private slots:
         drive::type(&f.screen, "txtfrnom1", "Perdu");
         QTest::mouseClick(f.screen.findChild<QToolButton*>("rsSuivant"), Qt::LeftButton);
         QCOMPARE(drive::field(&f.screen, "txtfrcode")->text(), QString("SHELL"));
-        QCOMPARE(drive::state(&f.screen), kEditing);
+        QCOMPARE(drive::state(&f.screen), drive::kEditing);
         drive::type(&f.screen, "txtfrnom1", "Shell Canada");
         drive::click(&f.screen, "cmdConfirmer");
         QCOMPARE(text(f.app, "SELECT frnom1 FROM ltfour WHERE frcode = 'PETRO'"), QString("Petro"));

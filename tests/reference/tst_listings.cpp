@@ -68,7 +68,7 @@ private slots:
         const DbConfig config = testdb::fresh(engine);
         seed(config);
         auto rows = [&](const char* report, const QVariantList& values) {
-            return run(config, period::listingReport(report).command, values);
+            return run(config, find(reference::listingReports(), report)->command, values);
         };
 
         // States: the screen's defaults take every stored jurisdiction, in code order.
@@ -132,7 +132,7 @@ private slots:
             {"FournisseurReport_A", {"AB1", "AB1", "AA", "AA"}, "No. Téléphone :", 2880, 576, true},
         };
         for (const Case& c : cases) {
-            const Definition& report = period::listingReport(c.report);
+            const Definition& report = *find(reference::listingReports(), c.report);
             const Result result = run(config, report.command, c.values);
             const Document document = paginate(report.layout, result, context());
             QCOMPARE(document.caption, report.layout.caption);
@@ -167,7 +167,7 @@ private slots:
             {"FournisseurReport_A", "LISTE ADRESSE FOURNISSEURS", 15.75},
         };
         for (const Case& c : cases) {
-            const Definition& report = period::listingReport(c.report);
+            const Definition& report = *find(reference::listingReports(), c.report);
             // Enough rows for several pages.
             Rows rows{{}, {}};
             for (const Control& control : report.layout.section(Band::Detail)->controls)

@@ -32,11 +32,6 @@ void navigate(QWidget* screen, const char* arrow)
 }
 
 // States of the button table, as drive::state writes them.
-const QString kIdle = "111000001 0";
-const QString kIdleSansListe = "110000001 0";
-const QString kEditing = "000000110 1";
-const QString kQuery = "000100010 1";
-const QString kBrowsing = "000011010 0";
 
 } // namespace
 
@@ -64,26 +59,26 @@ private slots:
         testdb::exec(app.context.database, "INSERT INTO ltfuty (tycomp, tycode) VALUES ('TR', 'CA')");
         auto screen = ouvrir(kind, app.context);
         drive::show(screen.get());
-        const QString idle = kind == "etat" ? kIdle : kIdleSansListe;
+        const QString idle = kind == "etat" ? drive::kIdle : drive::kIdleSansListe;
         const auto navigator = [&] { return screen->findChild<QWidget*>("rs")->isEnabled(); };
         QCOMPARE(drive::state(screen.get()), idle);
         QVERIFY(navigator());
 
         drive::click(screen.get(), "cmdAjouter");
-        QCOMPARE(drive::state(screen.get()), kEditing);
+        QCOMPARE(drive::state(screen.get()), drive::kEditing);
         drive::click(screen.get(), "cmdAnnuler");
         QCOMPARE(drive::state(screen.get()), idle);
         QVERIFY(!navigator());
 
         drive::click(screen.get(), "cmdRequete");
-        QCOMPARE(drive::state(screen.get()), kQuery);
+        QCOMPARE(drive::state(screen.get()), drive::kQuery);
         drive::click(screen.get(), "cmdLancer");
-        QCOMPARE(drive::state(screen.get()), kBrowsing);
+        QCOMPARE(drive::state(screen.get()), drive::kBrowsing);
         QVERIFY(navigator());
         drive::click(screen.get(), "cmdModifier");
-        QCOMPARE(drive::state(screen.get()), kEditing);
+        QCOMPARE(drive::state(screen.get()), drive::kEditing);
         drive::click(screen.get(), "cmdAnnuler");
-        QCOMPARE(drive::state(screen.get()), kBrowsing);
+        QCOMPARE(drive::state(screen.get()), drive::kBrowsing);
         drive::click(screen.get(), "cmdAnnuler");
         QCOMPARE(drive::state(screen.get()), idle);
         QVERIFY(drive::field(screen.get(), screen->findChildren<QLineEdit*>().first()->objectName())->text().isEmpty());
@@ -108,16 +103,17 @@ private slots:
             const char* box;
             const QString& state;
         } cases[] = {
-            {"no criterion: every row", "fr_CA", "", "", "AB", "", kBrowsing},
-            {"no match", "fr_CA", "txtetcode", "ZZ", "ZZ", "Aucun enregistrement trouve", kQuery},
-            {"apostrophe", "fr_CA", "txtetnome", "L'ILE", "XI", "", kBrowsing},
-            {"exact text", "fr_CA", "txtetnome", "QUEBEC", "QC", "", kBrowsing},
-            {"part of a text", "fr_CA", "txtetnome", "QUEB", "", "Aucun enregistrement trouve", kQuery},
-            {"number, French", "fr_CA", "txtettxfc", "0,202", "QC", "", kBrowsing},
-            {"number, English", "en_CA", "txtettxfc", "0.202", "QC", "", kBrowsing},
+            {"no criterion: every row", "fr_CA", "", "", "AB", "", drive::kBrowsing},
+            {"no match", "fr_CA", "txtetcode", "ZZ", "ZZ", "Aucun enregistrement trouve", drive::kQuery},
+            {"apostrophe", "fr_CA", "txtetnome", "L'ILE", "XI", "", drive::kBrowsing},
+            {"exact text", "fr_CA", "txtetnome", "QUEBEC", "QC", "", drive::kBrowsing},
+            {"part of a text", "fr_CA", "txtetnome", "QUEB", "", "Aucun enregistrement trouve", drive::kQuery},
+            {"number, French", "fr_CA", "txtettxfc", "0,202", "QC", "", drive::kBrowsing},
+            {"number, English", "en_CA", "txtettxfc", "0.202", "QC", "", drive::kBrowsing},
             {"number in the other notation", "fr_CA", "txtettxfc", "0.202", "",
-             "Lancer erreur #: 13  Type incompatible : 0.202", kQuery},
-            {"not a number", "en_CA", "txtettxfc", "abc", "", "Lancer erreur #: 13  Type incompatible : abc", kQuery},
+             "Lancer erreur #: 13  Type incompatible : 0.202", drive::kQuery},
+            {"not a number", "en_CA", "txtettxfc", "abc", "", "Lancer erreur #: 13  Type incompatible : abc",
+             drive::kQuery},
         };
         for (const QString& engine : testdb::engines())
             for (const auto& c : cases)
@@ -146,7 +142,7 @@ private slots:
             QCOMPARE(app.desktop.boxes[0].title, QString("TorvaTaxes"));
         QCOMPARE(drive::state(&screen), state);
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), shownCode);
-        if (!field.isEmpty() && state == kQuery)
+        if (!field.isEmpty() && state == drive::kQuery)
             QCOMPARE(drive::field(&screen, field)->text(), criterion); // the criteria stay
     }
 
@@ -164,7 +160,7 @@ private slots:
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString("SK"));
         drive::click(&screen, "cmdEffacer");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString("QC"));
-        QCOMPARE(drive::state(&screen), kBrowsing);
+        QCOMPARE(drive::state(&screen), drive::kBrowsing);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'SK'").toInt(), 0);
         navigate(&screen, "rsPremier");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString("AB"));
@@ -174,14 +170,14 @@ private slots:
         drive::click(&screen, "cmdEffacer");
         QCOMPARE(drive::field(&screen, "txtetcode")->text(), QString());
         QCOMPARE(drive::field(&screen, "txtetnome")->text(), QString());
-        QCOMPARE(drive::state(&screen), kBrowsing);
+        QCOMPARE(drive::state(&screen), drive::kBrowsing);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'QC'").toInt(), 0);
         const int rows = testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt();
         drive::click(&screen, "cmdEffacer");
         drive::click(&screen, "cmdModifier");
         QCOMPARE(app.desktop.texts(), (QStringList{"Delete error #: 3021  Aucun enregistrement courant.",
                                                    "Update erreur #: 3021  Aucun enregistrement courant."}));
-        QCOMPARE(drive::state(&screen), kBrowsing);
+        QCOMPARE(drive::state(&screen), drive::kBrowsing);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
     }
 
@@ -197,7 +193,7 @@ private slots:
         drive::type(&screen, "txtetnome", "AUTRE");
         drive::type(&screen, "txtettxfc", "9");
         drive::click(&screen, "cmdAnnuler");
-        QCOMPARE(drive::state(&screen), kBrowsing);
+        QCOMPARE(drive::state(&screen), drive::kBrowsing);
         QCOMPARE(drive::field(&screen, "txtetnome")->text(), QString("QUEBEC"));
         QCOMPARE(drive::field(&screen, "txtettxfc")->text(), QString());
         QCOMPARE(testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(),
@@ -208,7 +204,7 @@ private slots:
         drive::type(&screen, "txtetnome", "QUEBEC2");
         drive::type(&screen, "txtettxfc", "0,25");
         drive::click(&screen, "cmdConfirmer");
-        QCOMPARE(drive::state(&screen), kIdle);
+        QCOMPARE(drive::state(&screen), drive::kIdle);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'QC'").toString(),
                  QString("QUEBEC2"));
         QCOMPARE(testdb::scalar(app.context.database, "SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(),
@@ -228,7 +224,7 @@ private slots:
         drive::type(&screen, "txtetcode", "ZZ");
         drive::type(&screen, "txtetnome", "NOWHERE");
         drive::click(&screen, "cmdAnnuler");
-        QCOMPARE(drive::state(&screen), kIdle);
+        QCOMPARE(drive::state(&screen), drive::kIdle);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
         for (QLineEdit* edit : screen.findChildren<QLineEdit*>())
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
@@ -251,7 +247,7 @@ private slots:
         drive::click(&first, "cmdConfirmer");
         QCOMPARE(app.desktop.boxes.size(), 1);
         QVERIFY2(app.desktop.boxes[0].text.startsWith("Confirmer erreur #: "), qPrintable(app.desktop.boxes[0].text));
-        QCOMPARE(drive::state(&first), kEditing);
+        QCOMPARE(drive::state(&first), drive::kEditing);
         QCOMPARE(drive::field(&first, "txtetnome")->text(), QString("PREMIER"));
         drive::click(&first, "cmdAnnuler");
         QCOMPARE(testdb::scalar(app.context.database, "SELECT etnome FROM ltetat WHERE etcode = 'ZZ'").toString(),
@@ -359,14 +355,14 @@ private slots:
 
         // Annuler drops the add and the query screen is still in Query.
         drive::click(&adding, "cmdAnnuler"); // the empty code passes; Annuler goes through
-        QCOMPARE(drive::state(&adding), kIdle);
+        QCOMPARE(drive::state(&adding), drive::kIdle);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
         drive::show(&querying);
-        QCOMPARE(drive::state(&querying), kQuery);
+        QCOMPARE(drive::state(&querying), drive::kQuery);
         drive::click(&querying, "cmdLancer");
         QCOMPARE(drive::field(&querying, "txtetcode")->text(), QString("QC"));
         drive::click(&querying, "cmdAnnuler");
-        QCOMPARE(drive::state(&querying), kIdle);
+        QCOMPARE(drive::state(&querying), drive::kIdle);
     }
 };
 

@@ -95,6 +95,21 @@ private slots:
         QVERIFY(!lignes.defiler(7));
     }
 
+    void dateDeLaRangeeAuDessus()
+    {
+        Lignes lignes;
+        taper(lignes, 0);
+        taper(lignes, 1);
+        QCOMPARE(lignes.dateAuDessus(0), std::optional<QDate>());
+        QCOMPARE(lignes.dateAuDessus(1), std::optional<QDate>()); // the line above has no date
+        lignes.ligne(2).endtfa = QDate(2004, 3, 2);
+        QCOMPARE(lignes.dateAuDessus(2), std::optional(QDate(2004, 3, 2)));
+        for (int r = 2; r < 7; ++r)
+            taper(lignes, r);
+        lignes.defiler(8); // row 1 now shows line 3, whose line above is line 2
+        QCOMPARE(lignes.dateAuDessus(1), std::optional(QDate(2004, 3, 2)));
+    }
+
     void enveloppeLue()
     {
         Lignes lignes;

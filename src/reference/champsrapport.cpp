@@ -1,10 +1,10 @@
-#include "screens/champsrapport.h"
-
-#include "screens/saisie.h"
+#include "reference/champsrapport.h"
 
 #include "app/appcontext.h"
 #include "app/desktop.h"
+#include "reference/recherches.h"
 #include "screens/fieldchecks.h"
+#include "screens/saisie.h"
 
 #include <QLineEdit>
 
@@ -13,15 +13,6 @@ namespace {
 const QString kDateFormat = QStringLiteral("dd-MM-yyyy");
 
 } // namespace
-
-std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code)
-{
-    store::Connection connection(config);
-    QSqlQuery query = connection.exec(QStringLiteral("SELECT conom1 FROM ltcomp WHERE cocomp = ?"), {code});
-    if (!query.next())
-        return std::nullopt;
-    return query.value(0).toString();
-}
 
 bool dateRapportValide(const QString& text) { return QDate::fromString(text, kDateFormat).isValid(); }
 

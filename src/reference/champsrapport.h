@@ -1,20 +1,13 @@
 #pragma once
 
-#include "store/database.h"
-
 #include <QDate>
-#include <optional>
 
 class FieldChecks;
 class QLineEdit;
 struct AppContext;
 
 // The company code and the report date that every report request screen asks
-// for, and the look-up behind them.
-
-// The name (conom1) of a stored company, or nothing when the code is not
-// stored. Throws store::DbError.
-std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code);
+// for.
 
 // A report date is written dd-mm-yyyy and must be a real day.
 bool dateRapportValide(const QString& text);
