@@ -218,14 +218,10 @@ void frmEnv::ajouterLigne(int rangee)
 
 void frmEnv::dateDeLaRangeeDessus(int rangee)
 {
-    if (rangee == 0)
-        return;
-    // A row above without a date leaves this row's date as it is.
-    const QString texte = m_cellules[Dtfa][rangee - 1]->text();
-    const std::optional<QDate> date = tripsheets::lireDate(texte, QLocale());
+    const std::optional<QDate> date = m_lignes.dateAuDessus(rangee);
     if (!date)
         return;
-    m_cellules[Dtfa][rangee]->setText(texte);
+    m_cellules[Dtfa][rangee]->setText(m_cellules[Dtfa][rangee - 1]->text());
     ligne(rangee).endtfa = *date;
 }
 
