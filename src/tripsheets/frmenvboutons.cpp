@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 
@@ -168,6 +169,8 @@ bool frmEnv::lancer()
     m_fiche.fraRequete->setEnabled(true);
     m_entete[Nume]->setEnabled(false);
     montrerResultat();
+    // Not left on Effacer, which deletes without a question.
+    m_fiche.navigateur->suivant()->setFocus();
     return true;
 }
 

@@ -513,6 +513,7 @@ private slots:
 
         drive::query(&e.env);
         QCOMPARE(drive::state(&e.env), QString("000011010 0"));
+        QCOMPARE(drive::focus()->objectName(), QString("rsSuivant"));
         QCOMPARE(e.champ("txtEencoeq")->text(), QString("T100"));
         QCOMPARE(e.champ("txtEendate")->text(), QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat));
         QCOMPARE(e.texte("entype", 0) + e.texte("entype", 1) + e.texte("entype", 2), QString("CACBMI"));
