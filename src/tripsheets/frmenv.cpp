@@ -181,10 +181,19 @@ QWidget* frmEnv::construireLignes(QWidget* parent)
     m_VS->setGeometry(twipsRect(9480, kHautGrille, 255, kRangees * kHauteurCellule));
     m_VS->setSingleStep(1);
     m_VS->setPageStep(1);
-    // Taking the focus makes the field being left pass its check before the rows move.
-    m_VS->setFocusPolicy(Qt::StrongFocus);
+    // Taking the focus makes the field being left pass its check before the
+    // rows move; a wheel turned while a refused value holds the focus moves nothing.
+    m_VS->setFocusPolicy(Qt::WheelFocus);
+    m_VS->installEventFilter(this);
     connect(m_VS, &QScrollBar::valueChanged, this, &frmEnv::defiler);
     return m_fraLignes;
+}
+
+bool frmEnv::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_VS && event->type() == QEvent::Wheel && !m_VS->hasFocus())
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmEnv::ordreDeFocus()

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -120,9 +121,16 @@ private slots:
         QTest::addColumn<QString>("engine");
         QTest::addColumn<QList<int>>("stockes");
         QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("message");
         for (const QString& engine : testdb::engines()) {
-            QTest::addRow("%s none", qPrintable(engine)) << engine << QList<int>{} << "1";
-            QTest::addRow("%s 1 2 7", qPrintable(engine)) << engine << QList<int>{1, 2, 7} << "8";
+            QTest::addRow("%s none", qPrintable(engine)) << engine << QList<int>{} << "1"
+                                                         << "";
+            QTest::addRow("%s 1 2 7", qPrintable(engine)) << engine << QList<int>{1, 2, 7} << "8"
+                                                          << "";
+            // Never wrapped past the store's 16 bits.
+            QTest::addRow("%s 32767", qPrintable(engine))
+                << engine << QList<int>{32767} << ""
+                << "La compagnie TR a déjà une enveloppe numéro 32767 : aucun numéro plus haut n'est possible.";
         }
     }
     // Ajout fills the header and numbers the trip sheet within its company;
@@ -133,11 +141,14 @@ private slots:
         QFETCH(QString, engine);
         QFETCH(QList<int>, stockes);
         QFETCH(QString, numero);
+        QFETCH(QString, message);
         Ecran e(engine);
         for (int n : stockes)
             e.stocker("TR", n, "T100", 200107, {ligneStockee("CA", 1, 1)});
         e.stocker("AB", 40, "T100", 200107, {ligneStockee("CA", 1, 1)});
         e.clic("cmdAjouter");
+        QCOMPARE(e.app.desktop.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        e.app.desktop.clear();
         QCOMPARE(drive::state(&e.env), QString("000000110 1"));
         QCOMPARE(e.env.ModeEnveloppe(), QString("A"));
         QCOMPARE(e.champ("txtEencomp")->text(), QString("TR"));
@@ -432,9 +443,18 @@ private slots:
         for (int r = 0; r < 7; ++r)
             e.distance(r, QString::number(98100 + 100 * r));
         auto* vs = e.env.findChild<QScrollBar*>("VS");
-        vs->setFocus();
         QCOMPARE(vs->maximum(), 8);
         QCOMPARE(e.env.lignes().NbLignes(), 8);
+        // The wheel asks the field being left first: a refused end moves nothing.
+        e.taper("entaux", 6, "fin");
+        const QPoint milieu = vs->rect().center();
+        QWheelEvent roue(milieu, vs->mapToGlobal(milieu), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vs, &roue);
+        QCOMPARE(drive::focus(), e.cellule("entaux", 6));
+        QCOMPARE(vs->value(), 7);
+        e.taper("entaux", 6, "98700");
+        vs->setFocus();
         QTest::keyClick(vs, Qt::Key_Down);
         QCOMPARE(e.env.lignes().PremiereLigne(), 2);
         QCOMPARE(drive::focus(), e.cellule("entype", 6));
@@ -599,10 +619,13 @@ private slots:
         QTest::addColumn<int>("reponse");
         QTest::addColumn<bool>("ferme");
         QTest::addColumn<int>("stockees");
-        QTest::newRow("yes") << "F" << int(QMessageBox::Yes) << true << 1;
-        QTest::newRow("no") << "E" << int(QMessageBox::No) << true << 0;
-        QTest::newRow("cancel") << "F" << int(QMessageBox::Cancel) << false << 0;
-        QTest::newRow("other language, no question") << "X" << 0 << true << 0;
+        QTest::addColumn<QString>("periode"); // typed last, the window closed without leaving it
+        QTest::newRow("yes") << "F" << int(QMessageBox::Yes) << true << 1 << "";
+        QTest::newRow("no") << "E" << int(QMessageBox::No) << true << 0 << "";
+        QTest::newRow("cancel") << "F" << int(QMessageBox::Cancel) << false << 0 << "";
+        QTest::newRow("other language, no question") << "X" << 0 << true << 0 << "";
+        // A save that cannot be made keeps the window and what was typed.
+        QTest::newRow("yes, period not valid") << "F" << int(QMessageBox::Yes) << false << 0 << "2026";
     }
     // Closing while editing asks whether to save; Yes writes, No drops, Cancel keeps all.
     void fermer()
@@ -611,9 +634,12 @@ private slots:
         QFETCH(int, reponse);
         QFETCH(bool, ferme);
         QFETCH(int, stockees);
+        QFETCH(QString, periode);
         Ecran e("sqlite", langue);
         e.commencer();
         e.distance(0, "98350");
+        if (!periode.isEmpty())
+            e.taper("txtEenperi", periode);
         e.app.desktop.clear();
         if (reponse)
             e.app.desktop.answers.enqueue(QMessageBox::StandardButton(reponse));
@@ -623,7 +649,7 @@ private slots:
             QCOMPARE(e.app.desktop.boxes.size(), 0);
             return;
         }
-        QCOMPARE(e.app.desktop.boxes.size(), 1);
+        QCOMPARE(e.app.desktop.boxes.size(), periode.isEmpty() ? 1 : 2);
         const FakeDesktop::Box& box = e.app.desktop.boxes[0];
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.text, langue == "E" ? QString("Save the modification ?")
