@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -369,6 +370,15 @@ void frmEnv::indice(const QString& french, const QString& english)
     case Langue::Autre:
         break;
     }
+}
+
+void frmEnv::selectionner(QLineEdit* field)
+{
+    field->selectAll();
+    QTimer::singleShot(0, field, [field] {
+        if (field->hasFocus())
+            field->selectAll();
+    });
 }
 
 void frmEnv::message(const QString& text, const QString& title, QMessageBox::Icon icon)

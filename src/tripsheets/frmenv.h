@@ -67,6 +67,9 @@ private:
     void titres(bool distance);
     void colorerMontant(int rangee);
     void indice(const QString& french, const QString& english);
+    // Selects the whole text of a field just entered, also when a mouse press
+    // brought the focus there (the press would place the caret afterwards).
+    static void selectionner(QLineEdit* field);
     void message(const QString& text, const QString& title, QMessageBox::Icon icon = QMessageBox::Information);
     void refuser(const tripsheets::EnveloppeRefusee& refus);
     // The window's own connection, opened again if the store was out of reach

@@ -15,7 +15,7 @@ void frmEnv::declarerEntete()
 {
     MajusculesEnSaisie(m_entete[Comp]);
     for (QLineEdit* field : m_entete)
-        m_fiche.checks->onEnter(field, [field] { field->selectAll(); });
+        m_fiche.checks->onEnter(field, [field] { selectionner(field); });
     m_fiche.checks->onEnter(m_entete[Comp], [this] {
         indice(QStringLiteral("Entrez le code de la compagnie"), QStringLiteral("Entrez company's code"));
     });

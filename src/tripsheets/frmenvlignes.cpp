@@ -87,7 +87,7 @@ void frmEnv::entrerCellule(Colonne colonne, int rangee)
 {
     QLineEdit* cellule = m_cellules[colonne][rangee];
     if (colonne != Prov)
-        cellule->selectAll();
+        selectionner(cellule);
     const bool anglais = enAnglais(m_context.state);
     const QString type = m_cellules[Type][rangee]->text();
     const bool distance = type == QLatin1String("MI");

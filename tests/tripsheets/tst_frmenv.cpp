@@ -161,6 +161,9 @@ private slots:
         QCOMPARE(drive::hint(&e.env), QString("Entrez le code de la compagnie"));
         QVERIFY(e.cellule("entype", 0)->isEnabled());
         QVERIFY(!e.cellule("entype", 1)->isEnabled());
+        // A field entered with the mouse has its whole text selected.
+        QTest::mouseClick(e.champ("txtEendate"), Qt::LeftButton);
+        QTRY_COMPARE(e.champ("txtEendate")->selectedText(), QString("15/12/2026"));
 
         e.taper("txtEencomp", "ab");
         QCOMPARE(e.champ("txtEencomp")->text(), QString("AB"));
