@@ -65,7 +65,6 @@ void mesurerMoteur(const DbConfig& config, QTextStream& out)
     horloge.start();
     remplir(c);
     out << config.describe() << ": " << kLignes << " lines written in " << horloge.elapsed() << " ms\n";
-    const QLocale locale(QLocale::French, QLocale::Canada);
     size_t trouvees = 0;
     int numero = 0;
     const auto ligne = [&](const char* quoi, double ms) {
@@ -74,17 +73,14 @@ void mesurerMoteur(const DbConfig& config, QTextStream& out)
         out.flush();
     };
     ligne("find company C3 number 12345 and read it", mesurer(50, [&] {
-              const auto cles = rechercherEnveloppes(c, {.encomp = "C3", .ennume = "12345"}, locale);
+              const auto cles = rechercherEnveloppes(c, {.encomp = "C3", .ennume = "12345"});
               trouvees = cles.size() * lireEnveloppe(c, cles.front()).size();
           }));
-    ligne("find period 200207",
-          mesurer(20, [&] { trouvees = rechercherEnveloppes(c, {.enperi = "200207"}, locale).size(); }));
-    ligne("find company C1, period 200207", mesurer(20, [&] {
-              trouvees = rechercherEnveloppes(c, {.encomp = "C1", .enperi = "200207"}, locale).size();
-          }));
-    ligne("find unit E77, period 200106", mesurer(50, [&] {
-              trouvees = rechercherEnveloppes(c, {.encoeq = "E77", .enperi = "200106"}, locale).size();
-          }));
+    ligne("find period 200207", mesurer(20, [&] { trouvees = rechercherEnveloppes(c, {.enperi = "200207"}).size(); }));
+    ligne("find company C1, period 200207",
+          mesurer(20, [&] { trouvees = rechercherEnveloppes(c, {.encomp = "C1", .enperi = "200207"}).size(); }));
+    ligne("find unit E77, period 200106",
+          mesurer(50, [&] { trouvees = rechercherEnveloppes(c, {.encoeq = "E77", .enperi = "200106"}).size(); }));
     ligne("next number of company C2", mesurer(50, [&] {
               numero = prochainNumero(c, "C2");
               trouvees = 1;
@@ -121,6 +117,7 @@ void mesurerMoteur(const DbConfig& config, QTextStream& out)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
     QTextStream out(stdout);
     QTemporaryDir dir;
     QString error;

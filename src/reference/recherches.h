@@ -15,3 +15,5 @@ bool codeExiste(const store::DbConfig& config, const QString& table, const QStri
 // The name (conom1) of a stored company, or nothing when the code is not
 // stored. Throws DbError.
 std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code);
+// The same on a connection a screen keeps for its life.
+std::optional<QString> nomCompagnie(store::Connection& connection, const QString& code);

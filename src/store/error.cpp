@@ -7,6 +7,6 @@ Error::Error(QString number, QString description)
       m_description(std::move(description))
 {}
 
-QString Error::text() const { return m_number + QStringLiteral("  ") + m_description; }
+QString Error::text() const { return QString::fromUtf8(what()); }
 
 } // namespace store

@@ -1,21 +1,23 @@
 #include "tripsheets/calculs.h"
 
+#include "store/textvalues.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
 namespace tripsheets {
 
-std::optional<double> lireNombre(const QString& texte, const QLocale& locale)
+std::optional<double> lireNombre(const QString& texte)
 {
     const QString t = texte.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    QLocale strict = locale;
-    strict.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double valeur = strict.toDouble(t, &ok);
+    double valeur = LireNombre(t, &ok);
     if (ok && std::isfinite(valeur))
         return valeur;
+    // The other decimal mark than the locale's, as a clerk on a borrowed
+    // workstation types it.
     QString point = t;
     point.replace(QLatin1Char(','), QLatin1Char('.'));
     QLocale c = QLocale::c();
@@ -28,9 +30,9 @@ std::optional<double> lireNombre(const QString& texte, const QLocale& locale)
 
 namespace {
 
-QString sansGroupes(double valeur, int decimales, const QLocale& locale)
+QString sansGroupes(double valeur, int decimales)
 {
-    QLocale l = locale;
+    QLocale l;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     // Never "-0" or "-0.00".
     if (valeur == 0.0)
@@ -47,9 +49,9 @@ double arrondi(double valeur, int decimales)
 
 } // namespace
 
-QString formatMontant(double valeur, const QLocale& locale) { return sansGroupes(arrondi(valeur, 2), 2, locale); }
+QString formatMontant(double valeur) { return sansGroupes(arrondi(valeur, 2), 2); }
 
-QString formatEntier(double valeur, const QLocale& locale) { return sansGroupes(arrondi(valeur, 0), 0, locale); }
+QString formatEntier(double valeur) { return sansGroupes(arrondi(valeur, 0), 0); }
 
 double partieEntiere(double valeur) { return std::trunc(valeur); }
 
@@ -91,7 +93,7 @@ std::optional<qint16> lireEntier16(const QString& texte)
     return qint16(valeur);
 }
 
-std::optional<QDate> lireDate(const QString& texte, const QLocale& locale)
+std::optional<QDate> lireDate(const QString& texte)
 {
     static const QRegularExpression jma(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})$"));
     const QString t = texte.trimmed();
@@ -102,7 +104,7 @@ std::optional<QDate> lireDate(const QString& texte, const QLocale& locale)
         const QDate date(annee, m.captured(2).toInt(), m.captured(1).toInt());
         return date.isValid() ? std::optional(date) : std::nullopt;
     }
-    for (const QDate date : {QDate::fromString(t, Qt::ISODate), locale.toDate(t, QLocale::ShortFormat)})
+    for (const QDate date : {QDate::fromString(t, Qt::ISODate), QLocale().toDate(t, QLocale::ShortFormat)})
         if (date.isValid())
             return date;
     return std::nullopt;
@@ -110,11 +112,11 @@ std::optional<QDate> lireDate(const QString& texte, const QLocale& locale)
 
 QString ecrireDateSaisie(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
-std::optional<bool> montantEnRouge(const QString& texte, const QLocale& locale)
+std::optional<bool> montantEnRouge(const QString& texte)
 {
     if (texte.isEmpty())
         return std::nullopt;
-    const auto valeur = lireNombre(texte, locale);
+    const auto valeur = lireNombre(texte);
     return valeur && partieEntiere(*valeur) <= 0;
 }
 

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QDate>
-#include <QLocale>
 #include <QString>
 #include <optional>
 
 namespace tripsheets {
 
+// Numbers and dates are read and shown in the user's locale (QLocale()).
+
 // A number as a clerk types it: the locale's decimal mark, or a point, or a
 // comma; no grouping of thousands. Empty or anything else: nullopt.
-std::optional<double> lireNombre(const QString& texte, const QLocale& locale);
+std::optional<double> lireNombre(const QString& texte);
 
 // "#######0.00" and "#######0": no grouping, the locale's decimal mark.
-QString formatMontant(double valeur, const QLocale& locale);
-QString formatEntier(double valeur, const QLocale& locale);
+QString formatMontant(double valeur);
+QString formatEntier(double valeur);
 // The whole part as the odometers and the quantity limit take it.
 double partieEntiere(double valeur);
 
@@ -42,13 +43,13 @@ std::optional<qint16> lireEntier16(const QString& texte);
 // Dates as typed: day/month/year (with "/", "-" or "." and one or two digits
 // for day and month, four or two digits for the year, two meaning 20yy), the
 // ISO form, or the locale's short form.
-std::optional<QDate> lireDate(const QString& texte, const QLocale& locale);
+std::optional<QDate> lireDate(const QString& texte);
 // "dd/mm/yyyy", the form Ajout writes.
 QString ecrireDateSaisie(const QDate& date);
 
 // Colour of an amount cell: true for light red (whole part 0 or less). An
 // empty cell keeps its colour (nullopt); a text that is not a number shows in
 // the normal colour, since red tells of a number that is too low.
-std::optional<bool> montantEnRouge(const QString& texte, const QLocale& locale);
+std::optional<bool> montantEnRouge(const QString& texte);
 
 } // namespace tripsheets

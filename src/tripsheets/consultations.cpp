@@ -35,11 +35,6 @@ std::optional<QString> texte(store::Connection& connection, const QString& sql, 
 
 } // namespace
 
-std::optional<QString> nomCompagnie(store::Connection& connection, const QString& compagnie)
-{
-    return texte(connection, QStringLiteral("SELECT conom1 FROM ltcomp WHERE cocomp = ?"), compagnie);
-}
-
 std::optional<QString> nomChauffeur(store::Connection& connection, const QString& chauffeur)
 {
     const auto numero = lireEntier16(chauffeur);

@@ -17,7 +17,7 @@ qint16 prochainNumero(store::Connection& connection, const QString& compagnie);
 // `tytaux` of the company's code type ("CA" or "CB"), when one is stored.
 std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, const QString& type);
 
-std::optional<QString> nomCompagnie(store::Connection& connection, const QString& compagnie);
+// The company's name is read by the reference look-up nomCompagnie.
 
 // A driver is looked up by number alone; a text that is not a whole number of
 // the driver column's range is refused like an unknown driver.

@@ -74,7 +74,7 @@ QString requis(const QString& texte)
 
 } // namespace
 
-Entete lireEntete(const EnteteSaisie& saisie, const QLocale& locale)
+Entete lireEntete(const EnteteSaisie& saisie)
 {
     Entete e;
     e.encomp = requis(saisie.encomp);
@@ -87,7 +87,7 @@ Entete lireEntete(const EnteteSaisie& saisie, const QLocale& locale)
     if (!numero || *numero == 0)
         throw numeroHorsLimite();
     e.ennume = *numero;
-    const auto jour = lireDate(requis(saisie.endate), locale);
+    const auto jour = lireDate(requis(saisie.endate));
     if (!jour)
         throw dateSaisieInvalide();
     e.endate = *jour;
@@ -178,8 +178,7 @@ qlonglong entierCritere(const QString& texte, const QString& champFrancais, cons
 
 } // namespace
 
-std::vector<CleEnveloppe> rechercherEnveloppes(store::Connection& connection, const CriteresRecherche& criteres,
-                                               const QLocale& locale)
+std::vector<CleEnveloppe> rechercherEnveloppes(store::Connection& connection, const CriteresRecherche& criteres)
 {
     QStringList conditions;
     QVariantList valeurs;
@@ -196,7 +195,7 @@ std::vector<CleEnveloppe> rechercherEnveloppes(store::Connection& connection, co
     if (const QString t = criteres.ennume.trimmed(); !t.isEmpty())
         ajouter("ennume", entierCritere(t, QStringLiteral("Numéro d'enveloppe"), QStringLiteral("Trip sheet number")));
     if (const QString t = criteres.endate.trimmed(); !t.isEmpty()) {
-        const auto jour = lireDate(t, locale);
+        const auto jour = lireDate(t);
         if (!jour)
             throw dateSaisieInvalide();
         ajouter("endate", date(*jour));

@@ -3,7 +3,6 @@
 #include "store/database.h"
 #include "tripsheets/ligneenveloppe.h"
 
-#include <QLocale>
 #include <optional>
 #include <vector>
 
@@ -40,7 +39,7 @@ struct Entete {
 // Checks the typed header before anything is written: every field filled, the
 // number 1 to 32767, the driver 0 to 32767, a date, a period YYYYMM with a month
 // 01 to 12. Throws EnveloppeRefusee naming the first field at fault.
-Entete lireEntete(const EnteteSaisie& saisie, const QLocale& locale);
+Entete lireEntete(const EnteteSaisie& saisie);
 
 // Writes a trip sheet in one transaction: the rows it was read with
 // (`lue`, for a trip sheet being modified) are deleted and one row is inserted
@@ -67,7 +66,6 @@ using CriteresRecherche = EnteteSaisie;
 // The trip sheets with rows meeting every criterion, each once, by number.
 // Throws EnveloppeRefusee for a driver, number or period that is not a whole
 // number or a date that does not read as one; store::DbError when the store fails.
-std::vector<CleEnveloppe> rechercherEnveloppes(store::Connection& connection, const CriteresRecherche& criteres,
-                                               const QLocale& locale);
+std::vector<CleEnveloppe> rechercherEnveloppes(store::Connection& connection, const CriteresRecherche& criteres);
 
 } // namespace tripsheets

@@ -18,20 +18,23 @@ private slots:
     void nombresLusEtEcrits()
     {
         // Either mark is read in either locale; grouping and words are not numbers.
-        QCOMPARE(lireNombre("1,25", kFrancais), std::optional(1.25));
-        QCOMPARE(lireNombre("1.25", kFrancais), std::optional(1.25));
-        QCOMPARE(lireNombre("1.25", kAnglais), std::optional(1.25));
-        QCOMPARE(lireNombre("1,25", kAnglais), std::optional(1.25));
-        QCOMPARE(lireNombre(" 120000 ", kAnglais), std::optional(120000.0));
-        QCOMPARE(lireNombre("-3", kAnglais), std::optional(-3.0));
+        QLocale::setDefault(kFrancais);
+        QCOMPARE(lireNombre("1,25"), std::optional(1.25));
+        QCOMPARE(lireNombre("1.25"), std::optional(1.25));
         for (const char* pasNombre : {"", "  ", "abc", "1 000", "1,000.5", "12a", "inf", "nan"})
-            QVERIFY2(!lireNombre(pasNombre, kFrancais), pasNombre);
+            QVERIFY2(!lireNombre(pasNombre), pasNombre);
+        QCOMPARE(formatMontant(125), QString("125,00"));
+        QCOMPARE(formatEntier(1234567), QString("1234567"));
 
-        QCOMPARE(formatMontant(125, kFrancais), QString("125,00"));
-        QCOMPARE(formatMontant(1234567.891, kAnglais), QString("1234567.89"));
-        QCOMPARE(formatMontant(-0.001, kAnglais), QString("0.00"));
-        QCOMPARE(formatEntier(120350.4, kAnglais), QString("120350"));
-        QCOMPARE(formatEntier(1234567, kFrancais), QString("1234567"));
+        QLocale::setDefault(kAnglais);
+        QCOMPARE(lireNombre("1.25"), std::optional(1.25));
+        QCOMPARE(lireNombre("1,25"), std::optional(1.25));
+        QCOMPARE(lireNombre(" 120000 "), std::optional(120000.0));
+        QCOMPARE(lireNombre("-3"), std::optional(-3.0));
+        QVERIFY(!lireNombre("0,202.5"));
+        QCOMPARE(formatMontant(1234567.891), QString("1234567.89"));
+        QCOMPARE(formatMontant(-0.001), QString("0.00"));
+        QCOMPARE(formatEntier(120350.4), QString("120350"));
     }
 
     void lignesAchat()
@@ -89,22 +92,24 @@ private slots:
 
     void dates()
     {
-        QCOMPARE(lireDate("05/03/2004", kFrancais), std::optional(QDate(2004, 3, 5)));
-        QCOMPARE(lireDate("5-3-2004", kAnglais), std::optional(QDate(2004, 3, 5)));
-        QCOMPARE(lireDate("05.03.04", kAnglais), std::optional(QDate(2004, 3, 5)));
-        QCOMPARE(lireDate("2004-03-05", kFrancais), std::optional(QDate(2004, 3, 5)));
+        QLocale::setDefault(kAnglais);
+        QCOMPARE(lireDate("05/03/2004"), std::optional(QDate(2004, 3, 5)));
+        QCOMPARE(lireDate("5-3-2004"), std::optional(QDate(2004, 3, 5)));
+        QCOMPARE(lireDate("05.03.04"), std::optional(QDate(2004, 3, 5)));
+        QCOMPARE(lireDate("2004-03-05"), std::optional(QDate(2004, 3, 5)));
         for (const char* refusee : {"31/02/2004", "32/01/2004", "abc", "", "05/03"})
-            QVERIFY2(!lireDate(refusee, kFrancais), refusee);
+            QVERIFY2(!lireDate(refusee), refusee);
         QCOMPARE(ecrireDateSaisie(QDate(2004, 3, 5)), QString("05/03/2004"));
     }
 
     void couleurMontant()
     {
-        QCOMPARE(montantEnRouge("125,00", kFrancais), std::optional(false));
-        QCOMPARE(montantEnRouge("0.99", kFrancais), std::optional(true));
-        QCOMPARE(montantEnRouge("-5", kFrancais), std::optional(true));
-        QCOMPARE(montantEnRouge("abc", kFrancais), std::optional(false));
-        QCOMPARE(montantEnRouge("", kFrancais), std::optional<bool>());
+        QLocale::setDefault(kFrancais);
+        QCOMPARE(montantEnRouge("125,00"), std::optional(false));
+        QCOMPARE(montantEnRouge("0.99"), std::optional(true));
+        QCOMPARE(montantEnRouge("-5"), std::optional(true));
+        QCOMPARE(montantEnRouge("abc"), std::optional(false));
+        QCOMPARE(montantEnRouge(""), std::optional<bool>());
     }
 
     void odometreEnChaine()

@@ -1,3 +1,4 @@
+#include "reference/recherches.h"
 #include "testdatabase.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
@@ -141,7 +142,7 @@ private slots:
         QFETCH(QString, refus);
         const EnteteSaisie saisie{champs[0], champs[1], champs[2], champs[3], champs[4], champs[5]};
         try {
-            const Entete e = lireEntete(saisie, kFrancais);
+            const Entete e = lireEntete(saisie);
             QVERIFY2(refus.isEmpty(), "accepted");
             QCOMPARE(e.ennume, qint16(8));
             QCOMPARE(e.endate, QDate(2004, 3, 5));
@@ -287,7 +288,7 @@ private slots:
         ecrireEnveloppe(c, e, {distance(1, 2)});
 
         using Cles = std::vector<CleEnveloppe>;
-        const auto chercher = [&](const CriteresRecherche& cr) { return rechercherEnveloppes(c, cr, kFrancais); };
+        const auto chercher = [&](const CriteresRecherche& cr) { return rechercherEnveloppes(c, cr); };
         QCOMPARE(chercher({}), (Cles{{"TR", 2}, {"AB", 3}, {"TR", 5}, {"TR", 9}}));
         QCOMPARE(chercher({.encomp = "TR"}), (Cles{{"TR", 2}, {"TR", 5}, {"TR", 9}}));
         QCOMPARE(chercher({.encomp = "QQ"}), Cles{});
