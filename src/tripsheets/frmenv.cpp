@@ -350,7 +350,7 @@ void frmEnv::titres(bool distance)
 void frmEnv::colorerMontant(int rangee)
 {
     QLineEdit* cellule = m_cellules[Mont][rangee];
-    const std::optional<bool> rouge = tripsheets::montantEnRouge(cellule->text(), QLocale());
+    const std::optional<bool> rouge = tripsheets::montantEnRouge(cellule->text());
     if (!rouge)
         return;
     QPalette palette = cellule->palette();

@@ -2,6 +2,7 @@
 // modifying, deleting and dropping a trip sheet.
 #include "app/appcontext.h"
 #include "app/desktop.h"
+#include "reference/recherches.h"
 #include "screens/fieldchecks.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
@@ -75,7 +76,7 @@ bool frmEnv::ajouter()
     const QString compagnie = m_context.state.CompagnieUsager;
     m_entete[Comp]->setText(compagnie);
     // A profile company that is not stored shows no name; leaving the field tells it.
-    m_Textconome->setText(tripsheets::nomCompagnie(connexion(), compagnie).value_or(QString()));
+    m_Textconome->setText(nomCompagnie(connexion(), compagnie).value_or(QString()));
     const QDate aujourdhui = m_context.desktop.today();
     m_entete[Date]->setText(tripsheets::ecrireDateSaisie(aujourdhui));
     m_entete[Peri]->setText(tripsheets::periodeDe(aujourdhui));
@@ -92,7 +93,7 @@ bool frmEnv::ajouter()
 bool frmEnv::enregistrer()
 {
     try {
-        const tripsheets::Entete entete = tripsheets::lireEntete(saisie(), QLocale());
+        const tripsheets::Entete entete = tripsheets::lireEntete(saisie());
         const std::optional<tripsheets::CleEnveloppe> lue = m_mode == QLatin1String("M") ? m_lue : std::nullopt;
         const qint16 numero = tripsheets::ecrireEnveloppe(connexion(), entete, m_lignes.toutes(), lue);
         if (numero != entete.ennume)
@@ -152,7 +153,7 @@ bool frmEnv::lancer()
 {
     std::vector<tripsheets::CleEnveloppe> trouvees;
     try {
-        trouvees = tripsheets::rechercherEnveloppes(connexion(), saisie(), QLocale());
+        trouvees = tripsheets::rechercherEnveloppes(connexion(), saisie());
     } catch (const tripsheets::EnveloppeRefusee& refus) {
         refuser(refus);
         return false;

@@ -1,6 +1,7 @@
 // The trip-sheet header: its hints and the checks made when a field is left.
 #include "app/appcontext.h"
 #include "app/desktop.h"
+#include "reference/recherches.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
 #include "tripsheets/calculs.h"
@@ -46,7 +47,7 @@ bool frmEnv::quitterCompagnie()
     const QString code = m_entete[Comp]->text();
     std::optional<QString> nom;
     try {
-        nom = tripsheets::nomCompagnie(*m_connexion, code);
+        nom = nomCompagnie(*m_connexion, code);
     } catch (const store::Error& error) {
         ErreurOperation(m_fiche, prefixe::Chargement, error);
         return false;
@@ -99,7 +100,7 @@ bool frmEnv::quitterDate()
     const QString texte = m_entete[Date]->text();
     if (m_mode == QLatin1String("R") && texte.isEmpty())
         return true;
-    if (tripsheets::lireDate(texte, QLocale()))
+    if (tripsheets::lireDate(texte))
         return true;
     message(QStringLiteral("Le format de la date entrée n'est pas correct"), titre::Saisie);
     return false;

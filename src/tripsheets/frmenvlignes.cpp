@@ -48,7 +48,7 @@ tripsheets::LigneEnveloppe& frmEnv::ligne(int rangee) { return *m_lignes.ligneDe
 
 std::optional<double> frmEnv::nombre(Colonne colonne, int rangee) const
 {
-    return tripsheets::lireNombre(m_cellules[colonne][rangee]->text(), QLocale());
+    return tripsheets::lireNombre(m_cellules[colonne][rangee]->text());
 }
 
 void frmEnv::declarerCellules()
@@ -267,7 +267,7 @@ bool frmEnv::quitterProvince(int rangee)
 
 bool frmEnv::quitterDateFacture(int rangee)
 {
-    if (const std::optional<QDate> date = tripsheets::lireDate(m_cellules[Dtfa][rangee]->text(), QLocale())) {
+    if (const std::optional<QDate> date = tripsheets::lireDate(m_cellules[Dtfa][rangee]->text())) {
         ligne(rangee).endtfa = *date;
         return true;
     }
@@ -311,18 +311,15 @@ bool frmEnv::quitterPrix(int rangee)
 
 void frmEnv::ecrireMontant(int rangee, double quantite, double prix)
 {
-    const QLocale locale;
     tripsheets::LigneEnveloppe& l = ligne(rangee);
-    const QString texte = l.estDistance()
-                              ? tripsheets::formatEntier(tripsheets::distanceParcourue(quantite, prix), locale)
-                              : tripsheets::formatMontant(tripsheets::montantAchat(quantite, prix), locale);
+    const QString texte = l.estDistance() ? tripsheets::formatEntier(tripsheets::distanceParcourue(quantite, prix))
+                                          : tripsheets::formatMontant(tripsheets::montantAchat(quantite, prix));
     m_cellules[Mont][rangee]->setText(texte);
-    l.enmont = tripsheets::lireNombre(texte, locale).value_or(0);
+    l.enmont = tripsheets::lireNombre(texte).value_or(0);
 }
 
 bool frmEnv::quitterMontant(int rangee)
 {
-    const QLocale locale;
     tripsheets::LigneEnveloppe& l = ligne(rangee);
     const std::optional<double> montant = nombre(Mont, rangee);
     if (!montant) {
@@ -333,14 +330,14 @@ bool frmEnv::quitterMontant(int rangee)
     if (quantite) {
         if (l.estDistance()) {
             const double fin = tripsheets::odometreFin(*quantite, *montant);
-            m_cellules[Taux][rangee]->setText(tripsheets::formatEntier(fin, locale));
+            m_cellules[Taux][rangee]->setText(tripsheets::formatEntier(fin));
             l.entaux = fin;
             // The end worked out from the distance is offered to the next distance line as a typed one is.
             m_odo.finSaisie(fin, rangee);
         } else if (const std::optional<double> prix = tripsheets::prixDepuisMontant(*montant, *quantite)) {
-            const QString texte = tripsheets::formatMontant(*prix, locale);
+            const QString texte = tripsheets::formatMontant(*prix);
             m_cellules[Taux][rangee]->setText(texte);
-            l.entaux = tripsheets::lireNombre(texte, locale).value_or(0);
+            l.entaux = tripsheets::lireNombre(texte).value_or(0);
         }
     }
     l.enmont = *montant;
