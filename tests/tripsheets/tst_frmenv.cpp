@@ -474,6 +474,29 @@ private slots:
         QCOMPARE(e.texte("entaux", 0), QString("98100"));
     }
 
+    // At the list's bound the type that would need one more line is refused
+    // with a message, and every line stays.
+    void listeBornee()
+    {
+        Ecran e;
+        const int plein = tripsheets::Lignes::kMaxEntrees - 1;
+        e.stocker("TR", 1, "T100", 200107, std::vector(size_t(plein), ligneStockee("MI", 1, 2)));
+        drive::query(&e.env);
+        e.clic("cmdModifier");
+        auto* vs = e.env.findChild<QScrollBar*>("VS");
+        vs->setFocus();
+        vs->setValue(vs->maximum());
+        QCOMPARE(e.env.lignes().PremiereLigne() + 6, plein + 1);
+        e.taper("entype", 6, "CA");
+        e.app.desktop.clear();
+        e.aller("enfour", 6);
+        QCOMPARE(e.app.desktop.texts(), QStringList{"L'enveloppe a atteint le nombre maximum de lignes (32766). "
+                                                    "Enregistrez-la et continuez dans une nouvelle enveloppe."});
+        QCOMPARE(drive::focus(), e.cellule("entype", 6));
+        QCOMPARE(e.env.lignes().NbLignes(), plein + 1);
+        QVERIFY(e.env.lignes().ligne(plein + 1).entype.isEmpty());
+    }
+
     void annuler_data()
     {
         QTest::addColumn<QString>("etat");
