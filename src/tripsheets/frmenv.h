@@ -41,10 +41,6 @@ public:
     QLineEdit* cellule(Colonne colonne, int rangee) const { return m_cellules[colonne][rangee]; }
     QLineEdit* champ(ChampEntete champ) const { return m_entete[champ]; }
 
-signals:
-    // Liste was pressed: whoever opened the window shows the trip-sheet list request.
-    void listeDemandee();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include "tripsheets/consultations.h"
 #include "tripsheets/frmenv.h"
 #include "tripsheets/frmenvtextes.h"
+#include "tripsheets/frmimprenveloppe.h"
 #include "tripsheets/refus.h"
 
 #include <QGroupBox>
@@ -46,7 +47,7 @@ void frmEnv::declarerBoutons()
     };
     for (const auto& [nom, action] : boutons)
         m_fiche.etapes[QString::fromLatin1(nom)].propres = [this, a = action] { return (this->*a)(); };
-    m_fiche.liste = [this] { emit listeDemandee(); };
+    m_fiche.liste = [this] { ouvrirImprEnveloppe(m_context, this); };
     m_fiche.deplacer = [this](Pas pas) { deplacer(pas); };
 }
 

@@ -859,6 +859,12 @@ private slots:
         QCOMPARE(drive::button(&e.env, "cmdRequete")->text(), QString("Querry"));
         QCOMPARE(e.env.findChild<QGroupBox*>("fraMain")->title(), QString("SAISIE DES ENVELOPPES"));
         QCOMPARE(e.env.findChild<QGroupBox*>("fraRequete")->title(), QString("Request"));
+        // Liste opens the one trip-sheet list request.
+        e.clic("cmdListe");
+        QWidget* requete = e.app.context.shared.find("frmImprEnveloppe");
+        QVERIFY(requete && requete->isVisible());
+        delete requete;
+        drive::show(&e.env);
         e.commencer();
         QCOMPARE(drive::hint(&e.env), QString("Enter the type code (CA, CB or MI)"));
         e.taper("entype", 0, "MI");
