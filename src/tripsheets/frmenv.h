@@ -38,8 +38,6 @@ public:
     // "A" adding, "M" modifying, "R" searching and browsing, "" idle.
     const QString& ModeEnveloppe() const { return m_mode; }
     const tripsheets::Lignes& lignes() const { return m_lignes; }
-    QLineEdit* cellule(Colonne colonne, int rangee) const { return m_cellules[colonne][rangee]; }
-    QLineEdit* champ(ChampEntete champ) const { return m_entete[champ]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

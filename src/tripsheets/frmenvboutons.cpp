@@ -3,7 +3,6 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "reference/recherches.h"
-#include "screens/fieldchecks.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/frmenv.h"
