@@ -29,6 +29,11 @@ bool typeCodeExiste(const store::DbConfig& config, const QString& compagnie, con
 std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code)
 {
     store::Connection connection(config);
+    return nomCompagnie(connection, code);
+}
+
+std::optional<QString> nomCompagnie(store::Connection& connection, const QString& code)
+{
     QSqlQuery query = connection.exec(QStringLiteral("SELECT conom1 FROM ltcomp WHERE cocomp = ?"), {code});
     if (!query.next())
         return std::nullopt;

@@ -19,3 +19,5 @@ bool typeCodeExiste(const store::DbConfig& config, const QString& compagnie, con
 // The name (conom1) of a stored company, or nothing when the code is not
 // stored. Throws DbError.
 std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code);
+// The same on a connection a screen keeps for its life.
+std::optional<QString> nomCompagnie(store::Connection& connection, const QString& code);

@@ -105,6 +105,15 @@ struct Layout {
 // holds it under the report header, aligned with the header's first control.
 Layout withTitleLine(Layout layout);
 
+Section section(Band band, std::vector<Control> controls);
+// The date of printing.
+Control printDate(int left);
+
+// A report's layout, bound to its command; with the common page footer unless
+// told otherwise.
+Layout layoutOf(const char* name, const char* caption, const QString& command, int width, std::vector<Section> sections,
+                bool pageFooter = true);
+
 // The page footer of every report: page number and count, the credit line and
 // the logo, laid out for a report of that width.
 Section commonPageFooter(int reportWidth);

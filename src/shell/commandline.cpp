@@ -2,10 +2,21 @@
 
 QString usageText()
 {
-    return QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
-                          "[--version]\n"
-                          "       torvataxes --report RAPPORT --pdf FICHIER [--param VALEUR ...] [--title TITRE] "
-                          "[--database ...]");
+    QString text = QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
+                                  "[--version]\n"
+                                  "       torvataxes --report RAPPORT --pdf FICHIER [--param VALEUR ...] "
+                                  "[--title TITRE] [--database ...]");
+    for (const BatchCommand& command : batchCommands())
+        text += QStringLiteral("\n       torvataxes %1 [--database ...]").arg(command.usage);
+    return text;
+}
+
+const BatchCommand* findBatchCommand(const QString& option)
+{
+    for (const BatchCommand& command : batchCommands())
+        if (command.option == option)
+            return &command;
+    return nullptr;
 }
 
 namespace {
@@ -23,8 +34,39 @@ CommandLine refused(const QString& error)
 
 } // namespace
 
+namespace {
+
+// A batch command owns every argument after its option, but --database, which
+// chooses the store for every action alike.
+CommandLine parseBatch(const QStringList& arguments, int start)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Batch;
+    line.batch = arguments[start];
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QLatin1String("--database")) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return refused(QStringLiteral("--database demande un fichier ou une adresse"));
+            line.database = arguments[++i];
+        } else if (arg.startsWith(QLatin1String("--database="))) {
+            line.database = arg.mid(arg.indexOf(QLatin1Char('=')) + 1);
+        } else if (i < start) {
+            return refused(QStringLiteral("%1 ne va qu'avec --database").arg(line.batch));
+        } else if (i > start) {
+            line.batchArguments << arg;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
 CommandLine parseCommandLine(const QStringList& arguments)
 {
+    for (int i = 0; i < arguments.size(); ++i)
+        if (findBatchCommand(arguments[i]))
+            return parseBatch(arguments, i);
     CommandLine line;
     bool init = false;
     bool version = false;

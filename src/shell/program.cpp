@@ -77,7 +77,7 @@ int runProgram(int argc, char** argv)
     std::unique_ptr<QCoreApplication> app;
     if (line.action == CommandLine::Action::Init) {
         app = std::make_unique<QCoreApplication>(argc, argv);
-    } else if (line.action == CommandLine::Action::Report) {
+    } else if (line.action == CommandLine::Action::Report || line.action == CommandLine::Action::Batch) {
         // Writing a PDF needs fonts but no screen: it must work on a server too.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -93,6 +93,8 @@ int runProgram(int argc, char** argv)
         err << error << '\n';
         return 2;
     }
+    if (line.action == CommandLine::Action::Batch)
+        return findBatchCommand(line.batch)->run(line.batchArguments, database, folder, out, err);
     if (line.action == CommandLine::Action::Init || line.action == CommandLine::Action::Report) {
         QString report;
         const int code = line.action == CommandLine::Action::Init ? initialiseDatabase(database, &report)

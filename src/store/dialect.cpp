@@ -48,4 +48,6 @@ bool isReadOnly(const Error& error)
     return numeric && code > 0 && (code & 0xff) == 8;
 }
 
+QString lockRowsClause(bool postgres) { return postgres ? QStringLiteral(" FOR UPDATE") : QString(); }
+
 } // namespace store::dialect

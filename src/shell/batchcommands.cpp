@@ -1,0 +1,7 @@
+#include "shell/commandline.h"
+
+const std::vector<BatchCommand>& batchCommands()
+{
+    static const std::vector<BatchCommand> commands = {};
+    return commands;
+}

@@ -1,0 +1,123 @@
+#include "tripsheets/calculs.h"
+
+#include "store/textvalues.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace tripsheets {
+
+std::optional<double> lireNombre(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double valeur = LireNombre(t, &ok);
+    if (ok && std::isfinite(valeur))
+        return valeur;
+    // The other decimal mark than the locale's, as a clerk on a borrowed
+    // workstation types it.
+    QString point = t;
+    point.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    valeur = c.toDouble(point, &ok);
+    if (ok && std::isfinite(valeur))
+        return valeur;
+    return std::nullopt;
+}
+
+namespace {
+
+QString sansGroupes(double valeur, int decimales)
+{
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Never "-0" or "-0.00".
+    if (valeur == 0.0)
+        valeur = 0.0;
+    return l.toString(valeur, 'f', decimales);
+}
+
+double arrondi(double valeur, int decimales)
+{
+    const double facteur = std::pow(10.0, decimales);
+    const double r = std::round(valeur * facteur) / facteur;
+    return r == 0.0 ? 0.0 : r;
+}
+
+} // namespace
+
+QString formatMontant(double valeur) { return sansGroupes(arrondi(valeur, 2), 2); }
+
+QString formatEntier(double valeur) { return sansGroupes(arrondi(valeur, 0), 0); }
+
+double partieEntiere(double valeur) { return std::trunc(valeur); }
+
+double montantAchat(double quantite, double prix) { return arrondi(quantite * prix, 2); }
+
+std::optional<double> prixDepuisMontant(double montant, double quantite)
+{
+    if (quantite == 0.0)
+        return std::nullopt;
+    return arrondi(montant / quantite, 2);
+}
+
+double distanceParcourue(double depart, double fin) { return arrondi(fin - depart, 0); }
+
+double odometreFin(double depart, double distance) { return partieEntiere(depart) + partieEntiere(distance); }
+
+bool quantiteAdmise(const QString& type, double quantite)
+{
+    return type != QLatin1String("CA") || partieEntiere(quantite) <= 1000;
+}
+
+QString periodeDe(const QDate& date) { return date.toString(QStringLiteral("yyyyMM")); }
+
+bool periodeValide(const QString& texte)
+{
+    static const QRegularExpression forme(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
+    return forme.match(texte).hasMatch();
+}
+
+std::optional<qint16> lireEntier16(const QString& texte)
+{
+    static const QRegularExpression chiffres(QStringLiteral("^\\d{1,9}$"));
+    const QString t = texte.trimmed();
+    if (!chiffres.match(t).hasMatch())
+        return std::nullopt;
+    const int valeur = t.toInt();
+    if (valeur > 32767)
+        return std::nullopt;
+    return qint16(valeur);
+}
+
+std::optional<QDate> lireDate(const QString& texte)
+{
+    static const QRegularExpression jma(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})$"));
+    const QString t = texte.trimmed();
+    if (const auto m = jma.match(t); m.hasMatch()) {
+        int annee = m.captured(3).toInt();
+        if (m.captured(3).size() == 2)
+            annee += 2000;
+        const QDate date(annee, m.captured(2).toInt(), m.captured(1).toInt());
+        return date.isValid() ? std::optional(date) : std::nullopt;
+    }
+    for (const QDate date : {QDate::fromString(t, Qt::ISODate), QLocale().toDate(t, QLocale::ShortFormat)})
+        if (date.isValid())
+            return date;
+    return std::nullopt;
+}
+
+QString ecrireDateSaisie(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+
+std::optional<bool> montantEnRouge(const QString& texte)
+{
+    if (texte.isEmpty())
+        return std::nullopt;
+    const auto valeur = lireNombre(texte);
+    return valeur && partieEntiere(*valeur) <= 0;
+}
+
+} // namespace tripsheets

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "store/database.h"
+
+#include <optional>
+
+namespace tripsheets {
+
+// Look-ups of the trip-sheet screen on its own connection; every value is a
+// bound parameter. All throw store::DbError when the store fails.
+
+// Highest stored number of the company + 1, or 1 when it has none; other
+// companies' numbers do not count. Throws EnveloppeRefusee when the company
+// already holds 32767.
+qint16 prochainNumero(store::Connection& connection, const QString& compagnie);
+
+// `tytaux` of the company's code type ("CA" or "CB"), when one is stored.
+std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, const QString& type);
+
+// The company's name is read by the reference look-up nomCompagnie.
+
+// A driver is looked up by number alone; a text that is not a whole number of
+// the driver column's range is refused like an unknown driver.
+std::optional<QString> nomChauffeur(store::Connection& connection, const QString& chauffeur);
+
+struct Equipement {
+    QString unite;       // `eqodom` in upper case; empty when none is stored
+    double odometre = 0; // `eqkmto`; 0 when empty
+};
+std::optional<Equipement> equipement(store::Connection& connection, const QString& code);
+
+// `etpays` of a jurisdiction in upper case ("C" or "U"); nullopt when the code
+// is not stored.
+std::optional<QString> paysJuridiction(store::Connection& connection, const QString& code);
+
+// Where a distance line's start comes from when the trip sheet offers none:
+// the highest end odometer of the unit's stored distance lines, all companies
+// and trip sheets, else its `eqkmto`, else 0.
+double odometreStocke(store::Connection& connection, const QString& equipement);
+
+} // namespace tripsheets

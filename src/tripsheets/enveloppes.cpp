@@ -1,0 +1,216 @@
+#include "tripsheets/enveloppes.h"
+
+#include "store/recordset.h"
+#include "tripsheets/calculs.h"
+#include "tripsheets/consultations.h"
+#include "tripsheets/refus.h"
+
+namespace tripsheets {
+
+namespace {
+
+const QString kColonnes = QStringLiteral("encomp, ennume, encoeq, enchau, endate, enperi, entype, enfour, enlieu, "
+                                         "enprov, ennufa, endtfa, enquan, entaux, enmont, endevi, enmtco, entaxa, "
+                                         "enchsc, enutil");
+
+QVariant nul() { return QVariant(QMetaType::fromType<QString>()); }
+
+QVariant date(const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : nul(); }
+
+// Distance lines have no supplier, place or invoice.
+QVariant achatSeulement(const LigneEnveloppe& ligne, const QString& valeur)
+{
+    return ligne.estDistance() ? nul() : QVariant(valeur);
+}
+
+void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
+{
+    c.exec(QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20)),
+           {e.encomp,
+            int(e.ennume),
+            e.encoeq,
+            int(e.enchau),
+            date(e.endate),
+            e.enperi,
+            l.entype,
+            achatSeulement(l, l.enfour),
+            achatSeulement(l, l.enlieu),
+            l.enprov,
+            achatSeulement(l, l.ennufa),
+            date(l.endtfa),
+            l.enquan,
+            l.entaux,
+            l.enmont,
+            l.endevi,
+            nul(),
+            nul(),
+            nul(),
+            nul()});
+}
+
+bool existe(store::Connection& c, const QString& compagnie, qint16 numero)
+{
+    return c.exists(QStringLiteral("SELECT 1 FROM ltfuen WHERE encomp = ? AND ennume = ?"), {compagnie, int(numero)});
+}
+
+// The first statement of a save is a write on the company's row of the
+// numbering table: on PostgreSQL it holds the row lock until commit, on SQLite
+// it takes the database's write lock. Either way a second save of the company
+// waits here, and then sees the numbers the first one stored.
+void verrouillerCompagnie(store::Connection& c, const QString& compagnie)
+{
+    c.exec(QStringLiteral("INSERT INTO torva_numbering (company) VALUES (?) "
+                          "ON CONFLICT (company) DO UPDATE SET company = excluded.company"),
+           {compagnie});
+}
+
+QString requis(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    if (t.isEmpty())
+        throw enteteIncomplete();
+    return t;
+}
+
+} // namespace
+
+Entete lireEntete(const EnteteSaisie& saisie)
+{
+    Entete e;
+    e.encomp = requis(saisie.encomp);
+    e.encoeq = requis(saisie.encoeq);
+    const auto chauffeur = lireEntier16(requis(saisie.enchau));
+    if (!chauffeur)
+        throw chauffeurHorsLimite();
+    e.enchau = *chauffeur;
+    const auto numero = lireEntier16(requis(saisie.ennume));
+    if (!numero || *numero == 0)
+        throw numeroHorsLimite();
+    e.ennume = *numero;
+    const auto jour = lireDate(requis(saisie.endate));
+    if (!jour)
+        throw dateSaisieInvalide();
+    e.endate = *jour;
+    const QString periode = requis(saisie.enperi);
+    if (!periodeValide(periode))
+        throw periodeInvalide();
+    e.enperi = periode.toInt();
+    return e;
+}
+
+qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, const std::vector<LigneEnveloppe>& lignes,
+                       const std::optional<CleEnveloppe>& lue)
+{
+    store::TransactionGuard transaction(connection);
+    verrouillerCompagnie(connection, entete.encomp);
+    Entete ecrite = entete;
+    if (!lue) {
+        if (existe(connection, ecrite.encomp, ecrite.ennume))
+            ecrite.ennume = prochainNumero(connection, ecrite.encomp);
+    } else {
+        const CleEnveloppe nouvelle{ecrite.encomp, ecrite.ennume};
+        if (nouvelle != *lue && existe(connection, nouvelle.encomp, nouvelle.ennume))
+            throw numeroDejaPris(nouvelle.encomp, nouvelle.ennume);
+        effacerEnveloppe(connection, *lue);
+    }
+    for (const LigneEnveloppe& ligne : lignes)
+        if (!ligne.entype.isEmpty())
+            inserer(connection, ecrite, ligne);
+    transaction.commit();
+    return ecrite.ennume;
+}
+
+std::vector<LigneEnveloppe> lireEnveloppe(store::Connection& connection, const CleEnveloppe& cle)
+{
+    using store::ColumnType;
+    QSqlQuery q = connection.exec(
+        QStringLiteral("SELECT %1 FROM ltfuen WHERE encomp = ? AND ennume = ? ORDER BY entype, enquan, %2")
+            .arg(kColonnes, store::kRowKey),
+        {cle.encomp, int(cle.ennume)});
+    std::vector<LigneEnveloppe> lignes;
+    while (q.next()) {
+        const auto texte = [&](int i) { return q.value(i).toString(); };
+        const auto nombre = [&](int i) { return q.value(i).toDouble(); };
+        const auto jour = [&](int i) { return store::fromStorage(ColumnType::Date, q.value(i)).toDate(); };
+        LigneEnveloppe l;
+        l.encomp = texte(0);
+        l.ennume = qint16(q.value(1).toInt());
+        l.encoeq = texte(2);
+        l.enchau = qint16(q.value(3).toInt());
+        l.endate = jour(4);
+        l.enperi = q.value(5).isNull() ? QString() : texte(5);
+        l.entype = texte(6);
+        l.enfour = texte(7);
+        l.enlieu = texte(8);
+        l.enprov = texte(9);
+        l.ennufa = texte(10);
+        l.endtfa = jour(11);
+        l.enquan = nombre(12);
+        l.entaux = nombre(13);
+        l.enmont = nombre(14);
+        l.endevi = texte(15);
+        l.enmtco = nombre(16);
+        l.entaxa = texte(17);
+        l.enchsc = texte(18);
+        l.enutil = texte(19);
+        lignes.push_back(std::move(l));
+    }
+    return lignes;
+}
+
+int effacerEnveloppe(store::Connection& connection, const CleEnveloppe& cle)
+{
+    return connection
+        .exec(QStringLiteral("DELETE FROM ltfuen WHERE encomp = ? AND ennume = ?"), {cle.encomp, int(cle.ennume)})
+        .numRowsAffected();
+}
+
+namespace {
+
+qlonglong entierCritere(const QString& texte, const QString& champFrancais, const QString& champAnglais)
+{
+    bool ok = false;
+    const qlonglong valeur = texte.toLongLong(&ok);
+    if (!ok)
+        throw critereNonEntier(champFrancais, champAnglais);
+    return valeur;
+}
+
+} // namespace
+
+std::vector<CleEnveloppe> rechercherEnveloppes(store::Connection& connection, const CriteresRecherche& criteres)
+{
+    QStringList conditions;
+    QVariantList valeurs;
+    const auto ajouter = [&](const char* colonne, const QVariant& valeur) {
+        conditions << QStringLiteral("%1 = ?").arg(QLatin1String(colonne));
+        valeurs << valeur;
+    };
+    if (const QString t = criteres.encomp.trimmed(); !t.isEmpty())
+        ajouter("encomp", t);
+    if (const QString t = criteres.encoeq.trimmed(); !t.isEmpty())
+        ajouter("encoeq", t);
+    if (const QString t = criteres.enchau.trimmed(); !t.isEmpty())
+        ajouter("enchau", entierCritere(t, QStringLiteral("Code Chauffeur"), QStringLiteral("Driver code")));
+    if (const QString t = criteres.ennume.trimmed(); !t.isEmpty())
+        ajouter("ennume", entierCritere(t, QStringLiteral("Numéro d'enveloppe"), QStringLiteral("Trip sheet number")));
+    if (const QString t = criteres.endate.trimmed(); !t.isEmpty()) {
+        const auto jour = lireDate(t);
+        if (!jour)
+            throw dateSaisieInvalide();
+        ajouter("endate", date(*jour));
+    }
+    if (const QString t = criteres.enperi.trimmed(); !t.isEmpty())
+        ajouter("enperi", entierCritere(t, QStringLiteral("Periode"), QStringLiteral("Period")));
+    QString sql = QStringLiteral("SELECT DISTINCT encomp, ennume FROM ltfuen");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ennume, encomp");
+    QSqlQuery q = connection.exec(sql, valeurs);
+    std::vector<CleEnveloppe> trouvees;
+    while (q.next())
+        trouvees.push_back({q.value(0).toString(), qint16(q.value(1).toInt())});
+    return trouvees;
+}
+
+} // namespace tripsheets

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "store/database.h"
+#include "tripsheets/ligneenveloppe.h"
+
+#include <optional>
+#include <vector>
+
+namespace tripsheets {
+
+// A trip sheet in the store is the set of `ltfuen` rows sharing company and
+// number; every row repeats the header.
+struct CleEnveloppe {
+    QString encomp;
+    qint16 ennume = 0;
+    bool operator==(const CleEnveloppe&) const = default;
+};
+
+// The header fields as the clerk typed them.
+struct EnteteSaisie {
+    QString encomp{};
+    QString encoeq{};
+    QString enchau{};
+    QString ennume{};
+    QString endate{};
+    QString enperi{};
+};
+
+// The header as it is stored.
+struct Entete {
+    QString encomp;
+    qint16 ennume = 0;
+    QString encoeq;
+    qint16 enchau = 0;
+    QDate endate;
+    int enperi = 0;
+};
+
+// Checks the typed header before anything is written: every field filled, the
+// number 1 to 32767, the driver 0 to 32767, a date, a period YYYYMM with a month
+// 01 to 12. Throws EnveloppeRefusee naming the first field at fault.
+Entete lireEntete(const EnteteSaisie& saisie);
+
+// Writes a trip sheet in one transaction: the rows it was read with
+// (`lue`, for a trip sheet being modified) are deleted and one row is inserted
+// per line that has a type, or nothing changes at all.
+// A new trip sheet whose number the company already holds (another window took
+// it, or the company was changed after Ajout) takes the company's next free
+// number; the number given is returned. Saves of one company are serialized,
+// so two programs saving at once never share a number.
+// Throws EnveloppeRefusee when a modified trip sheet moves to a company and
+// number already stored, store::DbError when the store fails.
+qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, const std::vector<LigneEnveloppe>& lignes,
+                       const std::optional<CleEnveloppe>& lue = std::nullopt);
+
+// The lines of a trip sheet, ordered by type, then quantity (start odometer
+// for distance lines). Empty when none is stored. Throws store::DbError.
+std::vector<LigneEnveloppe> lireEnveloppe(store::Connection& connection, const CleEnveloppe& cle);
+
+// Deletes every row of a trip sheet; returns how many. Throws store::DbError.
+int effacerEnveloppe(store::Connection& connection, const CleEnveloppe& cle);
+
+// Search criteria: the header fields as typed; an empty field takes no part.
+using CriteresRecherche = EnteteSaisie;
+
+// The trip sheets with rows meeting every criterion, each once, by number.
+// Throws EnveloppeRefusee for a driver, number or period that is not a whole
+// number or a date that does not read as one; store::DbError when the store fails.
+std::vector<CleEnveloppe> rechercherEnveloppes(store::Connection& connection, const CriteresRecherche& criteres);
+
+} // namespace tripsheets

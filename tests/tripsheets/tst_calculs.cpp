@@ -1,0 +1,138 @@
+#include "tripsheets/calculs.h"
+#include "tripsheets/odometre.h"
+
+#include <QTest>
+
+using namespace tripsheets;
+
+namespace {
+
+const QLocale kFrancais(QLocale::French, QLocale::Canada);
+const QLocale kAnglais(QLocale::English, QLocale::Canada);
+
+} // namespace
+
+class TestCalculs : public QObject {
+    Q_OBJECT
+private slots:
+    void nombresLusEtEcrits()
+    {
+        // Either mark is read in either locale; grouping and words are not numbers.
+        QLocale::setDefault(kFrancais);
+        QCOMPARE(lireNombre("1,25"), std::optional(1.25));
+        QCOMPARE(lireNombre("1.25"), std::optional(1.25));
+        for (const char* pasNombre : {"", "  ", "abc", "1 000", "1,000.5", "12a", "inf", "nan"})
+            QVERIFY2(!lireNombre(pasNombre), pasNombre);
+        QCOMPARE(formatMontant(125), QString("125,00"));
+        QCOMPARE(formatEntier(1234567), QString("1234567"));
+
+        QLocale::setDefault(kAnglais);
+        QCOMPARE(lireNombre("1.25"), std::optional(1.25));
+        QCOMPARE(lireNombre("1,25"), std::optional(1.25));
+        QCOMPARE(lireNombre(" 120000 "), std::optional(120000.0));
+        QCOMPARE(lireNombre("-3"), std::optional(-3.0));
+        QVERIFY(!lireNombre("0,202.5"));
+        QCOMPARE(formatMontant(1234567.891), QString("1234567.89"));
+        QCOMPARE(formatMontant(-0.001), QString("0.00"));
+        QCOMPARE(formatEntier(120350.4), QString("120350"));
+    }
+
+    void lignesAchat()
+    {
+        QCOMPARE(montantAchat(100, 1.25), 125.0);
+        QCOMPARE(montantAchat(33.333, 1.099), 36.63);
+        QCOMPARE(prixDepuisMontant(50, 40), std::optional(1.25));
+        // No division by zero: the price stays as it was.
+        QCOMPARE(prixDepuisMontant(50, 0), std::optional<double>());
+    }
+
+    void lignesDistance()
+    {
+        QCOMPARE(distanceParcourue(120000, 120350), 350.0);
+        QCOMPARE(odometreFin(120000, 350), 120350.0);
+        QCOMPARE(odometreFin(120000.9, 350.7), 120350.0);
+    }
+
+    void limiteQuantiteCA_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("quantite");
+        QTest::addColumn<bool>("admise");
+        QTest::newRow("CA 1000") << "CA" << 1000.0 << true;
+        QTest::newRow("CA 1000.9") << "CA" << 1000.9 << true;
+        QTest::newRow("CA 1001") << "CA" << 1001.0 << false;
+        QTest::newRow("CB 5000") << "CB" << 5000.0 << true;
+    }
+    void limiteQuantiteCA()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, quantite);
+        QFETCH(bool, admise);
+        QCOMPARE(quantiteAdmise(type, quantite), admise);
+    }
+
+    void periodes()
+    {
+        QCOMPARE(periodeDe(QDate(2004, 3, 5)), QString("200403"));
+        QCOMPARE(periodeDe(QDate(2004, 11, 30)), QString("200411"));
+        for (const char* bonne : {"200403", "200412", "199901"})
+            QVERIFY2(periodeValide(bonne), bonne);
+        for (const char* mauvaise : {"", "20043", "2004031", "200400", "200413", "2004-3", "abcdef", " 200403"})
+            QVERIFY2(!periodeValide(mauvaise), mauvaise);
+    }
+
+    void entiers16Bornes()
+    {
+        QCOMPARE(lireEntier16("0"), std::optional<qint16>(0));
+        QCOMPARE(lireEntier16("32767"), std::optional<qint16>(32767));
+        // Past the column's range is refused, never wrapped to a negative number.
+        for (const char* refuse : {"32768", "65537", "999999999", "-1", "12.5", "12a", "", "1e3"})
+            QVERIFY2(!lireEntier16(refuse), refuse);
+    }
+
+    void dates()
+    {
+        QLocale::setDefault(kAnglais);
+        QCOMPARE(lireDate("05/03/2004"), std::optional(QDate(2004, 3, 5)));
+        QCOMPARE(lireDate("5-3-2004"), std::optional(QDate(2004, 3, 5)));
+        QCOMPARE(lireDate("05.03.04"), std::optional(QDate(2004, 3, 5)));
+        QCOMPARE(lireDate("2004-03-05"), std::optional(QDate(2004, 3, 5)));
+        for (const char* refusee : {"31/02/2004", "32/01/2004", "abc", "", "05/03"})
+            QVERIFY2(!lireDate(refusee), refusee);
+        QCOMPARE(ecrireDateSaisie(QDate(2004, 3, 5)), QString("05/03/2004"));
+    }
+
+    void couleurMontant()
+    {
+        QLocale::setDefault(kFrancais);
+        QCOMPARE(montantEnRouge("125,00"), std::optional(false));
+        QCOMPARE(montantEnRouge("0.99"), std::optional(true));
+        QCOMPARE(montantEnRouge("-5"), std::optional(true));
+        QCOMPARE(montantEnRouge("abc"), std::optional(false));
+        QCOMPARE(montantEnRouge(""), std::optional<bool>());
+    }
+
+    void odometreEnChaine()
+    {
+        int lectures = 0;
+        const auto stocke = [&] {
+            ++lectures;
+            return 120000.0;
+        };
+        OdometreDepart odo;
+        QCOMPARE(odo.offrir(0, stocke), 120000.0);
+        odo.finSaisie(120350.6, 0);
+        // The same row offered again keeps its own start.
+        QCOMPARE(odo.offrir(0, stocke), 120000.0);
+        QCOMPARE(odo.offrir(1, stocke), 120350.0);
+        // A lower end typed later does not lower the offer.
+        odo.finSaisie(100, 2);
+        QCOMPARE(odo.offrir(3, stocke), 120350.0);
+        QCOMPARE(lectures, 1);
+        odo.reinitialiser();
+        QCOMPARE(odo.offrir(0, [] { return 0.0; }), 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalculs)
+#include "tst_calculs.moc"
