@@ -2,8 +2,8 @@
 
 #include "app/appcontext.h"
 #include "reference/recherches.h"
-#include "screens/fieldchecks.h"
 #include "screens/champsfiche.h"
+#include "screens/fieldchecks.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -50,9 +50,8 @@ bool addTo(double& total, const QVariant& value)
     if (value.isNull())
         return false;
     bool ok = false;
-    const double number = value.metaType().id() == QMetaType::QString
-                              ? LireNombre(value.toString(), &ok)
-                              : value.toDouble(&ok);
+    const double number =
+        value.metaType().id() == QMetaType::QString ? LireNombre(value.toString(), &ok) : value.toDouble(&ok);
     if (ok)
         total += number;
     return ok;

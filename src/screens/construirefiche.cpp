@@ -44,9 +44,9 @@ void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, 
         if (etapes.apres)
             etapes.apres();
     } catch (const store::ConflictError& conflict) {
-        fiche.context.desktop.message(fiche.forme,
-                                      TexteConflit(fiche.context.state, conflict, bouton == QLatin1String("cmdEffacer")),
-                                      QMessageBox::Ok, QMessageBox::Warning);
+        fiche.context.desktop.message(
+            fiche.forme, TexteConflit(fiche.context.state, conflict, bouton == QLatin1String("cmdEffacer")),
+            QMessageBox::Ok, QMessageBox::Warning);
         if (bouton == QLatin1String("cmdEffacer"))
             montrerLigne(fiche);
     } catch (const store::Error& error) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/reglesfiche.h"
 #include "screens/navigateur.h"
+#include "screens/reglesfiche.h"
 #include "store/recordset.h"
 
 #include <QHash>
@@ -93,9 +93,9 @@ struct EcranFiche {
     QGroupBox* fraRequete = nullptr;
     Navigateur* navigateur = nullptr;
     std::vector<std::pair<QLineEdit*, Regle>> regles; // see DeclarerRegle
-    QHash<QString, Etapes> etapes;        // by button name
-    std::function<void()> liste;          // what Liste opens
-    std::function<void()> surDeplacement; // after the shown row changed
+    QHash<QString, Etapes> etapes;                    // by button name
+    std::function<void()> liste;                      // what Liste opens
+    std::function<void()> surDeplacement;             // after the shown row changed
     // A screen whose navigator steps through a result of its own, not the
     // record set, moves it here.
     std::function<void(Pas)> deplacer;

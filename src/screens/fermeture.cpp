@@ -28,9 +28,8 @@ public:
         if (!boite)
             return false;
         const QMessageBox::StandardButton reponse =
-            m_context.desktop.message(m_forme, boite->first,
-                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
-                                      boite->second);
+            m_context.desktop.message(m_forme, boite->first, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QMessageBox::Question, boite->second);
         if (reponse == QMessageBox::No || (reponse == QMessageBox::Yes && m_question.enregistrer()))
             return false;
         event->ignore();

@@ -19,7 +19,8 @@ bool enSaisie(const EcranFiche& fiche)
 
 void montrerRefus(EcranFiche& fiche, const Refus& refus)
 {
-    const QString texte = fiche.francaisSeulement ? refus.fr : selonLangue(fiche.context.state, refus.fr, refus.en);
+    const QString texte =
+        fiche.francaisSeulement ? refus.french() : selonLangue(fiche.context.state, refus.french(), refus.english());
     fiche.context.desktop.message(fiche.forme, texte, QMessageBox::Ok, QMessageBox::Warning);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/error.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,10 +16,7 @@ struct EcranFiche;
 // that a field left empty or never entered is checked too.
 
 // Why a value is refused, in both languages.
-struct Refus {
-    QString fr;
-    QString en;
-};
+using Refus = store::Refusal;
 // Nothing when the text is acceptable.
 using Regle = std::function<std::optional<Refus>(const QString& texte)>;
 

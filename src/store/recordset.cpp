@@ -257,7 +257,8 @@ std::optional<QVector<QVariant>> lockRow(Connection& connection, const Table& ta
     // A write that changes nothing takes the row (and, on SQLite, the
     // database) for this transaction before it is read, so no other
     // workstation can slip a change in between the comparison and the write.
-    QSqlQuery touch = connection.exec(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %2 = ?").arg(table.name, kRowKey), {key});
+    QSqlQuery touch =
+        connection.exec(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %2 = ?").arg(table.name, kRowKey), {key});
     if (touch.numRowsAffected() < 1)
         return std::nullopt;
     QSqlQuery query = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")

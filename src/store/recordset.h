@@ -33,10 +33,7 @@ public:
     bool isEmpty() const { return m_rows.isEmpty(); }
     bool hasCurrent() const { return m_current >= 0 && m_current < count(); }
     // The hidden key of the row being edited or shown; -1 while adding.
-    qlonglong currentKey() const
-    {
-        return m_mode != EditMode::Adding && hasCurrent() ? m_keys[m_current] : -1;
-    }
+    qlonglong currentKey() const { return m_mode != EditMode::Adding && hasCurrent() ? m_keys[m_current] : -1; }
 
     void moveFirst();
     void movePrevious();

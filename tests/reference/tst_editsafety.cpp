@@ -39,17 +39,19 @@ private slots:
             "nouveau le remplace par votre saisie.");
         for (const QString& engine : testdb::engines()) {
             const QByteArray e = engine.toUtf8();
-            QTest::addRow("%s changed", e.constData())
-                << engine << "F" << "UPDATE ltetat SET etnome = 'AUTRE' WHERE etcode = 'QC'"
-                << "cmdConfirmer" << changed << "AUTRE";
+            QTest::addRow("%s changed", e.constData()) << engine << "F"
+                                                       << "UPDATE ltetat SET etnome = 'AUTRE' WHERE etcode = 'QC'"
+                                                       << "cmdConfirmer" << changed << "AUTRE";
             QTest::addRow("%s deleted", e.constData())
-                << engine << "E" << "DELETE FROM ltetat WHERE etcode = 'QC'"
+                << engine << "E"
+                << "DELETE FROM ltetat WHERE etcode = 'QC'"
                 << "cmdConfirmer"
                 << "Another workstation deleted this record since you read it. Nothing was saved and what you typed "
                    "is kept."
                 << "";
             QTest::addRow("%s changed, then Effacer", e.constData())
-                << engine << "F" << "UPDATE ltetat SET etnome = 'AUTRE' WHERE etcode = 'QC'"
+                << engine << "F"
+                << "UPDATE ltetat SET etnome = 'AUTRE' WHERE etcode = 'QC'"
                 << "cmdEffacer"
                 << QString::fromUtf8("Un autre poste a modifié cet enregistrement depuis que vous l'avez lu. Il n'a "
                                      "pas été effacé; il est montré tel qu'il est maintenant.")
@@ -103,7 +105,8 @@ private slots:
         for (const QString& engine : testdb::engines()) {
             const QByteArray e = engine.toUtf8();
             QTest::addRow("%s F", e.constData()) << engine << "F" << QString::fromUtf8("Le code QC existe déjà.");
-            QTest::addRow("%s E", e.constData()) << engine << "E" << "The code QC already exists.";
+            QTest::addRow("%s E", e.constData()) << engine << "E"
+                                                 << "The code QC already exists.";
         }
     }
     // Changing a code to one already stored keeps the error box and its
@@ -162,8 +165,9 @@ private slots:
         QCOMPARE(main.close(), closed);
         QCOMPARE(app.desktop.boxes.size(), 1);
         const FakeDesktop::Box box = app.desktop.boxes[0];
-        QCOMPARE(box.text, language == "E" ? QString("Save the modification ?")
-                                           : QString::fromUtf8("Voulez vous enregistrer les modifications apportées ?"));
+        QCOMPARE(box.text, language == "E"
+                               ? QString("Save the modification ?")
+                               : QString::fromUtf8("Voulez vous enregistrer les modifications apportées ?"));
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'ZZ'").toInt(),
                  stored ? 1 : 0);

@@ -75,21 +75,42 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message"); // empty: stored
         const QString country = QString::fromUtf8("Le code pays doit être C (Canada) ou U (USA).");
-        QTest::newRow("no code") << "F" << "txtetcode" << ""
-                                 << QString::fromUtf8("Veuillez entrer le code de l'état ou de la province.");
-        QTest::newRow("no country") << "F" << "txtetpays" << "" << country;
-        QTest::newRow("country X") << "E" << "txtetpays" << "x"
+        QTest::newRow("no code") << "F"
+                                 << "txtetcode"
+                                 << "" << QString::fromUtf8("Veuillez entrer le code de l'état ou de la province.");
+        QTest::newRow("no country") << "F"
+                                    << "txtetpays"
+                                    << "" << country;
+        QTest::newRow("country X") << "E"
+                                   << "txtetpays"
+                                   << "x"
                                    << "The country code must be C (Canada) or U (USA).";
-        QTest::newRow("negative rate") << "F" << "txtettxfc" << "-0,1"
+        QTest::newRow("negative rate") << "F"
+                                       << "txtettxfc"
+                                       << "-0,1"
                                        << QString::fromUtf8("Le taux « -0,1 » n'est pas valide : entrez un nombre "
                                                             "de zéro ou plus (ex. 0,246).");
-        QTest::newRow("rate past the bound") << "E" << "txtettxfa" << "24,6"
+        QTest::newRow("rate past the bound") << "E"
+                                             << "txtettxfa"
+                                             << "24,6"
                                              << "The rate 24,6 is above 5, the highest rate accepted. Check the "
                                                 "decimal mark.";
-        QTest::newRow("comma, English") << "E" << "txtettxfc" << "0,246" << "";
-        QTest::newRow("point, French") << "F" << "txtettxfc" << "0.246" << "";
-        QTest::newRow("comma, French") << "F" << "txtettxfa" << "0,246" << "";
-        QTest::newRow("point, English") << "E" << "txtettxfa" << "0.246" << "";
+        QTest::newRow("comma, English") << "E"
+                                        << "txtettxfc"
+                                        << "0,246"
+                                        << "";
+        QTest::newRow("point, French") << "F"
+                                       << "txtettxfc"
+                                       << "0.246"
+                                       << "";
+        QTest::newRow("comma, French") << "F"
+                                       << "txtettxfa"
+                                       << "0,246"
+                                       << "";
+        QTest::newRow("point, English") << "E"
+                                        << "txtettxfa"
+                                        << "0.246"
+                                        << "";
     }
     // What the computations read is checked before it is stored, with the
     // focus kept in the field refused; a rate takes either decimal mark.
@@ -112,9 +133,10 @@ private slots:
         QCOMPARE(app.desktop.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(count(app, "SELECT COUNT(*) FROM ltetat WHERE etnome = 'ZED'"), message.isEmpty() ? 1 : 0);
         if (message.isEmpty()) {
-            QCOMPARE(testdb::scalar(app.context.database, "SELECT COALESCE(ettxfc, ettxfa) FROM ltetat WHERE etcode = 'ZZ'")
-                         .toDouble(),
-                     0.246);
+            QCOMPARE(
+                testdb::scalar(app.context.database, "SELECT COALESCE(ettxfc, ettxfa) FROM ltetat WHERE etcode = 'ZZ'")
+                    .toDouble(),
+                0.246);
             return;
         }
         QCOMPARE(drive::state(&screen), drive::kEditing);

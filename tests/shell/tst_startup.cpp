@@ -9,8 +9,8 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -150,8 +150,10 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("saveAs");
-        QTest::newRow("French") << "F" << "Enregistrer sous";
-        QTest::newRow("English") << "E" << "Save As";
+        QTest::newRow("French") << "F"
+                                << "Enregistrer sous";
+        QTest::newRow("English") << "E"
+                                 << "Save As";
     }
     // Qt's own dialogs (print, save, file choice) follow a French profile.
     void qtDialogsSpeakTheProfileLanguage()
