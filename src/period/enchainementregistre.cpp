@@ -20,7 +20,8 @@ EnchainementRegistre::EnchainementRegistre(AppContext& context, period::Register
 void EnchainementRegistre::commencer(const QString& titre)
 {
     ReportWindow* window = runReport(m_context, period::registreEnv1Report(), {m_selection.session}, titre, m_owner);
-    connect(window, &ReportWindow::terminated, this, &EnchainementRegistre::deuxiemePartie);
+    // Queued: the closed report is gone from the screen before the next step.
+    connect(window, &ReportWindow::terminated, this, &EnchainementRegistre::deuxiemePartie, Qt::QueuedConnection);
 }
 
 void EnchainementRegistre::deuxiemePartie()
@@ -28,7 +29,8 @@ void EnchainementRegistre::deuxiemePartie()
     try {
         ReportWindow* window =
             runReport(m_context, period::registreEnv2Report(), {m_selection.session}, QString(), m_owner);
-        connect(window, &ReportWindow::terminated, this, &EnchainementRegistre::accepterOuRefuser);
+        connect(window, &ReportWindow::terminated, this, &EnchainementRegistre::accepterOuRefuser,
+                Qt::QueuedConnection);
     } catch (const store::Error& e) {
         echec(QStringLiteral("La 2e partie du registre ne peut être montrée; rien n'a été mis à jour."),
               QStringLiteral("Part 2 of the register cannot be shown; nothing was posted."), e.text());

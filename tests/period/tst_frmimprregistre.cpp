@@ -59,6 +59,12 @@ struct Fixture {
         drive::type(screen, "txtperi", period);
         drive::click(screen, "cmdConfirmer");
     }
+    // Closes the report as its Fermer button does and lets the next step run.
+    void closeReport(const QString& name)
+    {
+        report(name)->close();
+        QCoreApplication::processEvents();
+    }
     ReportWindow* report(const QString& name) const
     {
         for (ReportWindow* window : main.findChildren<ReportWindow*>(name))
@@ -256,7 +262,7 @@ private slots:
         QCOMPARE(printedRows(part1),
                  QStringList({"NY|NEW YORK|102|0|0|20|G", "QC|QUEBEC|101|160,9|100|50|L", "ZZ||102|40|25|0|G"}));
 
-        part1->close();
+        f.closeReport("RegistreEnv1Report");
         ReportWindow* part2 = f.report("RegistreEnv2Report");
         QVERIFY(part2);
         QCOMPARE(part2->windowTitle(), QString("Registre (2e partie)"));
@@ -267,7 +273,7 @@ private slots:
                               "102||ZZ|||60|100|40|K|2|202403", "102|SHELL|NY|||20|3,5|70|U|2|202403"}));
 
         f.app.desktop.answers.enqueue(accept ? QMessageBox::Yes : QMessageBox::No);
-        part2->close();
+        f.closeReport("RegistreEnv2Report");
         QCOMPARE(f.app.desktop.boxes.size(), 2);
         QCOMPARE(f.app.desktop.boxes[0].text, QString("Est-ce que les données sont exactes?"));
         QCOMPARE(f.app.desktop.boxes[0].title, QString("Registres"));
@@ -310,9 +316,9 @@ private slots:
         QVERIFY(screen);
         f.confirm(screen, "202403");
         testdb::exec(f.app.context.database, "UPDATE ltfuen SET enquan = 25 WHERE encomp = 'TR' AND entype = 'CB'");
-        f.report("RegistreEnv1Report")->close();
+        f.closeReport("RegistreEnv1Report");
         f.app.desktop.answers.enqueue(QMessageBox::Yes);
-        f.report("RegistreEnv2Report")->close();
+        f.closeReport("RegistreEnv2Report");
         QCOMPARE(f.app.desktop.texts(), QStringList({"Est-ce que les données sont exactes?", text}));
         QCOMPARE(f.app.desktop.boxes[1].icon, QMessageBox::Warning);
         QCOMPARE(f.count("SELECT COUNT(*) FROM ltfuen"), 6);
@@ -330,9 +336,9 @@ private slots:
         drive::type(screen, "txtDebutEqui", "200");
         f.confirm(screen, "202403");
         QVERIFY(printedRows(f.report("RegistreEnv1Report")).isEmpty());
-        f.report("RegistreEnv1Report")->close();
+        f.closeReport("RegistreEnv1Report");
         QVERIFY(printedRows(f.report("RegistreEnv2Report")).isEmpty());
-        f.report("RegistreEnv2Report")->close();
+        f.closeReport("RegistreEnv2Report");
         QCOMPARE(f.app.desktop.texts(),
                  QStringList({"Est-ce que les données sont exactes?", "Les tables ont été mises a jours"}));
         QCOMPARE(f.count("SELECT COUNT(*) FROM ltfuen"), 6);
