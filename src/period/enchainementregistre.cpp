@@ -53,7 +53,7 @@ void EnchainementRegistre::accepterOuRefuser()
         desktop.message(m_owner, QStringLiteral("Les tables ont été mises a jours"), QMessageBox::Ok,
                         QMessageBox::NoIcon, QStringLiteral("Registre accépté"));
     } catch (const period::Refusal& refusal) {
-        desktop.message(m_owner, refusal.text(enAnglais(m_context.state)), QMessageBox::Ok, QMessageBox::Warning,
+        desktop.message(m_owner, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok, QMessageBox::Warning,
                         kTitre);
     } catch (const store::Error& e) {
         echec(QStringLiteral("La mise à jour a échoué; aucune table n'a été changée."),

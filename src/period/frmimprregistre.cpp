@@ -48,7 +48,7 @@ void frmImprRegistre::confirmer()
         }
         close();
     } catch (const period::Refusal& refusal) {
-        m_context.desktop.message(this, refusal.text(anglais), QMessageBox::Ok, QMessageBox::Warning,
+        m_context.desktop.message(this, refusal.selon(anglais), QMessageBox::Ok, QMessageBox::Warning,
                                   anglais ? QStringLiteral("Trip sheet validation") : QStringLiteral("Registre"));
         m_peri->setFocus();
         m_peri->selectAll();
