@@ -36,8 +36,10 @@ void frmImprRegistre::confirmer()
     const period::RegisterRequest request{m_forme.compagnie()->text(), m_peri->text(), m_debutEqui->text(),
                                           m_finEqui->text()};
     try {
-        store::Connection connection(m_context.database);
-        period::RegisterSelection selection = period::requestRegister(connection, m_context.workSession, request);
+        period::RegisterSelection selection = [&] {
+            store::Connection connection(m_context.database);
+            return period::requestRegister(connection, m_context.workSession, request);
+        }();
         auto* enchainement = new EnchainementRegistre(m_context, std::move(selection), parentWidget());
         hide();
         try {
