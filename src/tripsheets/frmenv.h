@@ -4,7 +4,6 @@
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/lignes.h"
 #include "tripsheets/odometre.h"
-#include "tripsheets/refus.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -16,6 +15,7 @@ class QLineEdit;
 class QScrollBar;
 namespace store {
 class Connection;
+class Refusal;
 }
 
 // The trip-sheet screen: a header, a grid of seven rows over the trip sheet's
@@ -63,7 +63,7 @@ private:
     // brought the focus there (the press would place the caret afterwards).
     static void selectionner(QLineEdit* field);
     void message(const QString& text, const QString& title, QMessageBox::Icon icon = QMessageBox::Information);
-    void refuser(const tripsheets::EnveloppeRefusee& refus);
+    void refuser(const store::Refusal& refus);
     // The window's own connection, opened again if the store was out of reach
     // when the window opened. Throws store::DbError.
     store::Connection& connexion();
