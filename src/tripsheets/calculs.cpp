@@ -13,17 +13,8 @@ std::optional<double> lireNombre(const QString& texte)
     if (t.isEmpty())
         return std::nullopt;
     bool ok = false;
-    double valeur = LireNombre(t, &ok);
-    if (ok && std::isfinite(valeur))
-        return valeur;
-    // The other decimal mark than the locale's, as a clerk on a borrowed
-    // workstation types it.
-    QString point = t;
-    point.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    valeur = c.toDouble(point, &ok);
-    if (ok && std::isfinite(valeur))
+    const double valeur = LireNombre(t, &ok);
+    if (ok)
         return valeur;
     return std::nullopt;
 }
