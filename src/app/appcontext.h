@@ -16,4 +16,7 @@ struct AppContext {
     Desktop& desktop;
     QString programFolder;
     SharedWindows shared;
+    // The program's mark on its rows of the work tables (a period::WorkSession):
+    // two programs on one database never read each other's register or return.
+    qint64 workSession = 0;
 };

@@ -47,6 +47,14 @@ void FormeRequete::ligne(const QString& labelName, const QString& text, QWidget*
 void FormeRequete::champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
                                  const QString& englishCompagnie, const QString& englishDate)
 {
+    champsCommuns(compagnieName, nomName, longueur, englishCompagnie, englishDate,
+                  {QStringLiteral("lblcocomp"), QStringLiteral("lbldate"), QStringLiteral("Code Compagnie: "),
+                   QStringLiteral("Date du rapport:")});
+}
+
+void FormeRequete::champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
+                                 const QString& englishCompagnie, const QString& englishDate, const Libelles& libelles)
+{
     m_compagnie = new QLineEdit(m_screen);
     m_compagnie->setObjectName(compagnieName);
     if (longueur > 0)
@@ -60,28 +68,60 @@ void FormeRequete::champsCommuns(const QString& compagnieName, const QString& no
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_compagnie);
     layout->addWidget(nom, 1);
-    ligne(QStringLiteral("lblcocomp"), texte(QStringLiteral("Code Compagnie: "), englishCompagnie), rangee);
+    ligne(libelles.compagnie, texte(libelles.francaisCompagnie, englishCompagnie), rangee);
 
     auto* date = new QLineEdit(m_screen);
     date->setObjectName(QStringLiteral("txtdate"));
     preparerDateRapport(date, m_context.desktop.today());
     date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")) + 12);
-    ligne(QStringLiteral("lbldate"), texte(QStringLiteral("Date du rapport:"), englishDate), date);
+    ligne(libelles.date, texte(libelles.francaisDate, englishDate), date);
     lierChampsRapport(m_context, *m_checks, m_compagnie, nom, date);
+}
+
+QLineEdit* FormeRequete::nouveauChamp(const QString& name, int longueur, const QString& valeur)
+{
+    auto* field = new QLineEdit(m_screen);
+    field->setObjectName(name);
+    field->setMaxLength(longueur);
+    field->setText(valeur);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
+    return field;
 }
 
 QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const QString& french,
                                const QString& english, bool majuscules)
 {
-    auto* field = new QLineEdit(m_screen);
-    field->setObjectName(name);
-    field->setMaxLength(longueur);
+    QLineEdit* field = nouveauChamp(name, longueur, valeur);
     if (majuscules)
         MajusculesEnSaisie(field);
-    field->setText(valeur);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
     ligne(QStringLiteral("lbl") + name.mid(3), texte(french, english), field);
     return field;
+}
+
+QLineEdit* FormeRequete::champ(const QString& labelName, const QString& name, int longueur, const QString& valeur,
+                               const QString& french, const QString& english)
+{
+    QLineEdit* field = nouveauChamp(name, longueur, valeur);
+    MajusculesEnSaisie(field);
+    ligne(labelName, texte(french, english), field);
+    return field;
+}
+
+std::pair<QLineEdit*, QLineEdit*> FormeRequete::plage(const QString& labelName, const QString& premier,
+                                                      const QString& dernier, int longueur, const QString& entre,
+                                                      const QString& french, const QString& english)
+{
+    auto* rangee = new QWidget(m_screen);
+    auto* layout = new QHBoxLayout(rangee);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLineEdit* debut = nouveauChamp(premier, longueur, QString());
+    QLineEdit* fin = nouveauChamp(dernier, longueur, QString());
+    layout->addWidget(debut);
+    layout->addWidget(new QLabel(entre, rangee));
+    layout->addWidget(fin);
+    layout->addStretch();
+    ligne(labelName, texte(french, english), rangee);
+    return {debut, fin};
 }
 
 QComboBox* FormeRequete::liste(const QString& name, const QStringList& choix, int courant, const QString& french,

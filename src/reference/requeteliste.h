@@ -32,6 +32,13 @@ public:
     // and the report date txtdate, with their shared behaviour.
     void champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
                        const QString& englishCompagnie, const QString& englishDate);
+    // The same with their labels' names and French captions given.
+    struct Libelles {
+        QString compagnie, date; // the labels' names
+        QString francaisCompagnie, francaisDate;
+    };
+    void champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
+                       const QString& englishCompagnie, const QString& englishDate, const Libelles& libelles);
     QLineEdit* compagnie() const { return m_compagnie; }
 
     // A row of a code bound (upper-cased unless told) or of a drop-down list,
@@ -39,6 +46,14 @@ public:
     // the rest of the field's name.
     QLineEdit* champ(const QString& name, int longueur, const QString& valeur, const QString& french,
                      const QString& english, bool majuscules = true);
+    // The same with the label's name given.
+    QLineEdit* champ(const QString& labelName, const QString& name, int longueur, const QString& valeur,
+                     const QString& french, const QString& english);
+    // Two fields on one row with a text between them (a range of periods),
+    // under a label of that name; both empty, not upper-cased.
+    std::pair<QLineEdit*, QLineEdit*> plage(const QString& labelName, const QString& premier, const QString& dernier,
+                                            int longueur, const QString& entre, const QString& french,
+                                            const QString& english);
     QComboBox* liste(const QString& name, const QStringList& choix, int courant, const QString& french,
                      const QString& english);
     // A range of driver numbers as whole numbers; when a bound is not one,
@@ -50,6 +65,7 @@ public:
 
 private:
     void ligne(const QString& labelName, const QString& text, QWidget* field);
+    QLineEdit* nouveauChamp(const QString& name, int longueur, const QString& valeur);
     std::optional<qlonglong> numeroChauffeur(QLineEdit* field);
 
     AppContext& m_context;

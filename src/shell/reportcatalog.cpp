@@ -1,5 +1,6 @@
 #include "shell/reportcatalog.h"
 
+#include "period/iftareports.h"
 #include "reference/listingreports.h"
 #include "tripsheets/enveloppereport.h"
 
@@ -10,6 +11,7 @@ const std::vector<store::report::Definition>& catalog()
     static const std::vector<store::report::Definition> reports = [] {
         std::vector<store::report::Definition> all = reference::listingReports();
         all.push_back(tripsheets::enveloppeReport());
+        all.insert(all.end(), period::periodReports().begin(), period::periodReports().end());
         return all;
     }();
     return reports;
