@@ -1,5 +1,6 @@
 #include "period/frmrapachatscarb.h"
 
+#include "app/centrerforme.h"
 #include "period/iftareports.h"
 
 frmRapAchatsCarb::frmRapAchatsCarb(AppContext& context, QWidget* parent)
@@ -12,6 +13,6 @@ frmRapAchatsCarb::frmRapAchatsCarb(AppContext& context, QWidget* parent)
                 [this] {
                     if (montrerRapportPeriodes(m_context, m_requete, m_parent, period::achatsCarbReport(),
                                                period::achatsCarbValues))
-                        close();
+                        FermerForme(this);
                 })
 {}

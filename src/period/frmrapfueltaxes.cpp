@@ -1,5 +1,6 @@
 #include "period/frmrapfueltaxes.h"
 
+#include "app/centrerforme.h"
 #include "app/desktop.h"
 #include "app/reportwindow.h"
 #include "period/iftareports.h"
@@ -35,7 +36,7 @@ void frmRapFuelTaxes::confirmer()
         ErreurOperation(m_context, this, prefixe::Confirmer, e);
         return;
     }
-    close();
+    FermerForme(this);
 }
 
 ReportWindow* montrerRapportIfta(AppContext& context, const period::IftaRequest& request, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "period/frmrapmilequip.h"
 
+#include "app/centrerforme.h"
 #include "period/iftareports.h"
 
 frmRapMilEquip::frmRapMilEquip(AppContext& context, QWidget* mainWindow)
@@ -13,6 +14,6 @@ frmRapMilEquip::frmRapMilEquip(AppContext& context, QWidget* mainWindow)
                 [this] {
                     if (montrerRapportPeriodes(m_context, m_requete, m_main, period::milEquipReport(),
                                                period::milEquipValues))
-                        close();
+                        FermerForme(this);
                 })
 {}

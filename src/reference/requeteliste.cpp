@@ -26,7 +26,7 @@ FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& 
     screen->setAttribute(Qt::WA_DeleteOnClose);
     // No check stands between the user and the way out.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
-    QObject::connect(escape, &QShortcut::activated, screen, &QWidget::close);
+    QObject::connect(escape, &QShortcut::activated, screen, [screen] { FermerForme(screen); });
 }
 
 QString FormeRequete::texte(const QString& french, const QString& english) const
@@ -174,7 +174,7 @@ void FormeRequete::boutons(const QString& confirmer, const QString& confirmerTex
     row->addWidget(cancel);
     m_grid->addLayout(row, m_grid->rowCount(), 0, 1, 2);
     m_checks->onClick(ok, std::move(action));
-    m_checks->onClick(cancel, [screen = m_screen] { screen->close(); });
+    m_checks->onClick(cancel, [screen = m_screen] { FermerForme(screen); });
     m_screen->setFixedSize(m_screen->sizeHint());
 }
 

@@ -46,7 +46,9 @@ QHash<QString, ScreenEntry> buildCatalog()
         QStringLiteral("mnuEnveloppeMaintenanceType"),
         {Kind::NewChild, 5865, 9135, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfuty(context); }});
     c.insert(QStringLiteral("mnuEnveloppeRapportsMillage"),
-             {Kind::NewChild, 5700, 6975,
+             // Sized by its fields: the request frame is wider than the first
+             // program's window, which would cut its buttons off.
+             {Kind::NewChild, 0, 0,
               [](AppContext& context, QWidget* main) -> QWidget* { return new frmRapMilEquip(context, main); }});
     c.insert(QStringLiteral("mnuEnveloppeRapportsAchat"),
              {Kind::Shared, 0, 0,
