@@ -14,6 +14,7 @@ RequetePeriodes::RequetePeriodes(AppContext& context, QWidget* screen, const Lib
                                  std::function<void()> confirmer)
     : m_context(context), m_screen(screen), m_forme(context, screen, l.name, l.french, l.english)
 {
+    // Only the company code is upper-cased: the bounds compare as typed.
     m_forme.champsCommuns(QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2, l.compagnie, l.date,
                           {QStringLiteral("Label1"), QStringLiteral("Label3"), QStringLiteral("Code compagnie"),
                            QStringLiteral("Date du rapport")});
@@ -21,13 +22,14 @@ RequetePeriodes::RequetePeriodes(AppContext& context, QWidget* screen, const Lib
                                              QStringLiteral("txtperf"), 6, l.entre, l.periodes, l.periodesAnglais);
     m_debutEtat = m_forme.champ(QStringLiteral("Label8"), QStringLiteral("txtDebutEtat"), 2, QStringLiteral("**"),
                                 QStringLiteral("Début d'impression au code État."),
-                                QStringLiteral("Start printing with the state code"));
-    m_finEtat = m_forme.champ(QStringLiteral("Label9"), QStringLiteral("txtFinEtat"), 2, QStringLiteral("ZZ"),
-                              QStringLiteral("Fin d'impression au code État."), QStringLiteral("to the state code"));
+                                QStringLiteral("Start printing with the state code"), false);
+    m_finEtat =
+        m_forme.champ(QStringLiteral("Label9"), QStringLiteral("txtFinEtat"), 2, QStringLiteral("ZZ"),
+                      QStringLiteral("Fin d'impression au code État."), QStringLiteral("to the state code"), false);
     m_debutEqui = m_forme.champ(QStringLiteral("Label5"), QStringLiteral("txtDebutEqui"), 6, QStringLiteral("******"),
-                                QStringLiteral("Début d'impression au code Equip."), l.debutEqui);
+                                QStringLiteral("Début d'impression au code Equip."), l.debutEqui, false);
     m_finEqui = m_forme.champ(QStringLiteral("Label6"), QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
-                              QStringLiteral("Fin      d'impression au code Equip."), l.finEqui);
+                              QStringLiteral("Fin      d'impression au code Equip."), l.finEqui, false);
     m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
                     QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("Cancel")),
                     std::move(confirmer));

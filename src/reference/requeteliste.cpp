@@ -99,10 +99,11 @@ QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString&
 }
 
 QLineEdit* FormeRequete::champ(const QString& labelName, const QString& name, int longueur, const QString& valeur,
-                               const QString& french, const QString& english)
+                               const QString& french, const QString& english, bool majuscules)
 {
     QLineEdit* field = nouveauChamp(name, longueur, valeur);
-    MajusculesEnSaisie(field);
+    if (majuscules)
+        MajusculesEnSaisie(field);
     ligne(labelName, texte(french, english), field);
     return field;
 }

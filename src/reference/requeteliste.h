@@ -48,7 +48,7 @@ public:
                      const QString& english, bool majuscules = true);
     // The same with the label's name given.
     QLineEdit* champ(const QString& labelName, const QString& name, int longueur, const QString& valeur,
-                     const QString& french, const QString& english);
+                     const QString& french, const QString& english, bool majuscules);
     // Two fields on one row with a text between them (a range of periods),
     // under a label of that name; both empty, not upper-cased.
     std::pair<QLineEdit*, QLineEdit*> plage(const QString& labelName, const QString& premier, const QString& dernier,

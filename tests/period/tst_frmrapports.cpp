@@ -321,6 +321,11 @@ private slots:
         QCOMPARE(w->findChild<QLineEdit*>("txtperi")->maxLength(), 6);
         QCOMPARE(w->findChild<QLineEdit*>("txtDebutEtat")->maxLength(), 2);
         QCOMPARE(w->findChild<QLineEdit*>("txtFinEqui")->maxLength(), 6);
+        // The company code is upper-cased as typed; the bounds are kept as typed.
+        w->findChild<QLineEdit*>("textcocomp")->setText("tr");
+        QCOMPARE(w->findChild<QLineEdit*>("textcocomp")->text(), QString("TR"));
+        w->findChild<QLineEdit*>("txtDebutEtat")->setText("qc");
+        QCOMPARE(w->findChild<QLineEdit*>("txtDebutEtat")->text(), QString("qc"));
     }
 };
 
