@@ -43,10 +43,10 @@ period::IftaRequest RequetePeriodes::selection() const
             m_finEtat->text(),           m_debutEqui->text(), m_finEqui->text()};
 }
 
-void RequetePeriodes::refuser(const period::Refusal& refusal, const QString& french, const QString& english)
+void RequetePeriodes::refuser(const store::Refusal& refusal, const QString& french, const QString& english)
 {
-    m_context.desktop.message(m_screen, refusal.text(enAnglais(m_context.state)), QMessageBox::Ok, QMessageBox::Warning,
-                              m_forme.texte(french, english));
+    m_context.desktop.message(m_screen, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok,
+                              QMessageBox::Warning, m_forme.texte(french, english));
 }
 
 bool RequetePeriodes::periodesValides()

@@ -7,10 +7,6 @@
 
 class QLineEdit;
 
-namespace period {
-class Refusal;
-}
-
 // The captions that differ between the screens asking for a range of posted
 // periods (the IFTA return, the fuel purchases, the mileage per unit).
 struct LibellesPeriodes {
@@ -33,7 +29,7 @@ public:
     // "Rapport"), puts the focus in it and returns false.
     bool periodesValides();
     // A refusal of the request, in a box with that title.
-    void refuser(const period::Refusal& refusal, const QString& french, const QString& english);
+    void refuser(const store::Refusal& refusal, const QString& french, const QString& english);
 
 private:
     AppContext& m_context;
