@@ -16,7 +16,8 @@ struct AppContext {
     Desktop& desktop;
     QString programFolder;
     SharedWindows shared;
-    // The program's mark on its rows of the work tables (a period::WorkSession):
-    // two programs on one database never read each other's register or return.
+    // The mark of this program on its rows of the shared work tables, taken
+    // at start-up, so that two programs on one database never see each
+    // other's register or return.
     qint64 workSession = 0;
 };

@@ -15,21 +15,25 @@ RequetePeriodes::RequetePeriodes(AppContext& context, QWidget* screen, const Lib
     : m_context(context), m_screen(screen), m_forme(context, screen, l.name, l.french, l.english)
 {
     // Only the company code is upper-cased: the bounds compare as typed.
-    m_forme.champsCommuns(QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2, l.compagnie, l.date,
-                          {QStringLiteral("Label1"), QStringLiteral("Label3"), QStringLiteral("Code compagnie"),
-                           QStringLiteral("Date du rapport")});
-    std::tie(m_peri, m_perf) = m_forme.plage(QStringLiteral("Label4"), QStringLiteral("txtperi"),
-                                             QStringLiteral("txtperf"), 6, l.entre, l.periodes, l.periodesAnglais);
-    m_debutEtat = m_forme.champ(QStringLiteral("Label8"), QStringLiteral("txtDebutEtat"), 2, QStringLiteral("**"),
-                                QStringLiteral("Début d'impression au code État."),
-                                QStringLiteral("Start printing with the state code"), false);
-    m_finEtat =
-        m_forme.champ(QStringLiteral("Label9"), QStringLiteral("txtFinEtat"), 2, QStringLiteral("ZZ"),
-                      QStringLiteral("Fin d'impression au code État."), QStringLiteral("to the state code"), false);
-    m_debutEqui = m_forme.champ(QStringLiteral("Label5"), QStringLiteral("txtDebutEqui"), 6, QStringLiteral("******"),
-                                QStringLiteral("Début d'impression au code Equip."), l.debutEqui, false);
-    m_finEqui = m_forme.champ(QStringLiteral("Label6"), QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
-                              QStringLiteral("Fin      d'impression au code Equip."), l.finEqui, false);
+    m_forme.champsCommuns(QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2,
+                          {QStringLiteral("Label1"), QStringLiteral("Code compagnie"), l.compagnie},
+                          {QStringLiteral("Label3"), QStringLiteral("Date du rapport"), l.date});
+    std::tie(m_peri, m_perf) = m_forme.plage({QStringLiteral("Label4"), l.periodes, l.periodesAnglais},
+                                             QStringLiteral("txtperi"), QStringLiteral("txtperf"), 6, l.entre);
+    m_debutEtat = m_forme.champ(QStringLiteral("txtDebutEtat"), 2, QStringLiteral("**"),
+                                {QStringLiteral("Label8"), QStringLiteral("Début d'impression au code État."),
+                                 QStringLiteral("Start printing with the state code")},
+                                false);
+    m_finEtat = m_forme.champ(QStringLiteral("txtFinEtat"), 2, QStringLiteral("ZZ"),
+                              {QStringLiteral("Label9"), QStringLiteral("Fin d'impression au code État."),
+                               QStringLiteral("to the state code")},
+                              false);
+    m_debutEqui = m_forme.champ(
+        QStringLiteral("txtDebutEqui"), 6, QStringLiteral("******"),
+        {QStringLiteral("Label5"), QStringLiteral("Début d'impression au code Equip."), l.debutEqui}, false);
+    m_finEqui = m_forme.champ(
+        QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
+        {QStringLiteral("Label6"), QStringLiteral("Fin      d'impression au code Equip."), l.finEqui}, false);
     m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
                     QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("Cancel")),
                     std::move(confirmer));

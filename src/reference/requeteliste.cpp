@@ -47,13 +47,13 @@ void FormeRequete::ligne(const QString& labelName, const QString& text, QWidget*
 void FormeRequete::champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
                                  const QString& englishCompagnie, const QString& englishDate)
 {
-    champsCommuns(compagnieName, nomName, longueur, englishCompagnie, englishDate,
-                  {QStringLiteral("lblcocomp"), QStringLiteral("lbldate"), QStringLiteral("Code Compagnie: "),
-                   QStringLiteral("Date du rapport:")});
+    champsCommuns(compagnieName, nomName, longueur,
+                  {QStringLiteral("lblcocomp"), QStringLiteral("Code Compagnie: "), englishCompagnie},
+                  {QStringLiteral("lbldate"), QStringLiteral("Date du rapport:"), englishDate});
 }
 
 void FormeRequete::champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
-                                 const QString& englishCompagnie, const QString& englishDate, const Libelles& libelles)
+                                 const Libelle& libelleCompagnie, const Libelle& libelleDate)
 {
     m_compagnie = new QLineEdit(m_screen);
     m_compagnie->setObjectName(compagnieName);
@@ -68,14 +68,20 @@ void FormeRequete::champsCommuns(const QString& compagnieName, const QString& no
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_compagnie);
     layout->addWidget(nom, 1);
-    ligne(libelles.compagnie, texte(libelles.francaisCompagnie, englishCompagnie), rangee);
+    ligne(libelleCompagnie.name, texte(libelleCompagnie.french, libelleCompagnie.english), rangee);
 
     auto* date = new QLineEdit(m_screen);
     date->setObjectName(QStringLiteral("txtdate"));
     preparerDateRapport(date, m_context.desktop.today());
     date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")) + 12);
-    ligne(libelles.date, texte(libelles.francaisDate, englishDate), date);
+    ligne(libelleDate.name, texte(libelleDate.french, libelleDate.english), date);
     lierChampsRapport(m_context, *m_checks, m_compagnie, nom, date);
+}
+
+QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const QString& french,
+                               const QString& english, bool majuscules)
+{
+    return champ(name, longueur, valeur, {QStringLiteral("lbl") + name.mid(3), french, english}, majuscules);
 }
 
 QLineEdit* FormeRequete::nouveauChamp(const QString& name, int longueur, const QString& valeur)
@@ -88,29 +94,18 @@ QLineEdit* FormeRequete::nouveauChamp(const QString& name, int longueur, const Q
     return field;
 }
 
-QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const QString& french,
-                               const QString& english, bool majuscules)
+QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const Libelle& libelle,
+                               bool majuscules)
 {
     QLineEdit* field = nouveauChamp(name, longueur, valeur);
     if (majuscules)
         MajusculesEnSaisie(field);
-    ligne(QStringLiteral("lbl") + name.mid(3), texte(french, english), field);
+    ligne(libelle.name, texte(libelle.french, libelle.english), field);
     return field;
 }
 
-QLineEdit* FormeRequete::champ(const QString& labelName, const QString& name, int longueur, const QString& valeur,
-                               const QString& french, const QString& english, bool majuscules)
-{
-    QLineEdit* field = nouveauChamp(name, longueur, valeur);
-    if (majuscules)
-        MajusculesEnSaisie(field);
-    ligne(labelName, texte(french, english), field);
-    return field;
-}
-
-std::pair<QLineEdit*, QLineEdit*> FormeRequete::plage(const QString& labelName, const QString& premier,
-                                                      const QString& dernier, int longueur, const QString& entre,
-                                                      const QString& french, const QString& english)
+std::pair<QLineEdit*, QLineEdit*> FormeRequete::plage(const Libelle& libelle, const QString& premier,
+                                                      const QString& dernier, int longueur, const QString& entre)
 {
     auto* rangee = new QWidget(m_screen);
     auto* layout = new QHBoxLayout(rangee);
@@ -121,7 +116,7 @@ std::pair<QLineEdit*, QLineEdit*> FormeRequete::plage(const QString& labelName, 
     layout->addWidget(new QLabel(entre, rangee));
     layout->addWidget(fin);
     layout->addStretch();
-    ligne(labelName, texte(french, english), rangee);
+    ligne(libelle.name, texte(libelle.french, libelle.english), rangee);
     return {debut, fin};
 }
 

@@ -117,11 +117,12 @@ int runProgram(int argc, char** argv)
     });
     startup.start();
     const int code = app->exec();
-    // What this program left in the work tables is of no use to anyone now.
+    // A register left unposted is of no use to anyone once its program is gone.
     try {
         store::Connection connection(database);
         period::releaseWorkSession(connection, context.workSession);
     } catch (const store::Error&) {
+        // Out of reach now: the rows stay, read by no other program.
     }
     return code;
 }

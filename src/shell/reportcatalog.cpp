@@ -1,6 +1,7 @@
 #include "shell/reportcatalog.h"
 
 #include "period/iftareports.h"
+#include "period/registrereports.h"
 #include "reference/listingreports.h"
 #include "tripsheets/enveloppereport.h"
 
@@ -12,6 +13,8 @@ const std::vector<store::report::Definition>& catalog()
         std::vector<store::report::Definition> all = reference::listingReports();
         all.push_back(tripsheets::enveloppeReport());
         all.insert(all.end(), period::periodReports().begin(), period::periodReports().end());
+        for (const store::report::Definition& report : period::registreReports())
+            all.push_back(report);
         return all;
     }();
     return reports;
