@@ -3,6 +3,7 @@
 #include "period/iftareports.h"
 #include "period/periodinput.h"
 #include "period/worksession.h"
+#include "postedrows.h"
 #include "report/reportpainter.h"
 #include "testapp.h"
 
@@ -15,22 +16,8 @@ using store::Connection;
 
 namespace {
 
-// A posted total as "company|unit|jurisdiction|period|fuel|km".
-void post(Connection& c, const QString& spec)
-{
-    const QStringList f = spec.split(QLatin1Char('|'));
-    c.exec("INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) VALUES (?, ?, ?, ?, ?, ?)",
-           {f[0], f[1], f[2], f[3].toInt(), f[4].toDouble(), f[5].toDouble()});
-}
-
-// A posted purchase as "company|unit|jurisdiction|period|supplier|trip sheet|invoice|date|place|quantity".
-void buy(Connection& c, const QString& spec)
-{
-    const QStringList f = spec.split(QLatin1Char('|'));
-    c.exec("INSERT INTO ltfuel (elcomp, elcoeq, elprov, elperi, elfour, elnume, elnufa, eldtfa, ellieu, elquan) "
-           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-           {f[0], f[1], f[2], f[3].toInt(), f[4], f[5].toInt(), f[6], f[7], f[8], f[9].toDouble()});
-}
+using testdb::postPurchase;
+using testdb::postTotal;
 
 IftaRequest selection(const QString& first = "202401", const QString& last = "202403")
 {
@@ -91,8 +78,8 @@ private slots:
         QFETCH(QString, engine);
         const store::DbConfig db = testdb::fresh(engine);
         Connection c(db);
-        post(c, "TR|T1|QC|202402|300|1000");
-        post(c, "TR|T1|ON|202402|700|1503");
+        postTotal(c, "TR|T1|QC|202402|300|1000");
+        postTotal(c, "TR|T1|ON|202402|700|1503");
         c.exec("UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = 'QC'", {0.15, 0.05});
         c.exec("UPDATE ltetat SET ettxfc = ?, ettxfa = 0 WHERE etcode = 'ON'", {0.1});
         const WorkSession session = newWorkSession();
@@ -141,14 +128,14 @@ private slots:
         QFETCH(QString, engine);
         const store::DbConfig db = testdb::fresh(engine);
         Connection c(db);
-        buy(c, "TR|T2|QC|202401|ESSO|12|F-1|2024-01-05|RIMOUSKI|100");
-        buy(c, "TR|T2|QC|202401|ESSO|12|F-1|2024-01-05|RIMOUSKI|50");
-        buy(c, "TR|T1|QC|202403|SHELL|14|F-9|2024-03-01|LEVIS|20.5");
-        buy(c, "TR|T1|QC|202402|SHELL|13|F-7|2024-02-01|LEVIS|10");
-        buy(c, "TR|T1|NY|202402|MOBIL|13|77|2024-02-02|ALBANY|40");
-        buy(c, "TR|T1|QC|202404|ESSO|15|F-2|2024-04-01|RIMOUSKI|999"); // a later period
-        buy(c, "XY|T1|QC|202402|ESSO|3|F-3|2024-02-01|RIMOUSKI|999");  // another company
-        buy(c, "TR|T1|XX|202402|ESSO|13|F-4|2024-02-01|NOWHERE|999");  // no such jurisdiction
+        postPurchase(c, "TR|T2|QC|202401|ESSO|12|F-1|2024-01-05|RIMOUSKI|100");
+        postPurchase(c, "TR|T2|QC|202401|ESSO|12|F-1|2024-01-05|RIMOUSKI|50");
+        postPurchase(c, "TR|T1|QC|202403|SHELL|14|F-9|2024-03-01|LEVIS|20.5");
+        postPurchase(c, "TR|T1|QC|202402|SHELL|13|F-7|2024-02-01|LEVIS|10");
+        postPurchase(c, "TR|T1|NY|202402|MOBIL|13|77|2024-02-02|ALBANY|40");
+        postPurchase(c, "TR|T1|QC|202404|ESSO|15|F-2|2024-04-01|RIMOUSKI|999"); // a later period
+        postPurchase(c, "XY|T1|QC|202402|ESSO|3|F-3|2024-02-01|RIMOUSKI|999");  // another company
+        postPurchase(c, "TR|T1|XX|202402|ESSO|13|F-4|2024-02-01|NOWHERE|999");  // no such jurisdiction
         const Result result = run(c, achatsCarbReport().command, achatsCarbValues(selection()));
         QCOMPARE(groups(result, {"elcoeq", "elnume", "elnufa", "TotalQuant"}, {"GrandToalQuant"}),
                  (QStringList{"NY NEW YORK: T1 13 77 40 | 40",
@@ -175,12 +162,12 @@ private slots:
         QFETCH(QString, engine);
         const store::DbConfig db = testdb::fresh(engine);
         Connection c(db);
-        post(c, "TR|T1|QC|202403|80|800");
-        post(c, "TR|T1|QC|202404|70|700");
-        post(c, "TR|T2|QC|202404|10|100");
-        post(c, "TR|T1|ON|202404|30|300");
-        post(c, "XY|T1|QC|202404|999|999"); // another company
-        post(c, "TR|T1|QC|202405|999|999"); // a later period
+        postTotal(c, "TR|T1|QC|202403|80|800");
+        postTotal(c, "TR|T1|QC|202404|70|700");
+        postTotal(c, "TR|T2|QC|202404|10|100");
+        postTotal(c, "TR|T1|ON|202404|30|300");
+        postTotal(c, "XY|T1|QC|202404|999|999"); // another company
+        postTotal(c, "TR|T1|QC|202405|999|999"); // a later period
         const Result result = run(c, milEquipReport().command, milEquipValues(selection("202403", "202404")));
         QCOMPARE(groups(result, {"kmcoeq", "TotalDistance", "TotalFuel"}, {"TotalDist", "TotalEssence"}),
                  (QStringList{"ON ONTARIO: T1 300 30 | 300 30", "QC QUEBEC: T1 1500 150, T2 100 10 | 1600 160"}));
