@@ -2,6 +2,7 @@
 #include "period/frmrapachatscarb.h"
 #include "period/frmrapfueltaxes.h"
 #include "period/frmrapmilequip.h"
+#include "screendriver.h"
 #include "testapp.h"
 
 #include <QApplication>
@@ -67,12 +68,6 @@ void type(QWidget* screen, const QString& name, const QString& text)
 
 void confirm(QWidget* screen) { QTest::mouseClick(screen->findChild<QPushButton*>("cmdConfirmer"), Qt::LeftButton); }
 
-bool closed(const QPointer<QWidget>& window)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !window || !window->isVisible();
-}
-
 // The texts of a report's fields at that left edge (twips from the page's edge), in page order.
 QStringList column(const ReportWindow* report, int left)
 {
@@ -104,7 +99,7 @@ private slots:
         type(screen, "txtperi", "202401");
         type(screen, "txtperf", "202403");
         confirm(screen);
-        QVERIFY(closed(guard));
+        QVERIFY(drive::closed(guard));
         QCOMPARE(f.reports().size(), 1);
         ReportWindow* totals = f.report("FuelTaxesEntReport");
         QVERIFY(totals);
@@ -113,14 +108,14 @@ private slots:
 
         QPointer<QWidget> first(totals);
         totals->close();
-        QVERIFY(closed(first));
+        QVERIFY(drive::closed(first));
         ReportWindow* lines = f.report("FuelTaxesReport");
         QVERIFY(lines);
         QCOMPARE(column(lines, 0), (QStringList{"QUEBEC", "QUEBEC (surtaxe)"}));
         QCOMPARE(column(lines, 8504), (QStringList{"15,00\u00a0$", "20,00\u00a0$", "35,00\u00a0$"}));
         QPointer<QWidget> second(lines);
         lines->close();
-        QVERIFY(closed(second));
+        QVERIFY(drive::closed(second));
         QVERIFY(f.reports().isEmpty());
         QVERIFY(f.app.desktop.boxes.isEmpty());
     }
