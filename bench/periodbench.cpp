@@ -1,17 +1,20 @@
 // How long the period close takes: a register requested and posted over
 // 100,000 trip-sheet lines of a few hundred units in one period, and the IFTA
-// return over 1,000,000 posted totals. SQLite in a temporary file; PostgreSQL
+// return over 1,000,000 posted totals, its two reports to PDF, and the mileage
+// and purchases reports to PDF. SQLite in a temporary file; PostgreSQL
 // too when TORVA_BENCH_PG holds a server location, in a database of its own
 // that is dropped afterwards.
 //   build/bench/periodbench [lines] [posted rows]
 #include "period/ifta.h"
+#include "period/iftareports.h"
 #include "period/posting.h"
 #include "period/registre.h"
 #include "period/worksession.h"
+#include "report/reportpainter.h"
 #include "store/schemaupgrade.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <ctime>
@@ -83,6 +86,23 @@ private:
     std::clock_t m_cpu;
 };
 
+report::PrintContext printContext(const QString& title)
+{
+    return {title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada), QString()};
+}
+
+// Lays the document out and writes it, with the time of each step.
+QString toPdf(const std::function<report::Document()>& layOut, const QString& file)
+{
+    Stopwatch clock;
+    const report::Document document = layOut();
+    const QString laidOut = clock.lap();
+    report::writePdf(document, file);
+    return QStringLiteral("%1 page(s), read and laid out %2, written %3")
+        .arg(document.pages.size())
+        .arg(laidOut, clock.lap());
+}
+
 void run(const DbConfig& config, const QString& engine, int lines, int posted)
 {
     QTextStream out(stdout);
@@ -119,13 +139,38 @@ void run(const DbConfig& config, const QString& engine, int lines, int posted)
     period::computeIfta(c, session, {"IF", "200001", "209912"});
     out << "  the same again, replacing the first: " << clock.lap() << "\n";
     out.flush();
+
+    QTemporaryDir dir;
+    const period::IftaRequest all{"IF", "200001", "209912"};
+    out << "  the two IFTA reports to PDF: "
+        << toPdf([&] { return period::iftaDocument(config, session, all, printContext(period::titreFuelTaxes(all))); },
+                 dir.filePath(QStringLiteral("ifta.pdf")))
+        << "\n";
+    const auto report = [&](const report::Definition& definition, const QVariantList& values) {
+        return toPdf(
+            [&] {
+                return report::paginate(definition.layout, report::run(c, definition.command, values),
+                                        printContext(period::titrePeriodes(all)));
+            },
+            dir.filePath(definition.layout.name + QStringLiteral(".pdf")));
+    };
+    out << "  mileage report over " << posted
+        << " posted rows to PDF: " << report(period::milEquipReport(), period::milEquipValues(all)) << "\n";
+    const period::IftaRequest posting{"TR", "202403", "202403"};
+    out << "  purchases report of the posted register to PDF: "
+        << report(period::achatsCarbReport(), period::achatsCarbValues(posting)) << "\n";
+    period::releaseWorkSession(c, session);
+    out.flush();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The PDF needs fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const int posted = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000000;
     QTemporaryDir dir;

@@ -26,7 +26,7 @@ FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& 
     screen->setAttribute(Qt::WA_DeleteOnClose);
     // No check stands between the user and the way out.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
-    QObject::connect(escape, &QShortcut::activated, screen, &QWidget::close);
+    QObject::connect(escape, &QShortcut::activated, screen, [screen] { FermerForme(screen); });
 }
 
 QString FormeRequete::texte(const QString& french, const QString& english) const
@@ -84,18 +84,40 @@ QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString&
     return champ(name, longueur, valeur, {QStringLiteral("lbl") + name.mid(3), french, english}, majuscules);
 }
 
-QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const Libelle& libelle,
-                               bool majuscules)
+QLineEdit* FormeRequete::nouveauChamp(const QString& name, int longueur, const QString& valeur)
 {
     auto* field = new QLineEdit(m_screen);
     field->setObjectName(name);
     field->setMaxLength(longueur);
-    if (majuscules)
-        MajusculesEnSaisie(field);
     field->setText(valeur);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
+    return field;
+}
+
+QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const Libelle& libelle,
+                               bool majuscules)
+{
+    QLineEdit* field = nouveauChamp(name, longueur, valeur);
+    if (majuscules)
+        MajusculesEnSaisie(field);
     ligne(libelle.name, texte(libelle.french, libelle.english), field);
     return field;
+}
+
+std::pair<QLineEdit*, QLineEdit*> FormeRequete::plage(const Libelle& libelle, const QString& premier,
+                                                      const QString& dernier, int longueur, const QString& entre)
+{
+    auto* rangee = new QWidget(m_screen);
+    auto* layout = new QHBoxLayout(rangee);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QLineEdit* debut = nouveauChamp(premier, longueur, QString());
+    QLineEdit* fin = nouveauChamp(dernier, longueur, QString());
+    layout->addWidget(debut);
+    layout->addWidget(new QLabel(entre, rangee));
+    layout->addWidget(fin);
+    layout->addStretch();
+    ligne(libelle.name, texte(libelle.french, libelle.english), rangee);
+    return {debut, fin};
 }
 
 QComboBox* FormeRequete::liste(const QString& name, const QStringList& choix, int courant, const QString& french,
@@ -148,7 +170,7 @@ void FormeRequete::boutons(const QString& confirmer, const QString& confirmerTex
     row->addWidget(cancel);
     m_grid->addLayout(row, m_grid->rowCount(), 0, 1, 2);
     m_checks->onClick(ok, std::move(action));
-    m_checks->onClick(cancel, [screen = m_screen] { screen->close(); });
+    m_checks->onClick(cancel, [screen = m_screen] { FermerForme(screen); });
     m_screen->setFixedSize(m_screen->sizeHint());
 }
 

@@ -51,6 +51,10 @@ public:
                      const QString& english, bool majuscules = true);
     QLineEdit* champ(const QString& name, int longueur, const QString& valeur, const Libelle& libelle,
                      bool majuscules = true);
+    // Two fields on one row with a text between them (a range of periods),
+    // both empty and kept as typed.
+    std::pair<QLineEdit*, QLineEdit*> plage(const Libelle& libelle, const QString& premier, const QString& dernier,
+                                            int longueur, const QString& entre);
     QComboBox* liste(const QString& name, const QStringList& choix, int courant, const QString& french,
                      const QString& english);
     // A range of driver numbers as whole numbers; when a bound is not one,
@@ -62,6 +66,7 @@ public:
 
 private:
     void ligne(const QString& labelName, const QString& text, QWidget* field);
+    QLineEdit* nouveauChamp(const QString& name, int longueur, const QString& valeur);
     std::optional<qlonglong> numeroChauffeur(QLineEdit* field);
 
     AppContext& m_context;

@@ -1,6 +1,9 @@
 #include "shell/screencatalog.h"
 
 #include "period/frmimprregistre.h"
+#include "period/frmrapachatscarb.h"
+#include "period/frmrapfueltaxes.h"
+#include "period/frmrapmilequip.h"
 #include "reference/frmequipt.h"
 #include "reference/frmltchau.h"
 #include "reference/frmltcomp.h"
@@ -47,9 +50,17 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(
         QStringLiteral("mnuEnveloppeMaintenanceType"),
         {Kind::NewChild, 5865, 9135, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfuty(context); }});
-    c.insert(QStringLiteral("mnuEnveloppeRapportsMillage"), {Kind::NewChild, 5700, 6975, {}});
-    c.insert(QStringLiteral("mnuEnveloppeRapportsAchat"), {Kind::Shared, 0, 0, {}});
-    c.insert(QStringLiteral("mnuEnveloppeRapportsFuel"), {Kind::Shared, 0, 0, {}});
+    c.insert(QStringLiteral("mnuEnveloppeRapportsMillage"),
+             // Sized by its fields: the request frame is wider than the first
+             // program's window, which would cut its buttons off.
+             {Kind::NewChild, 0, 0,
+              [](AppContext& context, QWidget* main) -> QWidget* { return new frmRapMilEquip(context, main); }});
+    c.insert(QStringLiteral("mnuEnveloppeRapportsAchat"),
+             {Kind::Shared, 0, 0,
+              [](AppContext& context, QWidget* main) -> QWidget* { return new frmRapAchatsCarb(context, main); }});
+    c.insert(QStringLiteral("mnuEnveloppeRapportsFuel"),
+             {Kind::Shared, 0, 0,
+              [](AppContext& context, QWidget* main) -> QWidget* { return new frmRapFuelTaxes(context, main); }});
     c.insert(
         QStringLiteral("mnuFournisseursFournisseursGestion"),
         {Kind::NewChild, 6285, 9255, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfour(context); }});

@@ -73,4 +73,10 @@ QString state(QWidget* screen)
     return s;
 }
 
+bool closed(const QPointer<QWidget>& window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !window || !window->isVisible();
+}
+
 } // namespace drive

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
@@ -19,6 +20,9 @@ void click(QWidget* screen, const QString& name);
 // Clicks into the field, selects what it holds and types the text over it.
 void type(QWidget* screen, const QString& name, const QString& text);
 QWidget* focus();
+// Whether a window closed on its own is gone or hidden, once the deletions
+// waiting in the event queue have run.
+bool closed(const QPointer<QWidget>& window);
 // Requete, the criterion typed into the field (none when the field is
 // empty), Lancer.
 void query(QWidget* screen, const QString& field = {}, const QString& criterion = {});

@@ -1,6 +1,7 @@
 #include "testapp.h"
 
 #include "app/banner.h"
+#include "period/worksession.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -16,6 +17,7 @@ TestApp::TestApp(const QString& engine, const QString& language)
 {
     context.state.LangueUsager = language;
     context.state.UsagerUnique = true;
+    context.workSession = period::newWorkSession();
     remplirBannieres(context.state, context.settings, context.programFolder);
 }
 

@@ -93,12 +93,6 @@ QStringList printedRows(const ReportWindow* report)
     return rows;
 }
 
-bool closed(const QPointer<QWidget>& window)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !window || !window->isVisible();
-}
-
 } // namespace
 
 class TestFrmImprRegistre : public QObject {
@@ -149,7 +143,7 @@ private slots:
         // Annuler changes nothing.
         QPointer<QWidget> guard(screen);
         drive::click(screen, "cmdAnnuler");
-        QVERIFY(closed(guard));
+        QVERIFY(drive::closed(guard));
         QCOMPARE(f.count("SELECT COUNT(*) FROM ltfute"), 0);
         QVERIFY(f.app.desktop.boxes.isEmpty());
     }
@@ -236,7 +230,7 @@ private slots:
         QVERIFY(screen);
         QPointer<QWidget> guard(screen);
         f.confirm(screen, "202403");
-        QVERIFY(closed(guard));
+        QVERIFY(drive::closed(guard));
         QVERIFY(f.app.desktop.boxes.isEmpty());
 
         // The selection outlives the screen.

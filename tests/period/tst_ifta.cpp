@@ -2,6 +2,7 @@
 #include "period/periodinput.h"
 #include "period/rounding.h"
 #include "period/worksession.h"
+#include "postedrows.h"
 #include "testdatabase.h"
 
 #include <QSqlRecord>
@@ -12,13 +13,7 @@ using store::Connection;
 
 namespace {
 
-// A posted total as "company|unit|jurisdiction|period|fuel|km".
-void post(Connection& c, const QString& spec)
-{
-    const QStringList f = spec.split(QLatin1Char('|'));
-    c.exec("INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) VALUES (?, ?, ?, ?, ?, ?)",
-           {f[0], f[1], f[2], f[3].toInt(), f[4].toDouble(), f[5].toDouble()});
-}
+using testdb::postTotal;
 
 // Rates as "code|fuel tax|surtax".
 void setRates(Connection& c, const QStringList& specs)
@@ -149,9 +144,9 @@ private slots:
         QFETCH(QStringList, lines);
         Connection connection(testdb::fresh(engine));
         for (const QString& spec : posted)
-            post(connection, spec);
-        post(connection, "TR|T1|QC|202404|999|999"); // outside the periods
-        post(connection, "XY|T1|QC|202402|999|999"); // another company
+            postTotal(connection, spec);
+        postTotal(connection, "TR|T1|QC|202404|999|999"); // outside the periods
+        postTotal(connection, "XY|T1|QC|202402|999|999"); // another company
         setRates(connection, rates);
         const WorkSession session = newWorkSession();
         const IftaResult result = computeIfta(connection, session, quarter(firstState, lastState));
@@ -201,12 +196,12 @@ private slots:
         QFETCH(QString, english);
         Connection c(testdb::fresh(engine));
         setRates(c, {"QC|0.2|0.1"});
-        post(c, "XY|T1|QC|202402|300|1000");
+        postTotal(c, "XY|T1|QC|202402|300|1000");
         const WorkSession session = newWorkSession();
         computeIfta(c, session, {"XY", "202401", "202403"});
         const QStringList before = storedLines(c, session);
         for (const QString& spec : posted)
-            post(c, spec);
+            postTotal(c, spec);
         try {
             computeIfta(c, session, {"TR", firstPeriod, "202403"});
             QFAIL("refused computation went through");
@@ -227,8 +222,8 @@ private slots:
         Connection one(config);
         Connection two(config);
         setRates(one, {"QC|0.2|0", "ON|0.1|0"});
-        post(one, "TR|T1|QC|202402|300|1000");
-        post(one, "XY|T1|ON|202402|100|1000");
+        postTotal(one, "TR|T1|QC|202402|300|1000");
+        postTotal(one, "XY|T1|ON|202402|100|1000");
         const WorkSession a = newWorkSession();
         const WorkSession b = newWorkSession();
         computeIfta(one, a, {"TR", "202401", "202403"});

@@ -3,6 +3,7 @@
 #include "reference/frmimprequipt.h"
 #include "reference/frmimpretat.h"
 #include "reference/frmimprfournisseur.h"
+#include "screendriver.h"
 #include "testapp.h"
 
 #include <QApplication>
@@ -54,13 +55,6 @@ T* child(QWidget* screen, const QString& name)
     return screen->findChild<T*>(name);
 }
 
-// Deleted windows are gone once their deletion has been processed.
-bool closed(const QPointer<QWidget>& window)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !window || !window->isVisible();
-}
-
 QStringList detailTexts(const ReportWindow* report, int left)
 {
     QStringList texts;
@@ -101,7 +95,7 @@ private slots:
         child(screen, "txtDebutCode")->setText("qc");
         QCOMPARE(child(screen, "txtDebutCode")->text(), QString("QC"));
         QTest::mouseClick(child<QPushButton>(screen, "cmdConfirmer"), Qt::LeftButton);
-        QVERIFY(closed(guard));
+        QVERIFY(drive::closed(guard));
         QCOMPARE(f.reports().size(), 1);
         ReportWindow* report = f.reports().first();
         QCOMPARE(report->objectName(), QString("EtatReport"));
@@ -200,7 +194,7 @@ private slots:
 
         QPointer<QWidget> guard(screen);
         QTest::keyClick(company, Qt::Key_Escape);
-        QVERIFY(closed(guard));
+        QVERIFY(drive::closed(guard));
 
         // The close box, while the date holds the focus.
         auto* other = f.open<frmImprEquipt>(ouvrirImprEquipt, "frmImprEquipt");
@@ -211,7 +205,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child(other, "txtdate"));
         QPointer<QWidget> otherGuard(other);
         QVERIFY(other->close());
-        QVERIFY(closed(otherGuard));
+        QVERIFY(drive::closed(otherGuard));
         QVERIFY(f.reports().isEmpty());
     }
 
@@ -274,7 +268,7 @@ private slots:
         QCOMPARE(f.app.desktop.boxes.first().text, QString("Veuillez choisir le type de rapport désiré"));
         QCOMPARE(f.app.desktop.boxes.first().title, QString("Erreur création rapport"));
         QCOMPARE(f.app.desktop.boxes.first().icon, QMessageBox::Warning);
-        QVERIFY(closed(guard));
+        QVERIFY(drive::closed(guard));
         QVERIFY(f.reports().isEmpty());
 
         screen = f.open<frmImprFournisseur>(ouvrirImprFournisseur, "frmImprFournisseur");

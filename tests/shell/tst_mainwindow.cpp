@@ -128,6 +128,32 @@ private slots:
         QTRY_COMPARE(main.fenetres("mnuDispatchDispatch").size(), 1);
     }
 
+    // The return and purchases requests are one window each; the mileage
+    // request opens a frame per click, and leaving it takes the frame along.
+    void periodReportRequests()
+    {
+        TestApp app;
+        frmGo2 main(app.context);
+        main.show();
+        for (const char* name : {"mnuEnveloppeRapportsFuel", "mnuEnveloppeRapportsAchat"}) {
+            entry(main, name)->trigger();
+            entry(main, name)->trigger();
+            const QList<QWidget*> windows = main.fenetres(name);
+            QCOMPARE(windows.size(), 1);
+            QVERIFY(windows[0]->isVisible() && windows[0]->isWindow());
+        }
+        QCOMPARE(main.fenetres("mnuEnveloppeRapportsFuel")[0]->objectName(), QString("frmRapFuelTaxes"));
+        QCOMPARE(main.fenetres("mnuEnveloppeRapportsAchat")[0]->objectName(), QString("frmRapAchatsCarb"));
+        entry(main, "mnuEnveloppeRapportsMillage")->trigger();
+        entry(main, "mnuEnveloppeRapportsMillage")->trigger();
+        const QList<QWidget*> mileage = main.fenetres("mnuEnveloppeRapportsMillage");
+        QCOMPARE(mileage.size(), 2);
+        QCOMPARE(mileage[0]->objectName(), QString("frmRapMilEquip"));
+        QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
+        QTest::mouseClick(mileage[0]->findChild<QPushButton*>("cmdAnnuler"), Qt::LeftButton);
+        QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 1);
+    }
+
     void aboutBoxIsSharedAndHides_data()
     {
         QTest::addColumn<int>("key");

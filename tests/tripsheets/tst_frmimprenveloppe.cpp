@@ -1,4 +1,5 @@
 #include "app/reportwindow.h"
+#include "screendriver.h"
 #include "testapp.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/frmimprenveloppe.h"
@@ -46,12 +47,6 @@ struct Fixture {
 QLineEdit* field(QWidget* screen, const char* name) { return screen->findChild<QLineEdit*>(name); }
 QPushButton* button(QWidget* screen, const char* name) { return screen->findChild<QPushButton*>(name); }
 
-bool closed(const QPointer<QWidget>& window)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return !window || !window->isVisible();
-}
-
 } // namespace
 
 class TestFrmImprEnveloppe : public QObject {
@@ -94,7 +89,7 @@ private slots:
 
         QPointer<QWidget> guard(screen);
         QTest::mouseClick(button(screen, "cmdConfirmer"), Qt::LeftButton);
-        QVERIFY(closed(guard));
+        QVERIFY(drive::closed(guard));
         QVERIFY(f.app.desktop.boxes.isEmpty());
         QCOMPARE(f.reports().size(), 1);
         ReportWindow* report = f.reports().first();
@@ -199,7 +194,7 @@ private slots:
 
         QPointer<QWidget> guard(screen);
         QTest::mouseClick(button(screen, "cmdCancel"), Qt::LeftButton);
-        QVERIFY(closed(guard));
+        QVERIFY(drive::closed(guard));
         QVERIFY(f.reports().isEmpty());
         QVERIFY(f.app.desktop.boxes.isEmpty());
     }

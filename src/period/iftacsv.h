@@ -1,0 +1,14 @@
+#pragma once
+
+#include "period/ifta.h"
+
+#include <QByteArray>
+
+namespace period {
+
+// The result lines as CSV, UTF-8: a header row with the columns of t_res, then
+// one row per line in their order; numbers as stored, with a point as decimal
+// mark and no grouping; an empty column stays empty.
+QByteArray iftaCsv(const std::vector<IftaLine>& lines);
+
+} // namespace period

@@ -1,0 +1,310 @@
+#include "period/iftareports.h"
+
+#include "period/periodinput.h"
+#include "store/schema.h"
+
+namespace period {
+
+using namespace store::report;
+using store::ColumnType;
+
+namespace {
+
+const std::vector<Parameter> kSession = {{QStringLiteral("Session"), ColumnType::Integer}};
+
+// The layout of one column of the return: its letter, its heading of up to
+// three lines with a rule under it, its detail field and, for some, its total.
+struct Colonne {
+    const char* lettre;
+    int gaucheLettre;
+    QStringList entete;
+    int gaucheEntete;
+    int largeurEntete;
+    QString champ;
+    int gaucheChamp;
+    int largeurChamp;
+    NumberFormat format = NumberFormat::None;
+    QString total = {};
+    Qt::Alignment alignement = Qt::AlignLeft;
+};
+
+constexpr int kLigne = 240;
+constexpr int kHautEntete = 288;
+constexpr int kRegleEntete = kHautEntete + 3 * kLigne + 48;
+constexpr int kHautTotal = 72;
+
+const std::vector<Colonne>& colonnesFuelTaxes()
+{
+    static const std::vector<Colonne> colonnes = {
+        {"F", 864, {QStringLiteral("État")}, 0, 2010, QStringLiteral("etat"), 0, 2016},
+        {"H",
+         2304,
+         {QStringLiteral("Kilomètres"), QStringLiteral("parcourus")},
+         2016,
+         1020,
+         QStringLiteral("kmparc"),
+         2016,
+         1020,
+         NumberFormat::Whole,
+         QStringLiteral("Aggregate1")},
+        {"I",
+         3456,
+         {QStringLiteral("Kilomètres"), QStringLiteral("taxables")},
+         3168,
+         1005,
+         QStringLiteral("kmtaxa"),
+         3168,
+         1005,
+         NumberFormat::Whole,
+         QStringLiteral("Aggregate2")},
+        {"J", 4464, {QStringLiteral("Km/L")}, 4320, 570, QStringLiteral("taux"), 4320, 435, NumberFormat::TwoDecimals},
+        {"K",
+         5184,
+         {QStringLiteral("Litres de"), QStringLiteral("carburant"), QStringLiteral("taxable")},
+         4896,
+         870,
+         QStringLiteral("fueltx"),
+         4896,
+         870,
+         NumberFormat::Whole,
+         QStringLiteral("Aggregate7")},
+        {"L",
+         6192,
+         {QStringLiteral("Carburant"), QStringLiteral("dont taxe"), QStringLiteral("déjà payée")},
+         5904,
+         1005,
+         QStringLiteral("fuelpa"),
+         5904,
+         855,
+         NumberFormat::Whole,
+         QStringLiteral("Aggregate8")},
+        {"M",
+         7200,
+         {QStringLiteral("Somme"), QStringLiteral("partielle")},
+         6912,
+         870,
+         QStringLiteral("sumpar"),
+         6912,
+         855,
+         NumberFormat::Whole,
+         QStringLiteral("Aggregate9")},
+        {"N", 7920, {QStringLiteral("Taux"), QStringLiteral("taxe")}, 7776, 435, QStringLiteral("tauxtx"), 7776, 576},
+        {"O",
+         8640,
+         {QStringLiteral("Montant"), QStringLiteral("total")},
+         8352,
+         870,
+         QStringLiteral("montto"),
+         8504,
+         855,
+         NumberFormat::Amount,
+         QStringLiteral("Aggregate6"),
+         Qt::AlignRight},
+    };
+    return colonnes;
+}
+
+Definition fuelTaxesEnt()
+{
+    Command command{QStringLiteral("RapFuelTaxesEnt"),
+                    QStringLiteral("SELECT SUM(kmdist) AS Tot_Dist, SUM(kmfuel) AS Tot_Fuel, "
+                                   "SUM(kmdist) / NULLIF(SUM(kmfuel), 0) AS Consom FROM t_calcul WHERE %1 = ?")
+                        .arg(store::kWorkSession),
+                    kSession, std::nullopt};
+    std::vector<Control> lignes;
+    const char* libelles[] = {"Distance totale parcourue:", "Total fuel acheté:", "Consomation moyenne:"};
+    const char* champs[] = {"Tot_Dist", "Tot_Fuel", "Consom"};
+    const char* lettres[] = {"C", "D", "E"};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 432 * i;
+        lignes.push_back(label(QString::fromUtf8(libelles[i]), 0, 2448).at(top));
+        lignes.push_back(field(QString::fromLatin1(champs[i]), 2592, 1440)
+                             .formatted(i == 2 ? NumberFormat::TwoDecimals : NumberFormat::None)
+                             .at(top));
+        lignes.push_back(label(QString::fromLatin1(lettres[i]), 4176, 285).at(top));
+    }
+    Layout layout =
+        layoutOf("FuelTaxesEntReport", "Rapport I.F.T.A.", command.name, 4461, {section(Band::Detail, lignes)}, false);
+    return {layout, command};
+}
+
+Definition fuelTaxes()
+{
+    // Aggregate3 to 5 repeat 7 to 9 and print nowhere; the command gives them all.
+    const char* sommes[] = {"kmparc", "kmtaxa", "fueltx", "fuelpa", "sumpar", "montpa", "fueltx", "fuelpa", "sumpar"};
+    Grouping grouping;
+    for (int i = 0; i < 9; ++i)
+        grouping.sums.push_back({QStringLiteral("Aggregate%1").arg(i + 1), QString::fromLatin1(sommes[i])});
+    Command command{QStringLiteral("GrandTotal1"),
+                    QStringLiteral("SELECT etat, kmparc, kmtaxa, taux, fueltx, fuelpa, sumpar, tauxtx, montpa, "
+                                   "montnul, montto FROM t_res WHERE %1 = ? ORDER BY rowkey")
+                        .arg(store::kWorkSession),
+                    kSession, grouping};
+
+    std::vector<Control> entete, detail, pied;
+    for (const Colonne& c : colonnesFuelTaxes()) {
+        entete.push_back(label(QString::fromLatin1(c.lettre), c.gaucheLettre, 285));
+        for (int ligne = 0; ligne < c.entete.size(); ++ligne)
+            entete.push_back(heading(c.entete[ligne], c.gaucheEntete, c.largeurEntete)
+                                 .aligned(Qt::AlignHCenter)
+                                 .at(kHautEntete + ligne * kLigne));
+        entete.push_back(rule(c.gaucheEntete, c.largeurEntete, kRegleEntete));
+        detail.push_back(field(c.champ, c.gaucheChamp, c.largeurChamp).formatted(c.format).aligned(c.alignement));
+        pied.push_back(rule(c.gaucheEntete, c.largeurEntete, 0));
+        if (!c.total.isEmpty())
+            pied.push_back(
+                field(c.total, c.gaucheChamp, c.largeurChamp).formatted(c.format).aligned(c.alignement).at(kHautTotal));
+    }
+    pied.push_back(heading(QStringLiteral("Total:"), 1296, 570).at(kHautTotal));
+    Layout layout = layoutOf(
+        "FuelTaxesReport", "Rapport I.F.T.A.", command.name, 9360,
+        {section(Band::ReportHeader, {title(QStringLiteral("Rapport Fuel Taxes (I.F.T.A.)"), 2448, 4455, 15.75),
+                                      label(QStringLiteral("entre les périodes:"), 2448, 1875).at(480),
+                                      label(QStringLiteral("%i"), 4320, 2595).at(480), printDate(7776)}),
+         section(Band::GroupHeader, entete), section(Band::Detail, detail), section(Band::GroupFooter, pied)});
+    return {layout, command};
+}
+
+// Ranges, then the periods as numbers, then the company.
+std::vector<Parameter> selectionParameters(const char* premier, const char* second)
+{
+    std::vector<Parameter> parameters;
+    for (const char* name : {premier, second})
+        for (const char* bound : {"Debut", "Fin"})
+            parameters.push_back({QString::fromLatin1(bound) + QString::fromLatin1(name), ColumnType::Text});
+    parameters.push_back({QStringLiteral("DebutPeriode"), ColumnType::Integer});
+    parameters.push_back({QStringLiteral("FinPeriode"), ColumnType::Integer});
+    parameters.push_back({QStringLiteral("Compagnie"), ColumnType::Text});
+    return parameters;
+}
+
+Definition achatsCarb()
+{
+    Command command{
+        QStringLiteral("ComRapAchatsCarb_Grouping"),
+        QStringLiteral("SELECT ltfuel.elprov, ltetat.etnome, ltfuel.elfour, ltfuel.elcoeq, ltfuel.elnume, "
+                       "ltfuel.elnufa, ltfuel.eldtfa, ltfuel.ellieu, SUM(ltfuel.elquan) AS TotalQuant FROM ltfuel, "
+                       "ltetat WHERE (ltfuel.elprov = ltetat.etcode) AND (ltfuel.elcoeq BETWEEN ? AND ?) AND "
+                       "(ltfuel.elprov BETWEEN ? AND ?) AND (ltfuel.elperi BETWEEN ? AND ?) AND (ltfuel.elcomp = ?) "
+                       "GROUP BY ltfuel.elprov, ltfuel.elfour, ltetat.etnome, ltfuel.elcoeq, ltfuel.elnume, "
+                       "ltfuel.elnufa, ltfuel.eldtfa, ltfuel.ellieu ORDER BY ltfuel.elprov, ltetat.etnome, "
+                       "ltfuel.elcoeq, ltfuel.eldtfa"),
+        selectionParameters("Equi", "Etat"),
+        Grouping{{QStringLiteral("elprov"), QStringLiteral("etnome")},
+                 {{QStringLiteral("GrandToalQuant"), QStringLiteral("TotalQuant")}}}};
+    Layout layout = layoutOf(
+        "AchatsCarbReport", "Rapport des achats carburant", command.name, 9216,
+        {section(Band::ReportHeader, {title(QStringLiteral("Rapport    Achats Carburant"), 2592, 4320, 15.75),
+                                      label(QStringLiteral("%i"), 2592, 3168).at(480), printDate(7776)}),
+         section(Band::GroupHeader,
+                 {field(QStringLiteral("elprov"), 0, 576).bolded(), field(QStringLiteral("etnome"), 576, 1440).bolded(),
+                  heading(QStringLiteral("Equip."), 0, 576).at(288),
+                  heading(QStringLiteral("Fournisseur"), 720, 1152).at(288),
+                  heading(QStringLiteral("No. Enveloppe"), 2016, 1290).at(288),
+                  heading(QStringLiteral("Date Facture"), 3456, 1290).at(288),
+                  heading(QStringLiteral("No. Facture"), 4896, 1290).at(288),
+                  heading(QStringLiteral("Lieu d'achat"), 6336, 1290).at(288),
+                  heading(QStringLiteral("Quantité"), 7776, 1440).at(288), rule(0, 9216, 576)}),
+         section(Band::Detail,
+                 {field(QStringLiteral("elcoeq"), 0, 576), field(QStringLiteral("elfour"), 720, 1008),
+                  field(QStringLiteral("elnume"), 2016, 1440), field(QStringLiteral("eldtfa"), 3456, 1440),
+                  field(QStringLiteral("elnufa"), 4896, 1440), field(QStringLiteral("ellieu"), 6336, 1440),
+                  field(QStringLiteral("TotalQuant"), 7776, 1440)}),
+         section(Band::GroupFooter, {rule(7200, 2016, 0), heading(QStringLiteral("Total:"), 7200, 570).at(48),
+                                     field(QStringLiteral("GrandToalQuant"), 7776, 1440).at(48)})});
+    return {layout, command};
+}
+
+Definition milEquip()
+{
+    Command command{QStringLiteral("ComRapMilEquip_Grouping"),
+                    QStringLiteral("SELECT kmetat, kmcoeq, SUM(kmdist) AS TotalDistance, SUM(kmfuel) AS TotalFuel, "
+                                   "etnome FROM ltfukm, ltetat WHERE (kmetat BETWEEN ? AND ?) AND (kmcoeq BETWEEN ? "
+                                   "AND ?) AND (kmperi BETWEEN ? AND ?) AND (etcode = kmetat) AND (kmcomp = ?) GROUP "
+                                   "BY kmetat, etnome, kmcoeq ORDER BY kmetat, kmcoeq"),
+                    selectionParameters("Etat", "Equi"),
+                    Grouping{{QStringLiteral("kmetat"), QStringLiteral("etnome")},
+                             {{QStringLiteral("TotalEssence"), QStringLiteral("TotalFuel")},
+                              {QStringLiteral("TotalDist"), QStringLiteral("TotalDistance")}}}};
+    Layout layout = layoutOf(
+        "MilEquipReport", "Rapport   Millage / Equipement", command.name, 9063,
+        {section(Band::ReportHeader, {title(QStringLiteral("Rapport    Millage / Équipement"), 1008, 4905, 15.75),
+                                      label(QStringLiteral("%i"), 1008, 3456).at(480), printDate(5904)}),
+         section(Band::GroupHeader, {field(QStringLiteral("kmetat"), 0, 1440).bolded(),
+                                     field(QStringLiteral("etnome"), 576, 1440).bolded(),
+                                     heading(QStringLiteral("Equipement"), 2016, 1305).at(288),
+                                     heading(QStringLiteral("Carburant"), 3456, 1305).at(288),
+                                     heading(QStringLiteral("Distance"), 4896, 1305).at(288), rule(0, 6192, 576)}),
+         section(Band::Detail,
+                 {field(QStringLiteral("kmcoeq"), 2016, 1440), field(QStringLiteral("TotalFuel"), 3456, 1440),
+                  field(QStringLiteral("TotalDistance"), 4896, 1440)}),
+         section(Band::GroupFooter, {rule(3456, 2736, 0), field(QStringLiteral("TotalEssence"), 3456, 1440).at(48),
+                                     field(QStringLiteral("TotalDist"), 4896, 1440).at(48)})});
+    return {layout, command};
+}
+
+struct Selection {
+    int first;
+    int last;
+};
+
+Selection periodes(const IftaRequest& request)
+{
+    const QString videFrancais = QStringLiteral("Il est nécessaire d'entrer une période de début et de fin");
+    const QString videAnglais = QStringLiteral("You must enter an start and end period");
+    return {requirePeriod(request.firstPeriod, videFrancais, videAnglais),
+            requirePeriod(request.lastPeriod, videFrancais, videAnglais)};
+}
+
+} // namespace
+
+const std::vector<Definition>& periodReports()
+{
+    static const std::vector<Definition> reports = {fuelTaxesEnt(), fuelTaxes(), achatsCarb(), milEquip()};
+    return reports;
+}
+
+const Definition& fuelTaxesEntReport() { return periodReports()[0]; }
+const Definition& fuelTaxesReport() { return periodReports()[1]; }
+const Definition& achatsCarbReport() { return periodReports()[2]; }
+const Definition& milEquipReport() { return periodReports()[3]; }
+
+QString titreFuelTaxes(const IftaRequest& request)
+{
+    return request.firstPeriod + QStringLiteral(" et ") + request.lastPeriod;
+}
+
+QString titrePeriodes(const IftaRequest& request)
+{
+    return QStringLiteral("pour les périodes entre ") + titreFuelTaxes(request);
+}
+
+QVariantList achatsCarbValues(const IftaRequest& request)
+{
+    const Selection p = periodes(request);
+    return {request.firstEquipment,   request.lastEquipment, request.firstState, request.lastState, p.first, p.last,
+            request.company.trimmed()};
+}
+
+QVariantList milEquipValues(const IftaRequest& request)
+{
+    const Selection p = periodes(request);
+    return {request.firstState,       request.lastState, request.firstEquipment, request.lastEquipment, p.first, p.last,
+            request.company.trimmed()};
+}
+
+Document iftaDocument(const store::DbConfig& database, WorkSession session, const IftaRequest& request,
+                      const PrintContext& context)
+{
+    store::Connection connection(database);
+    PrintContext titled = context;
+    titled.title = titreFuelTaxes(request);
+    Document document =
+        paginate(fuelTaxesEntReport().layout, run(connection, fuelTaxesEntReport().command, {session}), titled);
+    Document lines = paginate(fuelTaxesReport().layout, run(connection, fuelTaxesReport().command, {session}), titled);
+    for (Page& page : lines.pages)
+        document.pages.push_back(std::move(page));
+    return document;
+}
+
+} // namespace period

@@ -1,0 +1,7 @@
+#include "period/iftareports.h"
+#include "shell/periodcommands.h"
+
+BatchCommand mileageCommand()
+{
+    return periodReportCommand(QStringLiteral("--mileage"), period::milEquipReport(), period::milEquipValues);
+}

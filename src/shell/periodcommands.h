@@ -1,0 +1,41 @@
+#pragma once
+
+#include "period/ifta.h"
+#include "report/report.h"
+#include "report/reportpages.h"
+#include "shell/commandline.h"
+
+#include <optional>
+
+// The reports of a posted quarter, run without a window:
+//   --ifta COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE [--csv FILE]
+//   --purchases COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
+//   --mileage COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
+BatchCommand iftaCommand();
+BatchCommand purchasesCommand();
+BatchCommand mileageCommand();
+
+// What those commands are given.
+struct PeriodArguments {
+    period::IftaRequest request;
+    QString pdf;
+    QString csv;
+};
+
+// Reads the arguments after the option; nothing, with the reason in *error,
+// when they do not make a request (the periods are checked by the rules).
+std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool withCsv, QString* error);
+
+// Refuses a store that is not there and a company that is not in it, with the
+// exit code; nothing when both are.
+std::optional<int> checkCompany(const store::DbConfig& database, const QString& company, QTextStream& err);
+
+// How the reports print without a window: French numbers, today's date.
+store::report::PrintContext batchPrintContext(const QString& title, const QString& programFolder);
+
+// Writes the document; false, after telling the user, when the file cannot be written.
+bool writeBatchPdf(const store::report::Document& document, const QString& file, QTextStream& err);
+
+// A command that runs one report of the posted quarter on its selection.
+BatchCommand periodReportCommand(const QString& option, const store::report::Definition& report,
+                                 QVariantList (*values)(const period::IftaRequest&));

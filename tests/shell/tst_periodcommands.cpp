@@ -1,0 +1,171 @@
+#include "shell/commandline.h"
+#include "testapp.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Outcome batch(const QString& option, const QStringList& arguments, const store::DbConfig& database)
+{
+    const BatchCommand* command = findBatchCommand(option);
+    if (!command)
+        return {};
+    Outcome outcome;
+    QTextStream out(&outcome.out);
+    QTextStream err(&outcome.err);
+    outcome.code = command->run(arguments, database, TestApp::programFolder(), out, err);
+    out.flush();
+    err.flush();
+    return outcome;
+}
+
+store::DbConfig postedQuarter(const QString& engine)
+{
+    const store::DbConfig db = testdb::fresh(engine);
+    store::Connection c(db);
+    c.exec("INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROBERGE')");
+    const QString km = "INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) VALUES (?, ?, ?, ?, ?, ?)";
+    c.exec(km, {"TR", "T1", "QC", 202402, 300, 1000});
+    c.exec(km, {"TR", "T1", "ON", 202402, 700, 1500});
+    c.exec(km, {"TR", "T2", "ON", 202405, 70, 150});
+    c.exec("INSERT INTO ltfuel (elcomp, elcoeq, elprov, elperi, elfour, elnume, elnufa, ellieu, elquan) "
+           "VALUES ('TR', 'T1', 'QC', 202402, 'ESSO', 1, 'F-1', 'LEVIS', 300)");
+    c.exec("UPDATE ltetat SET ettxfc = 0.15, ettxfa = 0.05 WHERE etcode = 'QC'");
+    return db;
+}
+
+QString read(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+class TestPeriodCommands : public QObject {
+    Q_OBJECT
+private slots:
+    // Both parts of the return in one PDF, the totals page first; the lines of
+    // t_res in the CSV; nothing left in the work tables.
+    void iftaToPdfAndCsv_data() { testdb::addEngineRows(); }
+    void iftaToPdfAndCsv()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig db = postedQuarter(engine);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("ifta.pdf");
+        const QString csv = dir.filePath("ifta.csv");
+        const Outcome run = batch("--ifta",
+                                  {"TR", "202401", "202403", "--states", "AA", "ZZ", "--equipment", "******", "ZZZZZZ",
+                                   "--pdf", pdf, "--csv", csv},
+                                  db);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY(run.out.contains("2 page(s)"));
+        const QString text = pdfText(pdf).simplified();
+        QVERIFY2(
+            text.contains("Distance totale parcourue: 2500 C Total fuel acheté: 1000 D Consomation moyenne: 2,50 E"),
+            qPrintable(text));
+        QVERIFY2(text.contains("entre les périodes: 202401 et 202403"), qPrintable(text));
+        QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
+        QVERIFY2(text.indexOf("Consomation") < text.indexOf("QUEBEC"), qPrintable(text));
+        QCOMPARE(read(csv), QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n"
+                                    "QUEBEC,1000,1000,2.5,400,300,100,0.15,15,0,15\n"
+                                    "QUEBEC (surtaxe),,,,400,,,0.05,20,0,20\n"));
+        for (const char* table : {"t_usa", "t_calcul", "t_res"})
+            QCOMPARE(testdb::scalar(db, QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
+    }
+
+    void purchasesAndMileage_data() { testdb::addEngineRows(); }
+    void purchasesAndMileage()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig db = postedQuarter(engine);
+        QTemporaryDir dir;
+        const Outcome purchases = batch("--purchases", {"TR", "202401", "202403", "--pdf", dir.filePath("a.pdf")}, db);
+        QVERIFY2(purchases.code == 0, qPrintable(purchases.err));
+        QVERIFY(pdfText(dir.filePath("a.pdf")).simplified().contains("T1 ESSO 1 F-1 LEVIS 300 Total: 300"));
+        const Outcome mileage = batch(
+            "--mileage", {"TR", "202401", "202406", "--equipment", "T2", "T2", "--pdf", dir.filePath("m.pdf")}, db);
+        QVERIFY2(mileage.code == 0, qPrintable(mileage.err));
+        const QString text = pdfText(dir.filePath("m.pdf")).simplified();
+        QVERIFY2(text.contains("pour les périodes entre 202401 et 202406"), qPrintable(text));
+        QVERIFY2(text.contains("ON ONTARIO Equipement Carburant Distance T2 70 150 70 150"), qPrintable(text));
+        QVERIFY2(!text.contains("QUEBEC"), qPrintable(text));
+    }
+
+    // Every refusal tells why and ends with a non-zero code, writing nothing.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no pdf") << "--ifta" << QStringList{"TR", "202401", "202403"} << 2 << "--pdf FICHIER";
+        QTest::newRow("two periods missing") << "--mileage" << QStringList{"TR", "--pdf", "@"} << 2 << "la compagnie";
+        QTest::newRow("unknown option") << "--purchases"
+                                        << QStringList{"TR", "202401", "202403", "--pdf", "@", "--csv", "x"} << 2
+                                        << "argument inconnu : --csv";
+        QTest::newRow("half a range") << "--ifta"
+                                      << QStringList{"TR", "202401", "202403", "--pdf", "@", "--states", "QC"} << 2
+                                      << "--states demande 2 valeur(s)";
+        QTest::newRow("bad period") << "--ifta" << QStringList{"TR", "2024", "202403", "--pdf", "@"} << 1
+                                    << "La période « 2024 » doit avoir six chiffres";
+        QTest::newRow("bad period, purchases")
+            << "--purchases" << QStringList{"TR", "202401", "202413", "--pdf", "@"} << 1 << "La période « 202413 »";
+        QTest::newRow("unknown company") << "--ifta" << QStringList{"ZZ", "202401", "202403", "--pdf", "@"} << 1
+                                         << "La compagnie « ZZ » n'existe pas.";
+        QTest::newRow("unknown company, mileage") << "--mileage" << QStringList{"ZZ", "202401", "202403", "--pdf", "@"}
+                                                  << 1 << "La compagnie « ZZ » n'existe pas.";
+        QTest::newRow("no data") << "--ifta" << QStringList{"TR", "202301", "202312", "--pdf", "@"} << 1
+                                 << "Aucune donnée n'est disponible pour créer le rapport";
+        QTest::newRow("pdf not writable")
+            << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "/nonexistent/x.pdf"} << 1
+            << "n'a pu être écrit";
+        QTest::newRow("csv not writable")
+            << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--csv", "/nonexistent/x.csv"} << 1
+            << "Le fichier /nonexistent/x.csv n'a pu être écrit.";
+    }
+    void refusals()
+    {
+        QFETCH(QString, option);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const store::DbConfig db = postedQuarter("sqlite");
+        QTemporaryDir dir;
+        arguments.replaceInStrings("@", dir.filePath("out.pdf"));
+        const Outcome run = batch(option, arguments, db);
+        QCOMPARE(run.code, code);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        if (!message.contains("x.csv"))
+            QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
+        QCOMPARE(testdb::scalar(db, "SELECT COUNT(*) FROM t_res").toInt(), 0);
+    }
+
+    // Through the program itself: the option is found, a missing store is
+    // refused with its code.
+    void program()
+    {
+        QTemporaryDir dir;
+        QProcess process;
+        process.start(TestApp::programFolder() + "/torvataxes",
+                      {"--ifta", "TR", "202401", "202403", "--pdf", dir.filePath("i.pdf"), "--database",
+                       dir.filePath("absent.mdb")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains("n'existe pas"));
+        QVERIFY(!QFile::exists(dir.filePath("absent.mdb")));
+    }
+};
+
+QTEST_MAIN(TestPeriodCommands)
+#include "tst_periodcommands.moc"
