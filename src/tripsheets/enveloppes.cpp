@@ -5,6 +5,10 @@
 #include "tripsheets/consultations.h"
 #include "tripsheets/refus.h"
 
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+
 namespace tripsheets {
 
 namespace {
@@ -23,10 +27,14 @@ QVariant achatSeulement(const LigneEnveloppe& ligne, const QString& valeur)
     return ligne.estDistance() ? nul() : QVariant(valeur);
 }
 
-void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
+QString insertion()
 {
-    c.exec(QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20)),
-           {e.encomp,
+    return QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20));
+}
+
+QVariantList valeurs(const Entete& e, const LigneEnveloppe& l)
+{
+    return {e.encomp,
             int(e.ennume),
             e.encoeq,
             int(e.enchau),
@@ -45,8 +53,10 @@ void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
             nul(),
             nul(),
             nul(),
-            nul()});
+            nul()};
 }
+
+void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l) { c.exec(insertion(), valeurs(e, l)); }
 
 bool existe(store::Connection& c, const QString& compagnie, qint16 numero)
 {
@@ -118,6 +128,75 @@ qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, cons
             inserer(connection, ecrite, ligne);
     transaction.commit();
     return ecrite.ennume;
+}
+
+namespace {
+
+// Numbers of one company within a batch: those stored, those kept, the next free.
+struct Numerotation {
+    QSet<int> pris;
+    int plusHaut = 0;
+};
+
+Numerotation numerotation(store::Connection& c, const QString& compagnie)
+{
+    Numerotation n;
+    QSqlQuery q = c.exec(QStringLiteral("SELECT DISTINCT ennume FROM ltfuen WHERE encomp = ?"), {compagnie});
+    while (q.next()) {
+        n.pris.insert(q.value(0).toInt());
+        n.plusHaut = std::max(n.plusHaut, q.value(0).toInt());
+    }
+    return n;
+}
+
+} // namespace
+
+std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes)
+{
+    store::TransactionGuard transaction(connection);
+    QHash<QString, Numerotation> compagnies;
+    for (const EnveloppeAEcrire& e : enveloppes)
+        if (!compagnies.contains(e.entete.encomp)) {
+            verrouillerCompagnie(connection, e.entete.encomp);
+            compagnies.insert(e.entete.encomp, numerotation(connection, e.entete.encomp));
+        }
+    // Numbers given and free are kept first, so that one numbered by the batch
+    // never takes a number a later trip sheet of the file asks for.
+    std::vector<qint16> numeros(enveloppes.size(), 0);
+    for (size_t i = 0; i < enveloppes.size(); ++i) {
+        const Entete& e = enveloppes[i].entete;
+        Numerotation& n = compagnies[e.encomp];
+        if (enveloppes[i].numeroDonne && !n.pris.contains(e.ennume)) {
+            n.pris.insert(e.ennume);
+            n.plusHaut = std::max(n.plusHaut, int(e.ennume));
+            numeros[i] = e.ennume;
+        }
+    }
+    for (size_t i = 0; i < enveloppes.size(); ++i) {
+        if (numeros[i] != 0)
+            continue;
+        const QString& compagnie = enveloppes[i].entete.encomp;
+        Numerotation& n = compagnies[compagnie];
+        if (n.plusHaut >= 32767)
+            throw numerosEpuises(compagnie);
+        numeros[i] = qint16(++n.plusHaut);
+    }
+    QSqlQuery q(connection.db());
+    if (!q.prepare(insertion()))
+        throw store::DbError(q.lastError());
+    for (size_t i = 0; i < enveloppes.size(); ++i) {
+        Entete ecrite = enveloppes[i].entete;
+        ecrite.ennume = numeros[i];
+        for (const LigneEnveloppe& ligne : enveloppes[i].lignes) {
+            const QVariantList v = valeurs(ecrite, ligne);
+            for (int k = 0; k < v.size(); ++k)
+                q.bindValue(k, v[k]);
+            if (!q.exec())
+                throw store::DbError(q.lastError());
+        }
+    }
+    transaction.commit();
+    return numeros;
 }
 
 std::vector<LigneEnveloppe> lireEnveloppe(store::Connection& connection, const CleEnveloppe& cle)
