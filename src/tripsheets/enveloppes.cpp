@@ -56,7 +56,11 @@ QVariantList valeurs(const Entete& e, const LigneEnveloppe& l)
             nul()};
 }
 
-void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l) { c.exec(insertion(), valeurs(e, l)); }
+void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
+{
+    c.exec(QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20)),
+           valeurs(e, l));
+}
 
 bool existe(store::Connection& c, const QString& compagnie, qint16 numero)
 {
@@ -132,6 +136,65 @@ qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, cons
 
 namespace {
 
+// Rows inserted many to a statement: a server on the network answers each
+// statement once, not each row. One prepared statement serves every full
+// batch; the rest goes through its own. The four columns the program never
+// fills are left to their default, NULL, rather than bound.
+class Insertions {
+public:
+    static constexpr int kParInstruction = 50;
+
+    explicit Insertions(store::Connection& c) : m_connection(c), m_pleine(c.db())
+    {
+        preparer(m_pleine, kParInstruction);
+    }
+
+    void ajouter(const QVariantList& ligne)
+    {
+        m_valeurs += ligne.mid(0, kEcrites);
+        if (++m_lignes == kParInstruction)
+            executer(m_pleine);
+    }
+
+    void vider()
+    {
+        if (m_lignes == 0)
+            return;
+        QSqlQuery reste(m_connection.db());
+        preparer(reste, m_lignes);
+        executer(reste);
+    }
+
+private:
+    static constexpr int kEcrites = 16;
+
+    static void preparer(QSqlQuery& q, int lignes)
+    {
+        QStringList rangees;
+        for (int i = 0; i < lignes; ++i)
+            rangees << QLatin1Char('(') + store::placeholders(kEcrites) + QLatin1Char(')');
+        const QString colonnes = kColonnes.section(QLatin1String(", "), 0, kEcrites - 1);
+        if (!q.prepare(
+                QStringLiteral("INSERT INTO ltfuen (%1) VALUES %2").arg(colonnes, rangees.join(QLatin1Char(',')))))
+            throw store::DbError(q.lastError());
+    }
+
+    void executer(QSqlQuery& q)
+    {
+        for (int k = 0; k < m_valeurs.size(); ++k)
+            q.bindValue(k, m_valeurs[k]);
+        if (!q.exec())
+            throw store::DbError(q.lastError());
+        m_valeurs.clear();
+        m_lignes = 0;
+    }
+
+    store::Connection& m_connection;
+    QSqlQuery m_pleine;
+    QVariantList m_valeurs;
+    int m_lignes = 0;
+};
+
 // Numbers of one company within a batch: those stored, those kept, the next free.
 struct Numerotation {
     QSet<int> pris;
@@ -181,20 +244,14 @@ std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::v
             throw numerosEpuises(compagnie);
         numeros[i] = qint16(++n.plusHaut);
     }
-    QSqlQuery q(connection.db());
-    if (!q.prepare(insertion()))
-        throw store::DbError(q.lastError());
+    Insertions insertions(connection);
     for (size_t i = 0; i < enveloppes.size(); ++i) {
         Entete ecrite = enveloppes[i].entete;
         ecrite.ennume = numeros[i];
-        for (const LigneEnveloppe& ligne : enveloppes[i].lignes) {
-            const QVariantList v = valeurs(ecrite, ligne);
-            for (int k = 0; k < v.size(); ++k)
-                q.bindValue(k, v[k]);
-            if (!q.exec())
-                throw store::DbError(q.lastError());
-        }
+        for (const LigneEnveloppe& ligne : enveloppes[i].lignes)
+            insertions.ajouter(valeurs(ecrite, ligne));
     }
+    insertions.vider();
     transaction.commit();
     return numeros;
 }

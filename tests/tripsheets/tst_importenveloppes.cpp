@@ -237,6 +237,14 @@ private slots:
                  (QStringList{"ligne 3 : Province ou état « XX » inconnu", "ligne 6 : Province ou état « XX » inconnu",
                               "ligne 9 : Province ou état « XX » inconnu"}));
         QCOMPARE(lignes(config), 0);
+
+        // Mended, the file is stored whole: more lines than one statement takes.
+        const ResultatImport bon = importer(c, fichier(40));
+        QVERIFY(bon.refus.isEmpty());
+        QCOMPARE(bon.lignes, 120);
+        QCOMPARE(lignes(config), 120);
+        QCOMPARE(testdb::scalar(config, "SELECT MAX(entaux) FROM ltfuen WHERE entype = 'MI'").toDouble(),
+                 98000.0 + 40 * 350);
     }
 };
 
