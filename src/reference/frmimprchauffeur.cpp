@@ -1,7 +1,5 @@
 #include "reference/frmimprchauffeur.h"
 
-#include "app/desktop.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -28,32 +26,15 @@ frmImprChauffeur::frmImprChauffeur(AppContext& context, QWidget* parent)
                     [this] { confirmer(); });
 }
 
-std::optional<qlonglong> frmImprChauffeur::numero(QLineEdit* field)
-{
-    bool ok = false;
-    const qlonglong value = field->text().trimmed().toLongLong(&ok);
-    if (ok)
-        return value;
-    m_context.desktop.message(this,
-                              m_forme.texte(QStringLiteral("Le numéro de chauffeur doit être un nombre entier."),
-                                            QStringLiteral("The driver number must be a whole number.")),
-                              QMessageBox::Ok, QMessageBox::Warning);
-    field->setFocus();
-    field->selectAll();
-    return std::nullopt;
-}
-
 void frmImprChauffeur::confirmer()
 {
-    const std::optional<qlonglong> debut = numero(m_debut);
-    if (!debut)
-        return;
-    const std::optional<qlonglong> fin = numero(m_fin);
-    if (!fin)
+    const auto bornes = m_forme.bornesChauffeur(m_debut, m_fin);
+    if (!bornes)
         return;
     const QString report = m_liste->currentText() == QLatin1String("D") ? QStringLiteral("ChauffeurReport_D")
                                                                         : QStringLiteral("ChauffeurReport_S");
-    if (montrerListe(m_context, this, report, {m_forme.compagnie()->text(), m_actif->currentText(), *debut, *fin}))
+    if (montrerListe(m_context, this, report,
+                     {m_forme.compagnie()->text(), m_actif->currentText(), bornes->first, bornes->second}))
         close();
 }
 

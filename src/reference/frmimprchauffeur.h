@@ -15,8 +15,6 @@ public:
 
 private:
     void confirmer();
-    // The bound as a whole number; tells the user and returns nothing when it is not one.
-    std::optional<qlonglong> numero(QLineEdit* field);
 
     AppContext& m_context;
     FormeRequete m_forme;

@@ -18,25 +18,6 @@ const std::vector<Parameter> kSupplierRanges = {{QStringLiteral("DebutCode"), Co
                                                 {QStringLiteral("DebutCat"), ColumnType::Text},
                                                 {QStringLiteral("FinCat"), ColumnType::Text}};
 
-Section section(Band band, std::vector<Control> controls) { return Section{band, std::move(controls)}; }
-
-// The date of printing.
-Control printDate(int left) { return label(QStringLiteral("%d"), left); }
-
-Layout layoutOf(const char* name, const char* caption, const QString& command, int width, std::vector<Section> sections,
-                bool pageFooter = true)
-{
-    Layout layout;
-    layout.name = QString::fromUtf8(name);
-    layout.caption = QString::fromUtf8(caption);
-    layout.command = command;
-    layout.width = width;
-    layout.sections = std::move(sections);
-    if (pageFooter)
-        layout.sections.push_back(commonPageFooter(width));
-    return layout;
-}
-
 Definition etats()
 {
     Command command{QStringLiteral("ComEtat"),

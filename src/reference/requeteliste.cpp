@@ -95,6 +95,32 @@ QComboBox* FormeRequete::liste(const QString& name, const QStringList& choix, in
     return combo;
 }
 
+std::optional<qlonglong> FormeRequete::numeroChauffeur(QLineEdit* field)
+{
+    bool ok = false;
+    const qlonglong value = field->text().trimmed().toLongLong(&ok);
+    if (ok)
+        return value;
+    m_context.desktop.message(m_screen,
+                              texte(QStringLiteral("Le numéro de chauffeur doit être un nombre entier."),
+                                    QStringLiteral("The driver number must be a whole number.")),
+                              QMessageBox::Ok, QMessageBox::Warning);
+    field->setFocus();
+    field->selectAll();
+    return std::nullopt;
+}
+
+std::optional<std::pair<qlonglong, qlonglong>> FormeRequete::bornesChauffeur(QLineEdit* debut, QLineEdit* fin)
+{
+    const std::optional<qlonglong> premier = numeroChauffeur(debut);
+    if (!premier)
+        return std::nullopt;
+    const std::optional<qlonglong> dernier = numeroChauffeur(fin);
+    if (!dernier)
+        return std::nullopt;
+    return std::pair(*premier, *dernier);
+}
+
 void FormeRequete::boutons(const QString& confirmer, const QString& confirmerText, const QString& annuler,
                            const QString& annulerText, std::function<void()> action)
 {
@@ -112,17 +138,26 @@ void FormeRequete::boutons(const QString& confirmer, const QString& confirmerTex
     m_screen->setFixedSize(m_screen->sizeHint());
 }
 
-bool montrerListe(AppContext& context, QWidget* screen, const QString& report, const QVariantList& values)
+bool montrerListe(AppContext& context, QWidget* screen, const store::report::Definition& report,
+                  const QVariantList& values)
 {
     try {
-        const store::report::Definition* definition = store::report::find(reference::listingReports(), report);
-        if (!definition)
-            throw store::InputError(QStringLiteral("0"), QStringLiteral("Rapport inconnu : %1").arg(report));
         // The report outlives its request screen: it belongs to the main window.
-        runReport(context, *definition, values, QString(), screen->parentWidget());
+        runReport(context, report, values, QString(), screen->parentWidget());
         return true;
     } catch (const store::Error& e) {
         ErreurOperation(context, screen, prefixe::Confirmer, e);
         return false;
     }
+}
+
+bool montrerListe(AppContext& context, QWidget* screen, const QString& report, const QVariantList& values)
+{
+    const store::report::Definition* definition = store::report::find(reference::listingReports(), report);
+    if (!definition) {
+        ErreurOperation(context, screen, prefixe::Confirmer,
+                        store::InputError(QStringLiteral("0"), QStringLiteral("Rapport inconnu : %1").arg(report)));
+        return false;
+    }
+    return montrerListe(context, screen, *definition, values);
 }

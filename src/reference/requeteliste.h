@@ -2,8 +2,10 @@
 
 #include "app/appcontext.h"
 #include "app/centrerforme.h"
+#include "report/report.h"
 
 #include <QVariantList>
+#include <optional>
 
 class FieldChecks;
 class QComboBox;
@@ -39,12 +41,16 @@ public:
                      const QString& english, bool majuscules = true);
     QComboBox* liste(const QString& name, const QStringList& choix, int courant, const QString& french,
                      const QString& english);
+    // A range of driver numbers as whole numbers; when a bound is not one,
+    // tells the user, selects it and returns nothing.
+    std::optional<std::pair<qlonglong, qlonglong>> bornesChauffeur(QLineEdit* debut, QLineEdit* fin);
     // The two buttons under the fields; their actions run through the field checks.
     void boutons(const QString& confirmer, const QString& confirmerText, const QString& annuler,
                  const QString& annulerText, std::function<void()> action);
 
 private:
     void ligne(const QString& labelName, const QString& text, QWidget* field);
+    std::optional<qlonglong> numeroChauffeur(QLineEdit* field);
 
     AppContext& m_context;
     QWidget* m_screen;
@@ -55,6 +61,9 @@ private:
 
 // Runs the listing's command with the values and shows it in its own
 // preview window; false, after telling the user, when it cannot.
+bool montrerListe(AppContext& context, QWidget* screen, const store::report::Definition& report,
+                  const QVariantList& values);
+// The same for one of the reference listings, by its name.
 bool montrerListe(AppContext& context, QWidget* screen, const QString& report, const QVariantList& values);
 
 // Brings back the screen's one window, or makes it; centred, not modal.

@@ -84,6 +84,24 @@ const Section* Layout::section(Band band) const
     return nullptr;
 }
 
+Section section(Band band, std::vector<Control> controls) { return Section{band, std::move(controls)}; }
+
+Control printDate(int left) { return label(QStringLiteral("%d"), left); }
+
+Layout layoutOf(const char* name, const char* caption, const QString& command, int width, std::vector<Section> sections,
+                bool pageFooter)
+{
+    Layout layout;
+    layout.name = QString::fromUtf8(name);
+    layout.caption = QString::fromUtf8(caption);
+    layout.command = command;
+    layout.width = width;
+    layout.sections = std::move(sections);
+    if (pageFooter)
+        layout.sections.push_back(commonPageFooter(width));
+    return layout;
+}
+
 Section commonFooterAs(Band band, int reportWidth)
 {
     const int textTop = 144;

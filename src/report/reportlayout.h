@@ -100,6 +100,15 @@ struct Layout {
     const Section* section(Band band) const;
 };
 
+Section section(Band band, std::vector<Control> controls);
+// The date of printing.
+Control printDate(int left);
+
+// A report's layout, bound to its command; with the common page footer unless
+// told otherwise.
+Layout layoutOf(const char* name, const char* caption, const QString& command, int width, std::vector<Section> sections,
+                bool pageFooter = true);
+
 // The page footer of every report: page number and count, the credit line and
 // the logo, laid out for a report of that width.
 Section commonPageFooter(int reportWidth);

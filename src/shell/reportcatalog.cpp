@@ -1,16 +1,28 @@
 #include "shell/reportcatalog.h"
 
 #include "reference/listingreports.h"
+#include "tripsheets/enveloppereport.h"
 
-const store::report::Definition* findReport(const QString& name)
+namespace {
+
+const std::vector<store::report::Definition>& catalog()
 {
-    return store::report::find(reference::listingReports(), name);
+    static const std::vector<store::report::Definition> reports = [] {
+        std::vector<store::report::Definition> all = reference::listingReports();
+        all.push_back(tripsheets::enveloppeReport());
+        return all;
+    }();
+    return reports;
 }
+
+} // namespace
+
+const store::report::Definition* findReport(const QString& name) { return store::report::find(catalog(), name); }
 
 QStringList reportNames()
 {
     QStringList names;
-    for (const store::report::Definition& report : reference::listingReports())
+    for (const store::report::Definition& report : catalog())
         names << report.layout.name;
     return names;
 }

@@ -27,4 +27,6 @@ QString rowKeyDefinition(bool postgres)
                     : QStringLiteral("%1 INTEGER PRIMARY KEY").arg(kRowKey);
 }
 
+QString lockRowsClause(bool postgres) { return postgres ? QStringLiteral(" FOR UPDATE") : QString(); }
+
 } // namespace store::dialect

@@ -12,6 +12,10 @@ namespace dialect {
 
 QString columnType(ColumnType type, bool postgres);
 QString rowKeyDefinition(bool postgres);
+// Appended to a SELECT whose rows the transaction is about to change: other
+// writers wait until it ends. SQLite locks the whole file on the first write
+// instead, so it needs nothing here.
+QString lockRowsClause(bool postgres);
 
 } // namespace dialect
 } // namespace store

@@ -27,6 +27,11 @@ struct Table {
 // change or delete exactly the row it shows even where the data has no key.
 inline const QString kRowKey = QStringLiteral("rowkey");
 
+// The work tables of the register and of the IFTA computation (ltfute, ltfudi,
+// t_usa, t_calcul, t_res) carry this column: the session (a number) of the
+// program that filled the row. Every read and delete of those tables filters on it.
+inline const QString kWorkSession = QStringLiteral("wksess");
+
 const std::vector<Table>& schemaTables();
 const Table* findTable(const QString& name);
 

@@ -63,6 +63,21 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
             c.exec(QStringLiteral("CREATE INDEX ltfuen_ix5 ON ltfuen (enperi, encomp, ennume)"));
             c.exec(QStringLiteral("CREATE INDEX ltfuen_ix6 ON ltfuen (encoeq, enperi)"));
         },
+        // Programs sharing one database each keep their own register and IFTA
+        // rows in the work tables; the register also remembers which trip-sheet
+        // line each of its rows came from, so that it posts exactly those.
+        [](Connection& c) {
+            const QString owner = kWorkSession + QStringLiteral(" BIGINT");
+            for (const char* table : {"ltfute", "ltfudi", "t_usa", "t_calcul", "t_res"})
+                c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QLatin1String(table), owner));
+            c.exec(QStringLiteral("ALTER TABLE ltfute ADD COLUMN terkey BIGINT"));
+            c.exec(QStringLiteral("CREATE INDEX ltfute_wk ON ltfute (%1, terkey)").arg(kWorkSession));
+            c.exec(QStringLiteral("CREATE INDEX ltfudi_wk ON ltfudi (%1, dicoeq, diprov, dimois)").arg(kWorkSession));
+            // t_calcul goes without: it takes a row per posted total, and its
+            // reads and deletes run over most of it anyway.
+            c.exec(QStringLiteral("CREATE INDEX t_usa_wk ON t_usa (%1, etcode)").arg(kWorkSession));
+            c.exec(QStringLiteral("CREATE INDEX t_res_wk ON t_res (%1)").arg(kWorkSession));
+        },
     };
     return steps;
 }

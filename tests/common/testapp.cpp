@@ -3,6 +3,7 @@
 #include "app/banner.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 QString TestApp::programFolder()
 {
@@ -16,4 +17,12 @@ TestApp::TestApp(const QString& engine, const QString& language)
     context.state.LangueUsager = language;
     context.state.UsagerUnique = true;
     remplirBannieres(context.state, context.settings, context.programFolder);
+}
+
+QString pdfText(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -15,3 +15,6 @@ struct TestApp {
     // The folder that holds the built program and its pictures.
     static QString programFolder();
 };
+
+// The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
+QString pdfText(const QString& file);

@@ -28,14 +28,6 @@ Run program(const QStringList& arguments)
     return run;
 }
 
-QString pdfText(const QString& file)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", file, "-"});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class TestReportExport : public QObject {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "period/worksession.h"
+#include "store/database.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace period {
+
+// What the clerk asks the IFTA return for; bounds are inclusive, periods
+// compare as numbers and codes as text.
+struct IftaRequest {
+    QString company;
+    QString firstPeriod; // as typed
+    QString lastPeriod;
+    QString firstState = QStringLiteral("**");
+    QString lastState = QStringLiteral("ZZ");
+    QString firstEquipment = QStringLiteral("******");
+    QString lastEquipment = QStringLiteral("ZZZZZZ");
+};
+
+// One row of t_res; an empty optional is a column left empty.
+struct IftaLine {
+    QString etat;
+    std::optional<double> kmparc, kmtaxa, taux;
+    double fueltx = 0;
+    std::optional<double> fuelpa, sumpar;
+    double tauxtx = 0;
+    double montpa = 0;
+    double montnul = 0;
+    double montto = 0;
+};
+
+struct IftaResult {
+    double totalDistance = 0;      // km
+    double totalFuel = 0;          // litres
+    double consumption = 0;        // km per litre, as computed
+    double averageConsumption = 0; // the same to two decimals: the C every line uses
+    std::vector<IftaLine> lines;   // as stored, in ascending rowkey
+};
+
+// US gallons to litres.
+inline constexpr double kLitresPerUsGallon = 3.785;
+
+// Replaces the session's rows of t_usa (the US codes), t_calcul (the selected
+// ltfukm rows, fuel in litres) and t_res (a tax line per jurisdiction with a
+// fuel-tax rate, then its surtax line when it has a surtax rate; ascending
+// jurisdiction code; rowkey gives the order) in one transaction. Nothing is
+// rounded when stored but the average consumption and the whole taxable litres
+// of the tax lines. Throws Refusal (empty or malformed periods, no data, fuel
+// summing to 0, an average that rounds to 0, a jurisdiction missing from
+// ltetat), leaving the session's earlier rows as they were; store::DbError.
+IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request);
+
+} // namespace period

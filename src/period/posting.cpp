@@ -1,0 +1,118 @@
+#include "period/posting.h"
+
+#include "period/periodinput.h"
+#include "store/schema.h"
+
+namespace period {
+
+namespace {
+
+// The register's lines of ltfuen, joined through the session's work rows.
+const QString kRegisterLines = QStringLiteral("ltfuen f JOIN ltfute t ON f.rowkey = t.terkey WHERE t.wksess = ?");
+
+void verify(store::Connection& connection, const RegisterSelection& selection)
+{
+    const std::vector<RegisterLine> now = readRegisterLines(connection, selection.session, true);
+    const qint64 workRows =
+        connection
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM ltfute WHERE %1 = ?").arg(store::kWorkSession),
+                    {selection.session})
+            .toLongLong();
+    size_t i = 0;
+    while (i < selection.lines.size() && i < now.size() && selection.lines[i].rowKey == now[i].rowKey &&
+           selection.lines[i].fingerprint == now[i].fingerprint)
+        ++i;
+    if (i == selection.lines.size() && i == now.size() && workRows == qint64(now.size()))
+        return;
+    if (i < selection.lines.size())
+        throw Refusal(QStringLiteral("L'enveloppe %1 a été modifiée ou supprimée depuis la demande du registre. "
+                                     "Rien n'a été mis à jour; demandez le registre de nouveau.")
+                          .arg(selection.lines[i].ennume),
+                      QStringLiteral("Trip sheet %1 was changed or deleted after the register was requested. "
+                                     "Nothing was posted; request the register again.")
+                          .arg(selection.lines[i].ennume));
+    throw Refusal(QStringLiteral("Le registre a été demandé de nouveau depuis. Rien n'a été mis à jour; "
+                                 "demandez le registre de nouveau."),
+                  QStringLiteral("The register was requested again since. Nothing was posted; request the "
+                                 "register again."));
+}
+
+int setOdometers(store::Connection& connection, WorkSession session)
+{
+    // Per unit rather than per line: a fleet has a few hundred units.
+    QSqlQuery greatest = connection.exec(
+        QStringLiteral("SELECT f.encoeq, MAX(f.entaux) FROM %1 AND f.entype = 'MI' AND f.entaux IS NOT NULL "
+                       "GROUP BY f.encoeq ORDER BY f.encoeq")
+            .arg(kRegisterLines),
+        {session});
+    std::vector<std::pair<QString, double>> readings;
+    while (greatest.next())
+        readings.emplace_back(greatest.value(0).toString(), greatest.value(1).toDouble());
+    for (const auto& [unit, reading] : readings)
+        connection.exec(QStringLiteral("UPDATE equipt SET eqkmto = ? WHERE eqcode = ?"), {reading, unit});
+    return int(readings.size());
+}
+
+void addTotals(store::Connection& connection, const RegisterSelection& s)
+{
+    const QString sameRow = QStringLiteral("FROM ltfudi d WHERE d.wksess = ? AND d.dicoeq = ltfukm.kmcoeq "
+                                           "AND d.diprov = ltfukm.kmetat AND d.dimois = ltfukm.kmperi");
+    connection.exec(QStringLiteral("UPDATE ltfukm SET kmfuel = COALESCE(kmfuel, 0) + (SELECT d.difuel %1), "
+                                   "kmdist = COALESCE(kmdist, 0) + (SELECT d.didist %1) "
+                                   "WHERE kmcomp = ? AND kmperi = ? AND EXISTS (SELECT 1 %1)")
+                        .arg(sameRow),
+                    {s.session, s.session, s.Compagnie, s.Peri, s.session});
+    connection.exec(QStringLiteral("INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
+                                   "SELECT ?, d.dicoeq, d.diprov, d.dimois, d.difuel, d.didist FROM ltfudi d "
+                                   "WHERE d.wksess = ? AND NOT EXISTS (SELECT 1 FROM ltfukm k WHERE k.kmcomp = ? "
+                                   "AND k.kmcoeq = d.dicoeq AND k.kmetat = d.diprov AND k.kmperi = d.dimois)"),
+                    {s.Compagnie, s.session, s.Compagnie});
+}
+
+int copyPurchases(store::Connection& connection, WorkSession session)
+{
+    const QSqlQuery insert = connection.exec(
+        QStringLiteral("INSERT INTO ltfuel (elcomp, elnume, elcoeq, elperi, elfour, ellieu, elprov, elnufa, eldtfa, "
+                       "elquan, eltaux, eldevi) "
+                       "SELECT f.encomp, f.ennume, f.encoeq, f.enperi, f.enfour, f.enlieu, f.enprov, f.ennufa, "
+                       "f.endtfa, f.enquan, "
+                       "CASE WHEN f.entaux <> 0 THEN f.entaux WHEN f.enquan <> 0 THEN f.enmont / f.enquan END, "
+                       "f.endevi FROM %1 AND f.entype IN ('CA', 'CB') ORDER BY f.rowkey")
+            .arg(kRegisterLines),
+        {session});
+    return insert.numRowsAffected();
+}
+
+} // namespace
+
+PostingSummary postRegister(store::Connection& connection, const RegisterSelection& selection,
+                            const std::function<void(PostingStep)>& beforeStep)
+{
+    const auto step = [&](PostingStep s) {
+        if (beforeStep)
+            beforeStep(s);
+    };
+    PostingSummary summary;
+    store::TransactionGuard transaction(connection);
+    step(PostingStep::Verify);
+    verify(connection, selection);
+    step(PostingStep::Odometers);
+    summary.odometers = setOdometers(connection, selection.session);
+    step(PostingStep::Totals);
+    addTotals(connection, selection);
+    step(PostingStep::Purchases);
+    summary.purchases = copyPurchases(connection, selection.session);
+    step(PostingStep::DeleteLines);
+    summary.linesPosted =
+        connection
+            .exec(QStringLiteral("DELETE FROM ltfuen WHERE rowkey IN (SELECT terkey FROM ltfute WHERE wksess = ?)"),
+                  {selection.session})
+            .numRowsAffected();
+    step(PostingStep::EmptyWorkTables);
+    connection.exec(QStringLiteral("DELETE FROM ltfudi WHERE wksess = ?"), {selection.session});
+    connection.exec(QStringLiteral("DELETE FROM ltfute WHERE wksess = ?"), {selection.session});
+    transaction.commit();
+    return summary;
+}
+
+} // namespace period

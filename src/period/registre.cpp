@@ -1,0 +1,87 @@
+#include "period/registre.h"
+
+#include "period/periodinput.h"
+#include "store/dialect.h"
+#include "store/schema.h"
+
+#include <QCryptographicHash>
+
+namespace period {
+
+namespace {
+
+// Every value of a line in one text, each as its length, a colon and itself,
+// or "-" when empty: no two different lines give the same text (SQLite writes
+// a number to 15 significant digits). Built by the engine, the line comes back
+// as one value instead of twenty.
+QString fingerprintExpression(const QStringList& columns)
+{
+    QStringList parts;
+    for (const QString& column : columns)
+        parts << QStringLiteral("COALESCE(LENGTH(CAST(f.%1 AS TEXT)) || ':' || CAST(f.%1 AS TEXT), '-')").arg(column);
+    return parts.join(QStringLiteral(" || "));
+}
+
+} // namespace
+
+std::vector<RegisterLine> readRegisterLines(store::Connection& connection, WorkSession session, bool lockRows)
+{
+    QSqlQuery query = connection.exec(
+        QStringLiteral("SELECT f.%1, f.ennume, %2 FROM ltfuen f JOIN ltfute t ON f.%1 = t.terkey WHERE t.%3 = ? "
+                       "ORDER BY f.%1%4")
+            .arg(store::kRowKey, fingerprintExpression(store::findTable(QStringLiteral("ltfuen"))->columnNames()),
+                 store::kWorkSession,
+                 lockRows ? store::dialect::lockRowsClause(connection.config().isPostgres()) : QString()),
+        {session});
+    std::vector<RegisterLine> lines;
+    while (query.next())
+        lines.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
+                         QCryptographicHash::hash(query.value(2).toString().toUtf8(), QCryptographicHash::Sha1)});
+    return lines;
+}
+
+RegisterSelection requestRegister(store::Connection& connection, WorkSession session, const RegisterRequest& request)
+{
+    if (request.Compagnie.trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Vous devez entrer un code de compagnie"),
+                      QStringLiteral("You must enter a company code"));
+    RegisterSelection selection{session,
+                                request.Compagnie.trimmed(),
+                                requirePeriod(request.Peri, QStringLiteral("Vous devez entrer un numéro de période"),
+                                              QStringLiteral("You must enter a period number")),
+                                request.DebutEqui,
+                                request.FinEqui,
+                                {}};
+
+    store::TransactionGuard transaction(connection);
+    connection.exec(QStringLiteral("DELETE FROM ltfudi WHERE %1 = ?").arg(store::kWorkSession), {session});
+    connection.exec(QStringLiteral("DELETE FROM ltfute WHERE %1 = ?").arg(store::kWorkSession), {session});
+    // A line without quantity or distance counts for 0; "K", "D" or any other
+    // unit than "M" is already kilometres.
+    connection.exec(
+        QStringLiteral(
+            "INSERT INTO ltfute (tecoeq, teprov, tefuel, tedist, temois, terkey, %1) "
+            "SELECT encoeq, enprov, "
+            "CASE WHEN entype = 'MI' THEN 0 ELSE COALESCE(enquan, 0) END, "
+            "CASE WHEN entype <> 'MI' THEN 0 WHEN endevi = 'M' THEN COALESCE(enmont, 0) * CAST(? AS DOUBLE PRECISION) "
+            "ELSE COALESCE(enmont, 0) END, "
+            "enperi, %2, ? FROM ltfuen "
+            "WHERE encomp = ? AND enperi = ? AND encoeq BETWEEN ? AND ? AND entype IN ('CA', 'CB', 'MI')")
+            .arg(store::kWorkSession, store::kRowKey),
+        {kKmPerMile, session, selection.Compagnie, selection.Peri, selection.DebutEqui, selection.FinEqui});
+    // A jurisdiction missing from ltetat keeps its row, as a US one would: the
+    // first report shows it without a name, so nothing is posted unseen.
+    connection.exec(QStringLiteral("INSERT INTO ltfudi (dicoeq, diprov, difuel, didist, dimois, diliga, %1) "
+                                   "SELECT t.tecoeq, t.teprov, SUM(t.tefuel), SUM(t.tedist), t.temois, "
+                                   "CASE WHEN e.etpays = 'C' THEN 'L' ELSE 'G' END, ? "
+                                   "FROM ltfute t LEFT JOIN ltetat e ON e.etcode = t.teprov WHERE t.%1 = ? "
+                                   "GROUP BY t.temois, t.teprov, t.tecoeq, e.etpays "
+                                   "ORDER BY t.temois, t.teprov, t.tecoeq")
+                        .arg(store::kWorkSession),
+                    {session, session});
+    selection.lines = readRegisterLines(connection, session, false);
+    transaction.commit();
+    return selection;
+}
+
+} // namespace period
