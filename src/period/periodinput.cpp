@@ -1,23 +1,13 @@
 #include "period/periodinput.h"
 
-namespace period {
+#include "tripsheets/calculs.h"
 
-Refusal::Refusal(const QString& french, const QString& english)
-    : store::InputError(QStringLiteral("0"), french), m_english(english)
-{}
+namespace period {
 
 int periodNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.size() != 6)
-        return 0;
-    for (const QChar c : trimmed)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-    const int month = trimmed.right(2).toInt();
-    if (month < 1 || month > 12)
-        return 0;
-    return trimmed.toInt();
+    return tripsheets::periodeValide(trimmed) ? trimmed.toInt() : 0;
 }
 
 int requirePeriod(const QString& text, const QString& emptyFrench, const QString& emptyEnglish)

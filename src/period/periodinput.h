@@ -7,19 +7,8 @@
 namespace period {
 
 // A request the program refuses before or while working on it: what the
-// clerk typed or what the store holds does not allow it. Nothing has been
-// changed when it is thrown. It carries its text in both languages; the
-// screen shows the one of the profile.
-class Refusal : public store::InputError {
-public:
-    Refusal(const QString& french, const QString& english);
-    const QString& french() const { return description(); }
-    const QString& english() const { return m_english; }
-    const QString& text(bool englishProfile) const { return englishProfile ? m_english : french(); }
-
-private:
-    QString m_english;
-};
+// clerk typed or what the store holds does not allow it.
+using Refusal = store::Refusal;
 
 // The number of a period typed as six digits, the year then the month (01 to
 // 12), blanks around it ignored; 0 when the text is anything else.

@@ -26,4 +26,18 @@ public:
     using Error::Error;
 };
 
+// A refusal of the rules, told to the clerk in the profile's language: both
+// texts travel with it, and nothing has been written when it is thrown.
+class Refusal : public InputError {
+public:
+    Refusal(const QString& french, const QString& english) : InputError(QStringLiteral("0"), french), m_english(english)
+    {}
+    const QString& french() const { return description(); }
+    const QString& english() const { return m_english; }
+    const QString& selon(bool anglais) const { return anglais ? m_english : description(); }
+
+private:
+    QString m_english;
+};
+
 } // namespace store

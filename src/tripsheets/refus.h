@@ -6,24 +6,8 @@
 
 namespace tripsheets {
 
-// A trip sheet or a value the rules refuse, with the text the clerk is shown
-// in both languages. Thrown before anything is written.
-class EnveloppeRefusee : public store::InputError {
-public:
-    EnveloppeRefusee(const QString& french, const QString& english)
-        : store::InputError(QStringLiteral("0"), french), m_english(english)
-    {}
-    const QString& french() const { return description(); }
-    const QString& english() const { return m_english; }
-    const QString& selon(bool anglais) const { return anglais ? m_english : description(); }
-
-private:
-    QString m_english;
-};
-
-} // namespace tripsheets
-
-namespace tripsheets {
+// A trip sheet or a value the rules refuse, thrown before anything is written.
+using EnveloppeRefusee = store::Refusal;
 
 // The refusals of the trip-sheet rules, each in both languages.
 EnveloppeRefusee listePleine();
