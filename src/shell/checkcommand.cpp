@@ -1,8 +1,8 @@
 #include "period/filingchecks.h"
+#include "period/periodinput.h"
 #include "reference/recherches.h"
 #include "shell/batchsupport.h"
 #include "shell/commandline.h"
-#include "tripsheets/calculs.h"
 
 namespace {
 
@@ -17,13 +17,18 @@ int check(const QStringList& arguments, const store::DbConfig& database, const Q
         return 2;
     }
     const QString company = arguments[0].trimmed().toUpper();
-    for (const QString& period : {arguments[1], arguments[2]})
-        if (!tripsheets::periodeValide(period.trimmed())) {
-            err << QStringLiteral("Période « %1 » : six chiffres, l'année puis le mois (01 à 12)").arg(period) << '\n';
-            return 2;
-        }
-    const int first = arguments[1].trimmed().toInt();
-    const int last = arguments[2].trimmed().toInt();
+    const int first = period::periodNumber(arguments[1]);
+    const int last = period::periodNumber(arguments[2]);
+    if (first == 0 || last == 0) {
+        err << QStringLiteral("Période « %1 » : six chiffres, l'année puis le mois (01 à 12)")
+                   .arg(first == 0 ? arguments[1] : arguments[2])
+            << '\n';
+        return 2;
+    }
+    if (first > last) {
+        err << QStringLiteral("La période de début %1 suit la période de fin %2").arg(first).arg(last) << '\n';
+        return 2;
+    }
     const auto connection = openExistingDatabase(database, err);
     if (!connection)
         return 1;
