@@ -29,7 +29,7 @@ void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, 
     try {
         if (etapes.avant && !etapes.avant())
             return;
-        if (!partage())
+        if (!(etapes.propres ? etapes.propres() : partage()))
             return;
         if (etapes.apres)
             etapes.apres();
@@ -192,14 +192,24 @@ void construireNavigateur(EcranFiche& fiche)
 {
     fiche.navigateur = new Navigateur(fiche.fraRequete);
     fiche.fraRequete->layout()->addWidget(fiche.navigateur);
-    const std::pair<QToolButton*, void (store::RecordSet::*)()> moves[] = {
-        {fiche.navigateur->premier(), &store::RecordSet::moveFirst},
-        {fiche.navigateur->precedent(), &store::RecordSet::movePrevious},
-        {fiche.navigateur->suivant(), &store::RecordSet::moveNext},
-        {fiche.navigateur->dernier(), &store::RecordSet::moveLast},
+    struct Fleche {
+        QToolButton* button;
+        Pas pas;
+        void (store::RecordSet::*move)();
     };
-    for (const auto& [button, move] : moves)
-        fiche.checks->onClick(button, [&fiche, m = move] { naviguer(fiche, m); });
+    const Fleche fleches[] = {
+        {fiche.navigateur->premier(), Pas::Premier, &store::RecordSet::moveFirst},
+        {fiche.navigateur->precedent(), Pas::Precedent, &store::RecordSet::movePrevious},
+        {fiche.navigateur->suivant(), Pas::Suivant, &store::RecordSet::moveNext},
+        {fiche.navigateur->dernier(), Pas::Dernier, &store::RecordSet::moveLast},
+    };
+    for (const Fleche& f : fleches)
+        fiche.checks->onClick(f.button, [&fiche, f] {
+            if (fiche.deplacer)
+                fiche.deplacer(f.pas);
+            else
+                naviguer(fiche, f.move);
+        });
 }
 
 // Keeps a screen at its own size: a child window of the main window is set
@@ -292,7 +302,12 @@ void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legend
 void OuvrirFiche(EcranFiche& fiche, int hauteurTwips, int largeurTwips)
 {
     OuvrirFiche(fiche);
-    new TailleFixe(fiche.forme, twipsSize(hauteurTwips, largeurTwips));
+    GarderTaille(fiche.forme, hauteurTwips, largeurTwips);
+}
+
+void GarderTaille(QWidget* forme, int hauteurTwips, int largeurTwips)
+{
+    new TailleFixe(forme, twipsSize(hauteurTwips, largeurTwips));
 }
 
 void OuvrirFiche(EcranFiche& fiche)

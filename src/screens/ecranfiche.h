@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/navigateur.h"
 #include "store/recordset.h"
 
 #include <QHash>
@@ -10,7 +11,6 @@
 class Banner;
 class BarreEtat;
 class FieldChecks;
-class Navigateur;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +42,9 @@ struct Champ {
 struct Etapes {
     std::function<bool()> avant;
     std::function<void()> apres;
+    // A screen that keeps no record set of its own gives the button's whole
+    // work here, in place of the shared steps.
+    std::function<bool()> propres;
 };
 
 // The frame captions and the status bar's name of a record screen.
@@ -90,6 +93,9 @@ struct EcranFiche {
     QHash<QString, Etapes> etapes;        // by button name
     std::function<void()> liste;          // what Liste opens
     std::function<void()> surDeplacement; // after the shown row changed
+    // A screen whose navigator steps through a result of its own, not the
+    // record set, moves it here.
+    std::function<void(Pas)> deplacer;
 };
 
 // Error box prefixes of the buttons.
@@ -117,6 +123,9 @@ void DeclarerChamp(EcranFiche& fiche, QLineEdit* field, const Champ& champ);
 void OuvrirFiche(EcranFiche& fiche, int hauteurTwips, int largeurTwips);
 // The same for a screen that the user may resize.
 void OuvrirFiche(EcranFiche& fiche);
+// Keeps a window at its own size (in twips): a resize restores it, and as a
+// child of the main window it can be neither minimised nor maximised.
+void GarderTaille(QWidget* forme, int hauteurTwips, int largeurTwips);
 
 // The shared routines.
 void ViderTextes(QWidget* forme);                        // empties "txt…" and "text…" boxes

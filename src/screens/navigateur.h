@@ -4,6 +4,9 @@
 
 class QToolButton;
 
+// One step of the navigator.
+enum class Pas { Premier, Precedent, Suivant, Dernier };
+
 // The record navigator "rs": first / previous / next / last arrows around its
 // caption. Switched off it stays visible and its arrows do nothing.
 class Navigateur : public QFrame {

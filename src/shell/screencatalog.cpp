@@ -9,6 +9,7 @@
 #include "reference/frmltfuty.h"
 #include "reference/frmtaux.h"
 #include "shell/frmapropos.h"
+#include "tripsheets/frmenv.h"
 
 #include <QWidget>
 
@@ -37,7 +38,8 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(
         QStringLiteral("mnuDispatchRessourcesEtats"),
         {Kind::NewChild, 5970, 8160, [](AppContext& context, QWidget*) -> QWidget* { return new frmltetat(context); }});
-    c.insert(QStringLiteral("mnuEnveloppeSaisieEnveloppe"), {Kind::NewChild, 0, 0, {}});
+    c.insert(QStringLiteral("mnuEnveloppeSaisieEnveloppe"),
+             {Kind::NewChild, 0, 0, [](AppContext& context, QWidget*) -> QWidget* { return new frmEnv(context); }});
     c.insert(QStringLiteral("mnuEnveloppeSaisieRegistre"), {Kind::Modal, 0, 0, {}});
     c.insert(
         QStringLiteral("mnuEnveloppeMaintenanceType"),
