@@ -16,4 +16,8 @@ struct AppContext {
     Desktop& desktop;
     QString programFolder;
     SharedWindows shared;
+    // The mark of this program on its rows of the shared work tables, taken
+    // at start-up, so that two programs on one database never see each
+    // other's register or return.
+    qint64 workSession = 0;
 };

@@ -47,6 +47,14 @@ void FormeRequete::ligne(const QString& labelName, const QString& text, QWidget*
 void FormeRequete::champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
                                  const QString& englishCompagnie, const QString& englishDate)
 {
+    champsCommuns(compagnieName, nomName, longueur,
+                  {QStringLiteral("lblcocomp"), QStringLiteral("Code Compagnie: "), englishCompagnie},
+                  {QStringLiteral("lbldate"), QStringLiteral("Date du rapport:"), englishDate});
+}
+
+void FormeRequete::champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
+                                 const Libelle& libelleCompagnie, const Libelle& libelleDate)
+{
     m_compagnie = new QLineEdit(m_screen);
     m_compagnie->setObjectName(compagnieName);
     if (longueur > 0)
@@ -60,18 +68,24 @@ void FormeRequete::champsCommuns(const QString& compagnieName, const QString& no
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_compagnie);
     layout->addWidget(nom, 1);
-    ligne(QStringLiteral("lblcocomp"), texte(QStringLiteral("Code Compagnie: "), englishCompagnie), rangee);
+    ligne(libelleCompagnie.name, texte(libelleCompagnie.french, libelleCompagnie.english), rangee);
 
     auto* date = new QLineEdit(m_screen);
     date->setObjectName(QStringLiteral("txtdate"));
     preparerDateRapport(date, m_context.desktop.today());
     date->setFixedWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")) + 12);
-    ligne(QStringLiteral("lbldate"), texte(QStringLiteral("Date du rapport:"), englishDate), date);
+    ligne(libelleDate.name, texte(libelleDate.french, libelleDate.english), date);
     lierChampsRapport(m_context, *m_checks, m_compagnie, nom, date);
 }
 
 QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const QString& french,
                                const QString& english, bool majuscules)
+{
+    return champ(name, longueur, valeur, {QStringLiteral("lbl") + name.mid(3), french, english}, majuscules);
+}
+
+QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString& valeur, const Libelle& libelle,
+                               bool majuscules)
 {
     auto* field = new QLineEdit(m_screen);
     field->setObjectName(name);
@@ -80,7 +94,7 @@ QLineEdit* FormeRequete::champ(const QString& name, int longueur, const QString&
         MajusculesEnSaisie(field);
     field->setText(valeur);
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) + 12);
-    ligne(QStringLiteral("lbl") + name.mid(3), texte(french, english), field);
+    ligne(libelle.name, texte(libelle.french, libelle.english), field);
     return field;
 }
 

@@ -15,6 +15,13 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+// A field's label: its name and its caption in each language.
+struct Libelle {
+    QString name;
+    QString french;
+    QString english;
+};
+
 // The frame the listing request screens share: a caption, a column of
 // labelled fields (the company code and report date first), then Confirmer and
 // Annuler. Escape and the close box always let the user out, even while a
@@ -32,6 +39,9 @@ public:
     // and the report date txtdate, with their shared behaviour.
     void champsCommuns(const QString& compagnieName, const QString& nomName, int longueur,
                        const QString& englishCompagnie, const QString& englishDate);
+    // The same with labels of the screen's own.
+    void champsCommuns(const QString& compagnieName, const QString& nomName, int longueur, const Libelle& compagnie,
+                       const Libelle& date);
     QLineEdit* compagnie() const { return m_compagnie; }
 
     // A row of a code bound (upper-cased unless told) or of a drop-down list,
@@ -39,6 +49,8 @@ public:
     // the rest of the field's name.
     QLineEdit* champ(const QString& name, int longueur, const QString& valeur, const QString& french,
                      const QString& english, bool majuscules = true);
+    QLineEdit* champ(const QString& name, int longueur, const QString& valeur, const Libelle& libelle,
+                     bool majuscules = true);
     QComboBox* liste(const QString& name, const QStringList& choix, int courant, const QString& french,
                      const QString& english);
     // A range of driver numbers as whole numbers; when a bound is not one,

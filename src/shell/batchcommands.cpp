@@ -1,17 +1,14 @@
+#include "shell/checkcommand.h"
 #include "shell/commandline.h"
-
-BatchCommand importTripsCommand();
-BatchCommand importRatesCommand();
-BatchCommand checkCommand();
-BatchCommand demoCommand();
+#include "shell/democommand.h"
+#include "shell/importratescommand.h"
+#include "shell/importtripscommand.h"
+#include "shell/registercommand.h"
 
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
-        importTripsCommand(),
-        importRatesCommand(),
-        checkCommand(),
-        demoCommand(),
+        registerCommand(), importTripsCommand(), importRatesCommand(), checkCommand(), demoCommand(),
     };
     return commands;
 }

@@ -1,8 +1,9 @@
+#include "shell/checkcommand.h"
+
 #include "period/filingchecks.h"
 #include "period/periodinput.h"
 #include "reference/recherches.h"
 #include "shell/batchsupport.h"
-#include "shell/commandline.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
+#include "shell/democommand.h"
+
 #include "period/demodatabase.h"
-#include "shell/commandline.h"
 #include "store/schemaupgrade.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
+#include "shell/importratescommand.h"
+
 #include "reference/rateimport.h"
 #include "shell/batchsupport.h"
-#include "shell/commandline.h"
 
 namespace {
 

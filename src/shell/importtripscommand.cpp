@@ -1,5 +1,6 @@
+#include "shell/importtripscommand.h"
+
 #include "shell/batchsupport.h"
-#include "shell/commandline.h"
 #include "tripsheets/importenveloppes.h"
 
 #include <QDate>

@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "app/settings.h"
+#include "period/worksession.h"
 #include "shell/commandline.h"
 #include "shell/frmgo2.h"
 #include "shell/reportexport.h"
@@ -106,7 +107,7 @@ int runProgram(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QDir(folder).filePath(QStringLiteral("logo.png"))));
     SystemDesktop desktop;
-    AppContext context{ProgramState{}, settings, database, desktop, folder, {}};
+    AppContext context{ProgramState{}, settings, database, desktop, folder, {}, period::newWorkSession()};
     Startup startup(context);
     QObject::connect(&startup, &Startup::finished, app.get(), [&app](frmGo2* main) {
         if (!main)
@@ -115,5 +116,13 @@ int runProgram(int argc, char** argv)
             QObject::connect(main, &QObject::destroyed, app.get(), &QCoreApplication::quit);
     });
     startup.start();
-    return app->exec();
+    const int code = app->exec();
+    // A register left unposted is of no use to anyone once its program is gone.
+    try {
+        store::Connection connection(database);
+        period::releaseWorkSession(connection, context.workSession);
+    } catch (const store::Error&) {
+        // Out of reach now: the rows stay, read by no other program.
+    }
+    return code;
 }

@@ -1,5 +1,6 @@
 #include "shell/reportcatalog.h"
 
+#include "period/registrereports.h"
 #include "reference/listingreports.h"
 #include "tripsheets/enveloppereport.h"
 
@@ -10,6 +11,8 @@ const std::vector<store::report::Definition>& catalog()
     static const std::vector<store::report::Definition> reports = [] {
         std::vector<store::report::Definition> all = reference::listingReports();
         all.push_back(tripsheets::enveloppeReport());
+        for (const store::report::Definition& report : period::registreReports())
+            all.push_back(report);
         return all;
     }();
     return reports;

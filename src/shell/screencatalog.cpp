@@ -1,5 +1,6 @@
 #include "shell/screencatalog.h"
 
+#include "period/frmimprregistre.h"
 #include "reference/frmequipt.h"
 #include "reference/frmltchau.h"
 #include "reference/frmltcomp.h"
@@ -40,7 +41,9 @@ QHash<QString, ScreenEntry> buildCatalog()
         {Kind::NewChild, 5970, 8160, [](AppContext& context, QWidget*) -> QWidget* { return new frmltetat(context); }});
     c.insert(QStringLiteral("mnuEnveloppeSaisieEnveloppe"),
              {Kind::NewChild, 0, 0, [](AppContext& context, QWidget*) -> QWidget* { return new frmEnv(context); }});
-    c.insert(QStringLiteral("mnuEnveloppeSaisieRegistre"), {Kind::Modal, 0, 0, {}});
+    c.insert(QStringLiteral("mnuEnveloppeSaisieRegistre"),
+             {Kind::Modal, 0, 0,
+              [](AppContext& context, QWidget* main) -> QWidget* { return new frmImprRegistre(context, main); }});
     c.insert(
         QStringLiteral("mnuEnveloppeMaintenanceType"),
         {Kind::NewChild, 5865, 9135, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfuty(context); }});

@@ -15,9 +15,7 @@ class QLineEdit;
 class QScrollBar;
 namespace store {
 class Connection;
-}
-namespace tripsheets {
-class EnveloppeRefusee;
+class Refusal;
 }
 
 // The trip-sheet screen: a header, a grid of seven rows over the trip sheet's
@@ -65,7 +63,7 @@ private:
     // brought the focus there (the press would place the caret afterwards).
     static void selectionner(QLineEdit* field);
     void message(const QString& text, const QString& title, QMessageBox::Icon icon = QMessageBox::Information);
-    void refuser(const tripsheets::EnveloppeRefusee& refus);
+    void refuser(const store::Refusal& refus);
     // The window's own connection, opened again if the store was out of reach
     // when the window opened. Throws store::DbError.
     store::Connection& connexion();

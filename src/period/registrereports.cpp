@@ -1,0 +1,117 @@
+#include "period/registrereports.h"
+
+#include "store/schema.h"
+
+namespace period {
+
+using namespace store::report;
+using store::ColumnType;
+
+namespace {
+
+const std::vector<Parameter> kSession = {{QStringLiteral("Session"), ColumnType::Integer}};
+
+Definition distribution()
+{
+    // Every distribution row the posting will add up, a jurisdiction missing
+    // from ltetat included (without a name). The miles are printed as a whole
+    // number by the field, the same on every engine.
+    Command command{QStringLiteral("ComEnvRegistre1"),
+                    QStringLiteral("SELECT d.dicoeq, d.diprov, e.etnome, d.diliga, d.didist, d.didist / 1.609 AS "
+                                   "distmi, d.difuel FROM ltfudi d LEFT JOIN ltetat e ON e.etcode = d.diprov "
+                                   "WHERE d.%1 = ? ORDER BY d.dimois, d.diprov, d.dicoeq")
+                        .arg(store::kWorkSession),
+                    kSession, std::nullopt};
+    std::vector<Control> rules;
+    for (const auto& [left, width] :
+         {std::pair{0, 435}, {576, 1440}, {2160, 720}, {3024, 1140}, {4320, 1020}, {5472, 1005}})
+        rules.push_back(rule(left, width, 528));
+    std::vector<Control> headings = {heading(QStringLiteral("Distance parcourue en"), 3024, 2160),
+                                     heading(QStringLiteral("PE"), 0, 435).at(288),
+                                     heading(QStringLiteral("Province / État"), 576, 1440).at(288),
+                                     heading(QStringLiteral("Équip."), 2160, 720).at(288),
+                                     heading(QStringLiteral("Kilomètres"), 3024, 1140).at(288),
+                                     heading(QStringLiteral("Miles"), 4320, 1020).at(288),
+                                     heading(QStringLiteral("Carburant"), 5472, 1005).at(288)};
+    headings.insert(headings.end(), rules.begin(), rules.end());
+    Layout layout =
+        layoutOf("RegistreEnv1Report", "Registre (1ere partie)", command.name, 9063,
+                 {section(Band::ReportHeader, {title(QStringLiteral("Milage / Équipement"), 1872, 3165, 15.75),
+                                               heading(QStringLiteral("Période:"), 0, 720).at(576),
+                                               label(QStringLiteral("%i"), 720).at(576), printDate(5328).at(576)}),
+                  section(Band::PageHeader, headings),
+                  section(Band::Detail,
+                          {field(QStringLiteral("diprov"), 0, 432), field(QStringLiteral("etnome"), 576, 1440),
+                           field(QStringLiteral("dicoeq"), 2160, 720), field(QStringLiteral("didist"), 3024, 1008),
+                           field(QStringLiteral("distmi"), 4320, 1005).formatted(NumberFormat::Whole),
+                           field(QStringLiteral("difuel"), 5472, 1020), field(QStringLiteral("diliga"), 6480, 288)})});
+    return {layout, command};
+}
+
+// The columns of the lines report, left and width; a rule spans each of them
+// above and below every trip sheet.
+const std::vector<std::pair<int, int>> kLineColumns = {{0, 720},    {864, 720},  {1728, 432}, {2304, 1005},
+                                                       {3456, 864}, {4464, 870}, {5328, 855}, {6336, 1005},
+                                                       {7488, 285}, {7920, 720}, {8784, 570}};
+
+Section columnRules(Band band)
+{
+    std::vector<Control> rules;
+    for (const auto& [left, width] : kLineColumns)
+        rules.push_back(rule(left, width, 72));
+    Section rulesSection = section(band, rules);
+    rulesSection.height = 144;
+    return rulesSection;
+}
+
+Definition lines()
+{
+    // The lines the register read, through the session's work rows: the ones
+    // the posting will post, whatever was added since. An empty supplier or
+    // quantity sorts first on every engine.
+    Command command{QStringLiteral("ComEnvRegistre2_Grouping"),
+                    QStringLiteral("SELECT f.encoeq, f.enfour, f.enlieu, f.ennufa, f.enprov, f.endtfa, f.enquan, "
+                                   "f.entaux, f.enmont, f.endevi, f.ennume, f.enmtco, f.enperi FROM ltfuen f JOIN "
+                                   "ltfute t ON f.%1 = t.terkey WHERE t.%2 = ? "
+                                   "ORDER BY f.ennume, f.encoeq, COALESCE(f.enfour, ''), COALESCE(f.enquan, 0), f.%1")
+                        .arg(store::kRowKey, store::kWorkSession),
+                    kSession, Grouping{{QStringLiteral("ennume"), QStringLiteral("encoeq")}, {}}};
+    Layout layout = layoutOf(
+        "RegistreEnv2Report", "Registre (2e partie)", command.name, 9360,
+        {section(Band::ReportHeader,
+                 {title(QStringLiteral("Registre des enveloppes"), 2880, 3900, 15.75), printDate(7920).at(576)}),
+         section(Band::PageHeader,
+                 {heading(QStringLiteral("Équip."), 0, 720), heading(QStringLiteral("Fourn."), 864, 720),
+                  heading(QStringLiteral("# Facture"), 2304, 1005), heading(QStringLiteral("Date"), 3456, 720),
+                  heading(QStringLiteral("Qté/Base"), 4464, 870), heading(QStringLiteral("Taux"), 5328, 855),
+                  heading(QStringLiteral("Montant"), 6336, 1005), heading(QStringLiteral("D"), 7488, 285),
+                  heading(QStringLiteral("Env."), 7920, 720), heading(QStringLiteral("Periode"), 8640, 570)}),
+         columnRules(Band::GroupHeader),
+         section(Band::Detail,
+                 {field(QStringLiteral("encoeq"), 0, 720).ofGroup(), field(QStringLiteral("enfour"), 864, 720),
+                  field(QStringLiteral("enprov"), 1728, 432), field(QStringLiteral("ennufa"), 2304, 1005),
+                  field(QStringLiteral("endtfa"), 3456, 864), field(QStringLiteral("enquan"), 4464, 870),
+                  field(QStringLiteral("entaux"), 5328, 855), field(QStringLiteral("enmont"), 6336, 1005),
+                  field(QStringLiteral("endevi"), 7488, 285), field(QStringLiteral("ennume"), 7920, 720).ofGroup(),
+                  field(QStringLiteral("enperi"), 8784, 570)}),
+         columnRules(Band::GroupFooter)});
+    return {layout, command};
+}
+
+} // namespace
+
+const Definition& registreEnv1Report()
+{
+    static const Definition report = distribution();
+    return report;
+}
+
+const Definition& registreEnv2Report()
+{
+    static const Definition report = lines();
+    return report;
+}
+
+std::vector<Definition> registreReports() { return {registreEnv1Report(), registreEnv2Report()}; }
+
+} // namespace period

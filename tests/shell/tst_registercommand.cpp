@@ -1,0 +1,163 @@
+#include "testapp.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// The built program on the database, with the arguments after --register.
+Run registerRun(const store::DbConfig& config, const QStringList& arguments)
+{
+    QProcess process;
+    const QString database = config.isPostgres() ? config.describe() : config.path;
+    process.start(TestApp::programFolder() + "/torvataxes",
+                  QStringList{"--database", database, "--register"} + arguments);
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Two units' trip sheets of March 2024, and one of April.
+store::DbConfig seeded(const QString& engine)
+{
+    const store::DbConfig config = testdb::fresh(engine);
+    store::Connection c(config);
+    c.exec("INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROBERGE')");
+    c.exec("DELETE FROM ltetat WHERE etcode IN ('QC', 'NY')");
+    c.exec("INSERT INTO ltetat (etcode, etnome, etpays) VALUES ('QC', 'QUEBEC', 'C'), ('NY', 'NEW YORK', 'U')");
+    c.exec("INSERT INTO equipt (eqcode, eqcomp, eqkmto) VALUES ('101', 'TR', 900), ('102', 'TR', 50)");
+    const QString line = "INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype, enprov, enquan, entaux, "
+                         "enmont, endevi, enfour) VALUES ('TR', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    c.exec(line, {1, "101", 202403, "MI", "QC", 400, 500, 100, "M", QString()});
+    c.exec(line, {1, "101", 202403, "CA", "QC", 50, 1.15, 57.5, "C", "ESSO"});
+    c.exec(line, {2, "102", 202403, "CB", "NY", 20, 3.5, 70, "U", "SHELL"});
+    c.exec(line, {3, "101", 202404, "MI", "QC", 500, 600, 100, "K", QString()});
+    return config;
+}
+
+int count(const store::DbConfig& config, const QString& sql) { return testdb::scalar(config, sql).toInt(); }
+
+} // namespace
+
+class TestRegisterCommand : public QObject {
+    Q_OBJECT
+private slots:
+    // Every refusal says why, exits non-zero and changes nothing.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QStringList pdfs{"--pdf", "p1.pdf", "p2.pdf"};
+        QTest::newRow("nothing") << QStringList{} << 2 << "la compagnie et la période";
+        QTest::newRow("no period") << QStringList{"TR"} + pdfs << 2 << "la compagnie et la période";
+        QTest::newRow("no pdf") << QStringList{"TR", "202403", "--accept"} << 2 << "--pdf et deux fichiers";
+        QTest::newRow("one pdf") << QStringList{"TR", "202403", "--pdf", "p1.pdf", "--accept"} << 2
+                                 << "--pdf demande deux fichiers";
+        QTest::newRow("from without code")
+            << QStringList{"TR", "202403", "--from"} + pdfs << 2 << "--from demande un code";
+        QTest::newRow("unknown option") << QStringList{"TR", "202403", "--vite"} + pdfs << 2
+                                        << "argument inconnu : --vite";
+        QTest::newRow("unknown company") << QStringList{"ZZ", "202403", "--accept"} + pdfs << 1
+                                         << "La compagnie « ZZ » n'existe pas.";
+        QTest::newRow("bad period") << QStringList{"TR", "202413", "--accept"} + pdfs << 1
+                                    << "La période « 202413 » doit avoir six chiffres";
+        QTest::newRow("pdf not writable")
+            << QStringList{"TR", "202403", "--accept", "--pdf", "/nonexistent/p1.pdf", "p2.pdf"} << 1
+            << "n'a pu être écrit; rien n'a été mis à jour.";
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const store::DbConfig config = seeded("sqlite");
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        const Run run = registerRun(config, arguments);
+        QCOMPARE(run.code, code);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuen"), 4);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfukm"), 0);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfute"), 0);
+    }
+
+    void missingDatabase()
+    {
+        QTemporaryDir dir;
+        store::DbConfig config;
+        config.path = dir.filePath("absente.mdb");
+        const Run run = registerRun(config, {"TR", "202403", "--pdf", "p1.pdf", "p2.pdf"});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains("n'existe pas"), qPrintable(run.err));
+        QVERIFY(!QFile::exists(config.path));
+    }
+
+    // Without --accept the reports are written and nothing is posted; with
+    // it, the register is posted; the two PDFs read back.
+    void writesAndPosts_data() { testdb::addEngineRows(); }
+    void writesAndPosts()
+    {
+        QFETCH(QString, engine);
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is needed");
+        const store::DbConfig config = seeded(engine);
+        QTemporaryDir dir;
+        const QString part1 = dir.filePath("part1.pdf");
+        const QString part2 = dir.filePath("part2.pdf");
+
+        Run run = registerRun(config, {"TR", "202403", "--pdf", part1, part2});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY(run.out.contains("3 ligne(s)"));
+        QVERIFY(run.out.contains("Sans --accept"));
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuen"), 4);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfukm"), 0);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfute"), 0);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfudi"), 0);
+
+        const QString text1 = pdfText(part1);
+        for (const char* expected : {"Milage / Équipement", "Période:", "202403", "Distance parcourue en", "Kilomètres",
+                                     "QUEBEC", "160,9", " 100 ", "NEW YORK", "20", " G", " L"})
+            QVERIFY2(text1.contains(QString::fromUtf8(expected)), expected);
+        const QString text2 = pdfText(part2);
+        for (const char* expected :
+             {"Registre des enveloppes", "# Facture", "Qté/Base", "ESSO", "1,15", "57,5", "SHELL", "3,5", "202403"})
+            QVERIFY2(text2.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!text2.contains("202404"));
+
+        // Unit 101 alone, accepted.
+        run = registerRun(config, {"TR", "202403", "--from", "101", "--to", "101", "--accept", "--pdf", part1, part2});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains("2 ligne(s) postée(s), 1 achat(s), 1 odomètre(s)"), qPrintable(run.out));
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuen"), 2);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuen WHERE encoeq = '102'"), 1);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfukm WHERE kmcoeq = '101'"), 1);
+        QCOMPARE(count(config, "SELECT eqkmto FROM equipt WHERE eqcode = '101'"), 500);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfute"), 0);
+
+        // The rest of the period; then nothing is left to post.
+        run = registerRun(config, {"TR", "202403", "--accept", "--pdf", part1, part2});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY(run.out.contains("1 ligne(s) postée(s)"));
+        run = registerRun(config, {"TR", "202403", "--accept", "--pdf", part1, part2});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY(run.out.contains("0 ligne(s) postée(s)"));
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuen"), 1);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfukm"), 2);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuel"), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegisterCommand)
+#include "tst_registercommand.moc"
