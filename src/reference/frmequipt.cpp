@@ -105,6 +105,12 @@ frmequipt::frmequipt(AppContext& context, QWidget* parent)
     m_fiche.etapes[QStringLiteral("cmdAnnuler")].apres = requeteActive(true);
     m_fiche.checks->onValidate(m_code, [this] { return codeValide(); });
     m_fiche.checks->onValidate(m_compagnie, [this] { return compagnieValide(); });
+    DeclarerRegle(m_fiche, findChild<QLineEdit*>(QStringLiteral("txteqodom")),
+                  CodeParmi({QStringLiteral("K"), QStringLiteral("M"), QStringLiteral("D")},
+                            {QString::fromUtf8("L'unité de l'odomètre doit être K (kilomètres), M (milles) ou D "
+                                               "(pas d'odomètre)."),
+                             QStringLiteral("The odometer unit must be K (kilometres), M (miles) or D (no "
+                                            "odometer).")}));
     m_fiche.surDeplacement = [this] { afficherNomCompagnie(); };
     m_fiche.liste = [this] { ouvrirImprEquipt(m_fiche.context, this); };
 
@@ -158,7 +164,7 @@ bool frmequipt::compagnieValide()
     if (!reponse)
         return true;
     if (const std::optional<QString>& nom = *reponse) {
-        m_nomCompagnie->setText(*nom);
+        AfficherTexte(m_nomCompagnie, *nom);
         return true;
     }
     m_nomCompagnie->setText(QStringLiteral("Code inconnu !"));
@@ -173,5 +179,5 @@ void frmequipt::afficherNomCompagnie()
     const auto reponse =
         ReponseVerification([&] { return nomCompagnie(m_fiche.context.database, m_compagnie->text()); });
     if (reponse && *reponse)
-        m_nomCompagnie->setText(**reponse);
+        AfficherTexte(m_nomCompagnie, **reponse);
 }

@@ -5,6 +5,7 @@
 #include "reference/chauffeurs.h"
 #include "reference/frmimprchauffeur.h"
 #include "screens/champsfiche.h"
+#include "screens/clavier.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
 
@@ -196,9 +197,8 @@ bool frmltchau::numeroDonne()
             Boite{QStringLiteral("Veuillez entrer un code chauffeur"), QString::fromUtf8(kErreurAjout)},
             Boite{QStringLiteral("Enter a driver code please"), QStringLiteral("Adding error")}))
         m_fiche.context.desktop.message(this, boite->first, QMessageBox::Ok, QMessageBox::Warning, boite->second);
-    m_fiche.rs.cancelUpdate();
-    BoutonsRepos(m_fiche);
-    finEdition();
+    // Everything typed stays: the clerk only adds the number.
+    FocusSur(this, m_numero);
     return false;
 }
 

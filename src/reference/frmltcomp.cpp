@@ -87,6 +87,9 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
     ConstruireFiche(m_fiche, onglets, {QStringLiteral("Choix"), QStringLiteral("Requete"), QStringLiteral("sb1")});
     m_fiche.listeOfferte = false;
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
+    DeclarerRegle(m_fiche, m_code,
+                  CodeRequis({QStringLiteral("Veuillez entrer le code de la compagnie."),
+                              QStringLiteral("Please enter the company code.")}));
     m_fiche.checks->onLostFocus(m_province, [this] { return provinceValide(); });
     AjoutVersPremierChamp(m_fiche, m_code);
 

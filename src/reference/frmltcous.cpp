@@ -146,6 +146,9 @@ void frmltcous::Command1_Click()
             enregistrerProfil();
         else if (!enregistrerUsagers())
             return;
+    } catch (const store::ConflictError& conflict) {
+        conflitUsagers(conflict);
+        return;
     } catch (const store::Error& e) {
         montrerErreur(m_context, this, QStringLiteral("Les modifications n'ont pas été enregistrées."),
                       QStringLiteral("The changes were not saved."), e);
@@ -160,6 +163,25 @@ void frmltcous::enregistrerProfil()
     if (m_profilLu)
         updateProfile(m_context.database, kProfilUnique, m_txtuscomp->text(),
                       m_langue == 1 ? QStringLiteral("F") : QStringLiteral("E"));
+}
+
+void frmltcous::conflitUsagers(const store::ConflictError& conflict)
+{
+    const int row = m_grid->prendreConflit(conflict);
+    const bool gone = conflict.kind() == store::ConflictError::Kind::Gone;
+    m_context.desktop.message(
+        this,
+        selonLangue(m_context.state,
+                    QString::fromUtf8("Un autre poste a %1 un usager depuis l'ouverture de cette fenêtre. Rien n'a été "
+                                      "enregistré et votre saisie est conservée : enregistrez de nouveau pour la "
+                                      "garder, ou fermez la fenêtre pour l'abandonner.")
+                        .arg(gone ? QString::fromUtf8("supprimé") : QString::fromUtf8("modifié")),
+                    QStringLiteral("Another workstation %1 a user since this window was opened. Nothing was saved and "
+                                   "what you typed is kept: save again to keep it, or close the window to drop it.")
+                        .arg(gone ? QStringLiteral("deleted") : QStringLiteral("changed"))),
+        QMessageBox::Ok, QMessageBox::Warning);
+    if (row >= 0)
+        m_grid->montrerLigne(row);
 }
 
 bool frmltcous::enregistrerUsagers()

@@ -8,6 +8,9 @@ class QPushButton;
 class QRadioButton;
 class UsersGrid;
 struct AppContext;
+namespace store {
+class ConflictError;
+}
 
 // The users window: in single-profile mode the company and language of the
 // profile "user1", otherwise a grid over every profile. Command1 saves and
@@ -29,6 +32,8 @@ private:
     // Both throw store::DbError; false when the rows are refused before writing.
     void enregistrerProfil();
     bool enregistrerUsagers();
+    // A save refused because another workstation changed the users meanwhile.
+    void conflitUsagers(const store::ConflictError& conflict);
 
     AppContext& m_context;
     const bool m_unique;

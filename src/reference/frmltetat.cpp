@@ -58,6 +58,18 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
     Bouton(m_fiche, QStringLiteral("cmdQuitter"))->setToolTip(QString::fromUtf8("Fin de saisie de code d`état"));
 
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
+    DeclarerRegle(m_fiche, m_code,
+                  CodeRequis({QString::fromUtf8("Veuillez entrer le code de l'état ou de la province."),
+                              QStringLiteral("Please enter the state or province code.")}));
+    DeclarerRegle(m_fiche, findChild<QLineEdit*>(QStringLiteral("txtetpays")),
+                  CodeParmi({QStringLiteral("C"), QStringLiteral("U")},
+                            {QString::fromUtf8("Le code pays doit être C (Canada) ou U (USA)."),
+                             QStringLiteral("The country code must be C (Canada) or U (USA).")}));
+    // Per litre or per gallon, no jurisdiction's fuel tax comes near this: a
+    // rate past it is a misplaced decimal mark.
+    constexpr double kTauxMaximum = 5.0;
+    for (const char* taux : {"txtettxfc", "txtettxfa"})
+        DeclarerRegle(m_fiche, findChild<QLineEdit*>(QString::fromLatin1(taux)), TauxPlausible(kTauxMaximum));
     const auto deverrouiller = [this] { m_code->setReadOnly(false); };
     m_fiche.etapes[QStringLiteral("cmdConfirmer")].apres = deverrouiller;
     m_fiche.etapes[QStringLiteral("cmdAnnuler")].apres = deverrouiller;

@@ -1,7 +1,9 @@
 #include "reference/frmltfuty.h"
 
 #include "app/appcontext.h"
+#include "reference/recherches.h"
 #include "screens/champsfiche.h"
+#include "screens/fieldchecks.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,6 +61,9 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
     colonne->addWidget(fraMain);
     colonne->addStretch(1);
     m_code = crees.champs[2];
+    QLineEdit* compagnie = crees.champs[0];
+    DeclarerRegle(
+        m_fiche, m_code, [this, compagnie](const QString& code) { return codeRefuse(compagnie->text(), code); }, false);
     m_tauxComptes = {crees.champs[4], crees.champs[5], crees.champs[7], crees.champs[8]};
     m_fiche.cadres = {fraMain};
 
@@ -81,6 +86,21 @@ void frmltfuty::LangueLabels()
         return;
     setWindowTitle(QStringLiteral("Codes type management"));
     LabelsAnglais(m_fiche, champs());
+}
+
+std::optional<Refus> frmltfuty::codeRefuse(const QString& compagnie, const QString& code)
+{
+    if (code.trimmed().isEmpty())
+        return Refus{QStringLiteral("Veuillez entrer le code."), QStringLiteral("Please enter the code.")};
+    // Two rows of one code would leave the default price to chance. When the
+    // store cannot tell, the write goes on and reports the database.
+    const bool existe = ReponseVerification([&] {
+                            return typeCodeExiste(m_fiche.context.database, compagnie, code, m_fiche.rs.currentKey());
+                        }).value_or(false);
+    if (!existe)
+        return std::nullopt;
+    return Refus{QString::fromUtf8("Le code %1 existe déjà pour la compagnie %2.").arg(code, compagnie),
+                 QStringLiteral("The code %1 already exists for company %2.").arg(code, compagnie)};
 }
 
 void frmltfuty::montrerTauxComptes()

@@ -16,6 +16,16 @@ bool codeExiste(const store::DbConfig& config, const QString& table, const QStri
     return connection.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t->name, c->name), {code});
 }
 
+bool typeCodeExiste(const store::DbConfig& config, const QString& compagnie, const QString& code, qlonglong saufCle)
+{
+    store::Connection connection(config);
+    // A company left empty is stored as no value: it is one company all the same.
+    return connection.exists(QStringLiteral("SELECT 1 FROM ltfuty WHERE COALESCE(tycomp, '') = ? AND tycode = ? "
+                                            "AND %1 <> ?")
+                                 .arg(store::kRowKey),
+                             {compagnie, code, saufCle});
+}
+
 std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code)
 {
     store::Connection connection(config);

@@ -12,6 +12,10 @@
 // Throws DbError.
 bool codeExiste(const store::DbConfig& config, const QString& table, const QString& column, const QString& code);
 
+// Whether the company already has a code type `code` on a row other than
+// the one with key `saufCle` (-1 for none). Throws DbError.
+bool typeCodeExiste(const store::DbConfig& config, const QString& compagnie, const QString& code, qlonglong saufCle);
+
 // The name (conom1) of a stored company, or nothing when the code is not
 // stored. Throws DbError.
 std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code);

@@ -15,6 +15,7 @@ const QStringList& columns();
 struct UserRow {
     qlonglong key = -1; // hidden row key; -1 for a row not stored yet
     QStringList values; // one text per column, in the grid's order
+    QStringList read;   // the values as read from the store
     bool changed = false;
 
     bool isBlank() const;
@@ -34,7 +35,14 @@ struct Problem {
 Problem check(const QVector<UserRow>& rows);
 
 // Deletes, changes and adds as one transaction: all of it is written or none.
+// A row changed or deleted here must still hold what was read: otherwise
+// store::ConflictError, naming the first such row, and nothing is written.
 // Throws store::DbError.
-void save(const store::DbConfig& config, const QVector<UserRow>& rows, const QVector<qlonglong>& deletedKeys);
+void save(const store::DbConfig& config, const QVector<UserRow>& rows, const QVector<UserRow>& deleted);
+
+// After a conflict, the row as the store now holds it becomes what was read
+// (a row now gone becomes a new one), so that saving again writes what was
+// typed knowingly. Returns the index of that row among `rows`, or -1.
+int takeConflict(QVector<UserRow>& rows, QVector<UserRow>& deleted, const store::ConflictError& conflict);
 
 } // namespace userlist

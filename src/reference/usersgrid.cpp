@@ -94,10 +94,15 @@ void UsersGrid::effacerSelection()
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     for (const int r : rows) {
         if (m_rows[r].key >= 0)
-            m_deleted << m_rows[r].key;
+            m_deleted << m_rows[r];
         m_rows.removeAt(r);
         m_table->removeRow(r);
     }
+}
+
+int UsersGrid::prendreConflit(const store::ConflictError& conflict)
+{
+    return userlist::takeConflict(m_rows, m_deleted, conflict);
 }
 
 void UsersGrid::montrerLigne(int row)

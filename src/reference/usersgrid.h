@@ -23,7 +23,9 @@ public:
     void charger(const QVector<userlist::UserRow>& rows);
     // The rows as they now stand, the starred row included while blank.
     const QVector<userlist::UserRow>& lignes() const { return m_rows; }
-    const QVector<qlonglong>& effaces() const { return m_deleted; }
+    const QVector<userlist::UserRow>& effaces() const { return m_deleted; }
+    // Takes in a refused save's conflict; the row concerned, or -1.
+    int prendreConflit(const store::ConflictError& conflict);
     // Drops the selected rows; the starred row stays.
     void effacerSelection();
     // Puts the cursor on the name of that row.
@@ -36,5 +38,5 @@ private:
     QLabel* m_caption;
     QTableWidget* m_table;
     QVector<userlist::UserRow> m_rows;
-    QVector<qlonglong> m_deleted;
+    QVector<userlist::UserRow> m_deleted;
 };

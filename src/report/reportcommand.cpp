@@ -1,6 +1,7 @@
 #include "report/reportcommand.h"
 
 #include "store/recordset.h"
+#include "store/textvalues.h"
 
 #include <QDate>
 #include <QHash>
@@ -49,9 +50,8 @@ bool addTo(double& total, const QVariant& value)
     if (value.isNull())
         return false;
     bool ok = false;
-    const double number = value.metaType().id() == QMetaType::QString
-                              ? value.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok)
-                              : value.toDouble(&ok);
+    const double number =
+        value.metaType().id() == QMetaType::QString ? LireNombre(value.toString(), &ok) : value.toDouble(&ok);
     if (ok)
         total += number;
     return ok;
@@ -99,7 +99,7 @@ QVariant parameterValue(const Parameter& parameter, const QString& text, QString
         value = trimmed.toLongLong(&ok);
         break;
     case ColumnType::Double:
-        value = QString(trimmed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        value = LireNombre(trimmed, &ok);
         break;
     case ColumnType::Date: {
         QDate date = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));

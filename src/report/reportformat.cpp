@@ -1,5 +1,7 @@
 #include "report/reportformat.h"
 
+#include "store/textvalues.h"
+
 #include <QDate>
 #include <cmath>
 
@@ -45,7 +47,7 @@ QString formatValue(const QVariant& value, NumberFormat format, const QLocale& l
     if (numeric) {
         number = value.toDouble();
     } else if (format != NumberFormat::None) {
-        number = value.toString().trimmed().toDouble(&numeric);
+        number = LireNombre(value.toString(), &numeric);
     }
     if (!numeric)
         return value.toString();

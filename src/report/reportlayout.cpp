@@ -84,6 +84,31 @@ const Section* Layout::section(Band band) const
     return nullptr;
 }
 
+Layout withTitleLine(Layout layout)
+{
+    for (const Section& s : layout.sections)
+        for (const Control& c : s.controls)
+            if (c.kind == Control::Kind::Label && c.text.contains(QLatin1String("%i")))
+                return layout;
+    auto header = std::find_if(layout.sections.begin(), layout.sections.end(),
+                               [](const Section& s) { return s.band == Band::ReportHeader; });
+    if (header == layout.sections.end())
+        header = layout.sections.insert(layout.sections.begin(), Section{Band::ReportHeader, {}});
+    int left = 0;
+    int width = layout.width;
+    int bottom = 0;
+    if (!header->controls.empty()) {
+        left = header->controls.front().left;
+        width = std::min(layout.width - left, std::max(header->controls.front().width, 4320));
+    }
+    for (const Control& c : header->controls)
+        bottom = std::max(bottom, c.top + c.heightTwips());
+    header->controls.push_back(label(QStringLiteral("%i"), left, width).at(bottom).bolded());
+    if (header->height >= 0)
+        header->height = std::max(header->height, bottom + header->controls.back().heightTwips());
+    return layout;
+}
+
 Section section(Band band, std::vector<Control> controls) { return Section{band, std::move(controls)}; }
 
 Control printDate(int left) { return label(QStringLiteral("%d"), left); }

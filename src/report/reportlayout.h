@@ -100,6 +100,11 @@ struct Layout {
     const Section* section(Band band) const;
 };
 
+// The layout to print when a title is given at run time: unchanged when one
+// of its labels already prints the title ("%i"); otherwise with a line that
+// holds it under the report header, aligned with the header's first control.
+Layout withTitleLine(Layout layout);
+
 Section section(Band band, std::vector<Control> controls);
 // The date of printing.
 Control printDate(int left);

@@ -1,9 +1,12 @@
 #include "app/appcontext.h"
 #include "app/banner.h"
 #include "app/centrerforme.h"
+#include "app/desktop.h"
 #include "app/twips.h"
 #include "screens/barreetat.h"
+#include "screens/clavier.h"
 #include "screens/ecranfiche.h"
+#include "screens/fermeture.h"
 #include "screens/fieldchecks.h"
 #include "screens/navigateur.h"
 #include "screens/saisie.h"
@@ -20,6 +23,13 @@
 
 namespace {
 
+void montrerLigne(EcranFiche& fiche)
+{
+    AfficherEnr(fiche);
+    if (fiche.surDeplacement)
+        fiche.surDeplacement();
+}
+
 // Runs one button: the screen's own first steps, the shared steps, the
 // screen's own last steps; a database error stops it where it stands and is
 // shown in the button's error box.
@@ -33,16 +43,15 @@ void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, 
             return;
         if (etapes.apres)
             etapes.apres();
+    } catch (const store::ConflictError& conflict) {
+        fiche.context.desktop.message(
+            fiche.forme, TexteConflit(fiche.context.state, conflict, bouton == QLatin1String("cmdEffacer")),
+            QMessageBox::Ok, QMessageBox::Warning);
+        if (bouton == QLatin1String("cmdEffacer"))
+            montrerLigne(fiche);
     } catch (const store::Error& error) {
-        ErreurOperation(fiche, prefixe, error);
+        ErreurOperation(fiche, prefixe, store::Error(error.number(), DescriptionErreur(fiche, error)));
     }
-}
-
-void montrerLigne(EcranFiche& fiche)
-{
-    AfficherEnr(fiche);
-    if (fiche.surDeplacement)
-        fiche.surDeplacement();
 }
 
 bool ajouter(EcranFiche& fiche)
@@ -85,11 +94,13 @@ bool modifier(EcranFiche& fiche)
 
 bool confirmer(EcranFiche& fiche)
 {
+    if (!ReglesRespectees(fiche))
+        return false;
     for (const QLineEdit* field : ChampsLies(fiche.forme)) {
         const QString column = field->objectName().mid(3);
         fiche.rs.setValue(column, TexteVersValeur(fiche.rs.columnType(column), field->text()));
     }
-    fiche.rs.update(); // refused: the row stays in Editing
+    fiche.rs.update(); // refused: the row stays in Editing with what was typed
     BoutonsRepos(fiche);
     return true;
 }
@@ -122,6 +133,13 @@ bool effacer(EcranFiche& fiche)
 }
 
 void quitter(EcranFiche& fiche) { FermerForme(fiche.forme); }
+
+// An Ajout or a Modifier not yet confirmed.
+bool enEdition(const EcranFiche& fiche)
+{
+    return fiche.rs.editMode() != store::RecordSet::EditMode::None &&
+           (fiche.modeSaisie == QLatin1String("A") || fiche.modeSaisie == QLatin1String("M"));
+}
 
 // Moving through the record set. A pending add keeps the row where it is, and
 // so does a pending edit unless the screen lets its navigator carry the edit
@@ -280,6 +298,16 @@ void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legend
     // field being left is checked before its page goes out of sight.
     for (QTabBar* tabs : forme->findChildren<QTabBar*>())
         tabs->setFocusPolicy(Qt::StrongFocus);
+
+    PageSuitLeFocus(forme);
+    TouchesAccesPrioritaires(forme);
+    DemanderAvantFermeture(fiche.context, forme,
+                           {.enEdition = [&fiche] { return enEdition(fiche); },
+                            .enregistrer =
+                                [&fiche] {
+                                    Bouton(fiche, QStringLiteral("cmdConfirmer"))->click();
+                                    return !enEdition(fiche);
+                                }});
 
     auto* racine = new QVBoxLayout(forme);
     racine->setContentsMargins(0, 0, 0, 0);

@@ -3,9 +3,11 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "screens/barreetat.h"
+#include "screens/clavier.h"
 #include "screens/fieldchecks.h"
 #include "screens/navigateur.h"
 #include "screens/saisie.h"
+#include "store/dialect.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -31,12 +33,20 @@ QList<QLineEdit*> ChampsLies(const QWidget* forme)
     return fields;
 }
 
+void AfficherTexte(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    // After any reaction to the change (upper-casing puts the caret at the
+    // end), so that the start is what shows.
+    field->setCursorPosition(0);
+}
+
 void AfficherEnr(EcranFiche& fiche)
 {
     if (!fiche.lie)
         return;
     for (QLineEdit* field : ChampsLies(fiche.forme))
-        field->setText(ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
+        AfficherTexte(field, ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
 }
 
 void LierChamps(EcranFiche& fiche, const QString& mode)
@@ -127,6 +137,44 @@ void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe
     context.desktop.message(forme, prefixe + error.text());
 }
 
+QString TexteConflit(const ProgramState& state, const store::ConflictError& conflict, bool effacement)
+{
+    if (effacement)
+        return selonLangue(state,
+                           QString::fromUtf8("Un autre poste a modifié cet enregistrement depuis que vous l'avez lu. "
+                                             "Il n'a pas été effacé; il est montré tel qu'il est maintenant."),
+                           QStringLiteral("Another workstation changed this record since you read it. It was not "
+                                          "deleted; it is shown as it now stands."));
+    if (conflict.kind() == store::ConflictError::Kind::Gone)
+        return selonLangue(state,
+                           QString::fromUtf8("Un autre poste a supprimé cet enregistrement depuis que vous l'avez lu. "
+                                             "Rien n'a été enregistré et votre saisie est conservée."),
+                           QStringLiteral("Another workstation deleted this record since you read it. Nothing was "
+                                          "saved and what you typed is kept."));
+    return selonLangue(state,
+                       QString::fromUtf8("Un autre poste a modifié cet enregistrement depuis que vous l'avez lu. "
+                                         "Rien n'a été enregistré et votre saisie est conservée : Annuler montre "
+                                         "l'enregistrement tel qu'il est maintenant, Confirmer de nouveau le remplace "
+                                         "par votre saisie."),
+                       QStringLiteral("Another workstation changed this record since you read it. Nothing was saved "
+                                      "and what you typed is kept: Cancel shows the record as it now stands, Accept "
+                                      "again replaces it with what you typed."));
+}
+
+QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error)
+{
+    const store::Table* table = fiche.rs.table();
+    if (!store::dialect::isDuplicateKey(error) || !table || table->uniqueKey.isEmpty() ||
+        fiche.rs.editMode() == store::RecordSet::EditMode::None)
+        return error.description();
+    QStringList code;
+    for (const QString& column : table->uniqueKey)
+        code << ValeurVersTexte(fiche.rs.value(column));
+    return selonLangue(fiche.context.state, QString::fromUtf8("Le code %1 existe déjà."),
+                       QStringLiteral("The code %1 already exists."))
+        .arg(code.join(QLatin1Char(' ')));
+}
+
 void DefinirMode(EcranFiche& fiche, const QString& mode)
 {
     fiche.modeSaisie = mode;
@@ -143,7 +191,7 @@ void AjoutVersPremierChamp(EcranFiche& fiche, QWidget* premier)
 {
     fiche.etapes[QStringLiteral("cmdAjouter")].apres = [&fiche, premier] {
         NavigateurActif(fiche, false);
-        premier->setFocus();
+        FocusSur(fiche.forme, premier);
     };
 }
 

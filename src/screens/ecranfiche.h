@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/navigateur.h"
+#include "screens/reglesfiche.h"
 #include "store/recordset.h"
 
 #include <QHash>
@@ -16,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 struct AppContext;
+struct ProgramState;
 
 // What a field shows in the first panel of the status bar when it is entered:
 // nothing (the panel keeps its text), its hint in the profile language (none
@@ -90,9 +92,10 @@ struct EcranFiche {
     QGroupBox* fraChoix = nullptr;
     QGroupBox* fraRequete = nullptr;
     Navigateur* navigateur = nullptr;
-    QHash<QString, Etapes> etapes;        // by button name
-    std::function<void()> liste;          // what Liste opens
-    std::function<void()> surDeplacement; // after the shown row changed
+    std::vector<std::pair<QLineEdit*, Regle>> regles; // see DeclarerRegle
+    QHash<QString, Etapes> etapes;                    // by button name
+    std::function<void()> liste;                      // what Liste opens
+    std::function<void()> surDeplacement;             // after the shown row changed
     // A screen whose navigator steps through a result of its own, not the
     // record set, moves it here.
     std::function<void(Pas)> deplacer;
@@ -143,9 +146,19 @@ void LangueBoutons(EcranFiche& fiche); // English button captions
 void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::Error& error);
 // The same box for a window that is not a record screen (a request window).
 void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe, const store::Error& error);
+// The plain message of a write refused because another workstation changed
+// or deleted the row meanwhile, in the profile's language; `effacement` for a
+// delete, otherwise a save whose typing is kept.
+QString TexteConflit(const ProgramState& state, const store::ConflictError& conflict, bool effacement);
+// What the box of a refused write says after its number: for a code already
+// taken, that code in the profile's language; otherwise the engine's text.
+QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error);
 
 // Sets the screen's edit mode (and its mirror in ProgramState).
 void DefinirMode(EcranFiche& fiche, const QString& mode);
+// Puts a value read from the store in a box; one longer than the box shows
+// its start.
+void AfficherTexte(QLineEdit* field, const QString& text);
 // Shows the current (or pending) row in the tied fields.
 void AfficherEnr(EcranFiche& fiche);
 // Switches the record navigator on or off.

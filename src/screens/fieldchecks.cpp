@@ -13,7 +13,10 @@ FieldChecks::FieldChecks(QWidget* screen) : QObject(screen), m_screen(screen)
 void FieldChecks::onValidate(QWidget* field, Check check, OnRefusal onRefusal)
 {
     Field& f = m_fields[field];
-    f.validate = std::move(check);
+    if (f.validate)
+        f.validate = [first = std::move(f.validate), then = std::move(check)] { return first() && then(); };
+    else
+        f.validate = std::move(check);
     f.onRefusal = onRefusal;
 }
 
@@ -68,6 +71,7 @@ bool FieldChecks::leave(QWidget* from, QWidget* to)
     bool passed = true;
     bool refused = false;
     m_running = true;
+    m_destination = to;
     if (field.validate && !m_noValidation.contains(to) && !field.validate()) {
         passed = false;
         refused = true;
@@ -78,6 +82,7 @@ bool FieldChecks::leave(QWidget* from, QWidget* to)
     if (passed && field.lostFocus)
         passed = field.lostFocus();
     m_running = false;
+    m_destination = nullptr;
 
     QWidget* focus = m_screen->focusWidget();
     m_last = inScreen(focus) ? focus : to;

@@ -41,6 +41,7 @@ public:
 
     explicit FieldChecks(QWidget* screen);
 
+    // A second refusing check of a field runs after the first, when that one passed.
     void onValidate(QWidget* field, Check check, OnRefusal onRefusal = OnRefusal::SelectText);
     void onLostFocus(QWidget* field, Check check);
     // Adds an action run when the field is entered from another control of the
@@ -50,6 +51,9 @@ public:
     void onEnter(QWidget* field, std::function<void()> action);
     // Whether moving the focus to the control runs the refusing checks.
     void setCausesValidation(QWidget* control, bool causes);
+    // While a check of a field being left runs: the control the focus is
+    // going to; otherwise null.
+    QWidget* destination() const { return m_destination; }
 
     // Connects a button to its action through the checks. Whatever starts the
     // click (mouse, space bar, access key, a program's click()), the focus first
@@ -81,6 +85,7 @@ private:
     QSet<const QWidget*> m_noValidation;
     QPointer<QWidget> m_last;    // the control of the screen that last had the focus
     QPointer<QWidget> m_dropped; // its next mouse press is eaten (the click was refused)
+    QPointer<QWidget> m_destination;
     bool m_running = false;
 };
 

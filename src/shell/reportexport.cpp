@@ -48,7 +48,8 @@ int exportReport(const CommandLine& line, const store::DbConfig& database, const
         if (!line.pdf.isEmpty()) {
             const PrintContext context{line.title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada),
                                        programFolder};
-            const Document document = paginate(definition->layout, result, context);
+            const Document document = paginate(
+                line.title.isEmpty() ? definition->layout : withTitleLine(definition->layout), result, context);
             if (!writePdf(document, line.pdf)) {
                 *report = QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.pdf));
                 return 1;

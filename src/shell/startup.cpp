@@ -4,6 +4,7 @@
 #include "app/centrerforme.h"
 #include "app/desktop.h"
 #include "app/profile.h"
+#include "app/qttranslations.h"
 #include "shell/frmgo2.h"
 #include "shell/frmlogin.h"
 #include "shell/frmsplash.h"
@@ -36,6 +37,7 @@ void Startup::afterSplash()
     try {
         store::Connection connection(m_context.database);
         store::ensureSchema(connection);
+        m_lectureSeule = !store::canWrite(connection);
     } catch (const store::Error& e) {
         fail(QStringLiteral("La base de données %1 ne peut être ouverte.\n\n%2")
                  .arg(m_context.database.describe(), e.text()));
@@ -76,10 +78,26 @@ void Startup::openMainWindow(const Profile& profile)
     m_context.state.CompagnieUsager = profile.uscomp;
     m_context.state.LangueUsager = profile.uslang;
     m_main = new frmGo2(m_context);
-    m_main->setWindowTitle(frmGo2::kCaption + QStringLiteral("  [") + profile.usnom1 + QLatin1Char(']'));
+    installQtTranslations(m_main, m_context.state);
+    QString title = frmGo2::kCaption + QStringLiteral("  [") + profile.usnom1 + QLatin1Char(']');
+    if (m_lectureSeule)
+        title += selonLangue(m_context.state, QStringLiteral("  (lecture seule)"), QStringLiteral("  (read-only)"));
+    m_main->setWindowTitle(title);
     // Without a window manager "maximised" is only a state: fill the screen too.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_main->setGeometry(screen->availableGeometry());
     m_main->showMaximized();
+    if (m_lectureSeule)
+        // Said before any work is typed, so that none is lost to a refused save.
+        m_context.desktop.message(
+            m_main,
+            selonLangue(m_context.state,
+                        QString::fromUtf8("La base de données %1 est en lecture seule : vous pouvez consulter et "
+                                          "imprimer, mais aucune modification ne pourra être enregistrée.")
+                            .arg(m_context.database.describe()),
+                        QStringLiteral("The database %1 is read-only: you can look things up and print, but no "
+                                       "change can be saved.")
+                            .arg(m_context.database.describe())),
+            QMessageBox::Ok, QMessageBox::Warning);
     emit finished(m_main);
 }

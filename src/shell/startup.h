@@ -28,4 +28,5 @@ private:
 
     AppContext& m_context;
     QPointer<frmGo2> m_main;
+    bool m_lectureSeule = false; // the database may only be read
 };

@@ -27,6 +27,27 @@ QString rowKeyDefinition(bool postgres)
                     : QStringLiteral("%1 INTEGER PRIMARY KEY").arg(kRowKey);
 }
 
+bool isDuplicateKey(const Error& error)
+{
+    // PostgreSQL's SQLSTATE; SQLite's extended codes for a unique index and a
+    // primary key, or its plain constraint code with the unique wording.
+    const QString& number = error.number();
+    return number == QLatin1String("23505") || number == QLatin1String("2067") || number == QLatin1String("1555") ||
+           (number == QLatin1String("19") && error.description().contains(QLatin1String("UNIQUE")));
+}
+
+bool isReadOnly(const Error& error)
+{
+    // PostgreSQL: a read-only transaction or server, or no right to write.
+    // SQLite: SQLITE_READONLY and its extended codes (8 in the low byte).
+    const QString& number = error.number();
+    if (number == QLatin1String("25006") || number == QLatin1String("42501"))
+        return true;
+    bool numeric = false;
+    const int code = number.toInt(&numeric);
+    return numeric && code > 0 && (code & 0xff) == 8;
+}
+
 QString lockRowsClause(bool postgres) { return postgres ? QStringLiteral(" FOR UPDATE") : QString(); }
 
 } // namespace store::dialect

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <QVector>
 #include <stdexcept>
 
 namespace store {
@@ -24,6 +26,23 @@ private:
 class InputError : public Error {
 public:
     using Error::Error;
+};
+
+// A write refused because the row is no longer the one that was read: another
+// workstation changed or deleted it meanwhile. Nothing was written.
+class ConflictError : public Error {
+public:
+    enum class Kind { Changed, Gone };
+    // `current` is the row as it now stands (empty when gone).
+    ConflictError(Kind kind, qlonglong key, QVector<QVariant> current = {});
+    Kind kind() const { return m_kind; }
+    qlonglong key() const { return m_key; }
+    const QVector<QVariant>& current() const { return m_current; }
+
+private:
+    Kind m_kind;
+    qlonglong m_key;
+    QVector<QVariant> m_current;
 };
 
 // A refusal of the rules, told to the clerk in the profile's language: both

@@ -138,14 +138,39 @@ void RecordSet::setValue(const QString& column, const QVariant& value)
 
 void RecordSet::update()
 {
+    if (m_mode == EditMode::None)
+        throw DbError(QStringLiteral("3020"), QStringLiteral("Mise à jour sans AddNew ni Edit."));
     Connection connection(m_config);
-    update(connection);
+    TransactionGuard transaction(connection);
+    write(connection);
+    transaction.commit();
+    keep();
 }
 
 void RecordSet::update(Connection& connection)
 {
     if (m_mode == EditMode::None)
         throw DbError(QStringLiteral("3020"), QStringLiteral("Mise à jour sans AddNew ni Edit."));
+    write(connection);
+    keep();
+}
+
+void RecordSet::requireUnchanged(Connection& connection)
+{
+    const qlonglong key = m_keys[m_current];
+    const std::optional<QVector<QVariant>> stored = lockRow(connection, requireTable(m_table), key);
+    if (!stored)
+        throw ConflictError(ConflictError::Kind::Gone, key);
+    if (*stored != m_rows[m_current]) {
+        // What another workstation wrote becomes what was read: cancelling
+        // shows it, and writing again replaces it knowingly.
+        m_rows[m_current] = *stored;
+        throw ConflictError(ConflictError::Kind::Changed, key, *stored);
+    }
+}
+
+void RecordSet::write(Connection& connection)
+{
     const Table& table = requireTable(m_table);
     QVariantList values;
     for (int i = 0; i < m_columns.size(); ++i)
@@ -156,18 +181,25 @@ void RecordSet::update(Connection& connection)
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                 .arg(m_table, m_columns.join(QStringLiteral(", ")), placeholders(int(m_columns.size())), kRowKey),
             values);
-        const qlonglong key = query.next() ? query.value(0).toLongLong() : -1;
-        m_keys << key;
+        m_addedKey = query.next() ? query.value(0).toLongLong() : -1;
+        return;
+    }
+    requireUnchanged(connection);
+    QStringList sets;
+    for (const QString& column : m_columns)
+        sets << column + QStringLiteral(" = ?");
+    values << m_keys[m_current];
+    connection.exec(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(m_table, sets.join(QStringLiteral(", ")), kRowKey), values);
+}
+
+void RecordSet::keep()
+{
+    if (m_mode == EditMode::Adding) {
+        m_keys << m_addedKey;
         m_rows << m_pending;
         m_current = count() - 1;
     } else {
-        QStringList sets;
-        for (const QString& column : m_columns)
-            sets << column + QStringLiteral(" = ?");
-        values << m_keys[m_current];
-        connection.exec(
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(m_table, sets.join(QStringLiteral(", ")), kRowKey),
-            values);
         m_rows[m_current] = m_pending;
     }
     m_mode = EditMode::None;
@@ -182,19 +214,62 @@ void RecordSet::cancelUpdate()
 
 void RecordSet::deleteCurrent()
 {
+    if (!hasCurrent())
+        throw DbError(QStringLiteral("3021"), QStringLiteral("Aucun enregistrement courant."));
     Connection connection(m_config);
-    deleteCurrent(connection);
+    TransactionGuard transaction(connection);
+    removeStored(connection);
+    transaction.commit();
+    dropCurrent();
 }
 
 void RecordSet::deleteCurrent(Connection& connection)
 {
     if (!hasCurrent())
         throw DbError(QStringLiteral("3021"), QStringLiteral("Aucun enregistrement courant."));
+    removeStored(connection);
+    dropCurrent();
+}
+
+void RecordSet::removeStored(Connection& connection)
+{
+    try {
+        requireUnchanged(connection);
+    } catch (const ConflictError& conflict) {
+        // A row already gone is what the user asked for.
+        if (conflict.kind() != ConflictError::Kind::Gone)
+            throw;
+        return;
+    }
     connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_table, kRowKey), {m_keys[m_current]});
+}
+
+void RecordSet::dropCurrent()
+{
     m_keys.removeAt(m_current);
     m_rows.removeAt(m_current);
     if (m_current >= count())
         m_current = count() - 1;
+}
+
+std::optional<QVector<QVariant>> lockRow(Connection& connection, const Table& table, qlonglong key)
+{
+    // A write that changes nothing takes the row (and, on SQLite, the
+    // database) for this transaction before it is read, so no other
+    // workstation can slip a change in between the comparison and the write.
+    QSqlQuery touch =
+        connection.exec(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %2 = ?").arg(table.name, kRowKey), {key});
+    if (touch.numRowsAffected() < 1)
+        return std::nullopt;
+    QSqlQuery query = connection.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                          .arg(table.columnNames().join(QStringLiteral(", ")), table.name, kRowKey),
+                                      {key});
+    if (!query.next())
+        return std::nullopt;
+    QVector<QVariant> row;
+    for (int i = 0; i < int(table.columns.size()); ++i)
+        row << fromStorage(table.columns[size_t(i)].type, query.value(i));
+    return row;
 }
 
 } // namespace store

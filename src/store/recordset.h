@@ -5,6 +5,7 @@
 
 #include <QVariant>
 #include <QVector>
+#include <optional>
 
 namespace store {
 
@@ -31,6 +32,8 @@ public:
     int count() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     bool hasCurrent() const { return m_current >= 0 && m_current < count(); }
+    // The hidden key of the row being edited or shown; -1 while adding.
+    qlonglong currentKey() const { return m_mode != EditMode::Adding && hasCurrent() ? m_keys[m_current] : -1; }
 
     void moveFirst();
     void movePrevious();
@@ -45,7 +48,8 @@ public:
     void addNew();
     void edit();
     void setValue(const QString& column, const QVariant& value);
-    // Writes the pending row; on failure throws DbError and stays in edit.
+    // Writes the pending row; on failure throws DbError (ConflictError when the
+    // row changed or went meanwhile) and stays in edit.
     void update();
     // The same on the caller's connection, inside whatever transaction it
     // holds; the rows kept here take the write at once, so a caller that rolls
@@ -57,6 +61,11 @@ public:
     void deleteCurrent(Connection& connection);
 
 private:
+    void write(Connection& connection);
+    void keep();
+    void requireUnchanged(Connection& connection);
+    void removeStored(Connection& connection);
+    void dropCurrent();
     const Column& requireColumn(const QString& column) const;
     static QVariant toStorage(ColumnType type, const QVariant& value);
 
@@ -68,7 +77,13 @@ private:
     QVector<QVariant> m_pending;
     int m_current = -1;
     EditMode m_mode = EditMode::None;
+    qlonglong m_addedKey = -1;
 };
+
+// The stored row with that key, its columns in the program's types, held
+// against other writers until the caller's transaction ends; nothing when the
+// row is gone. Throws DbError.
+std::optional<QVector<QVariant>> lockRow(Connection& connection, const Table& table, qlonglong key);
 
 // A stored value in the program's types whatever the engine returned:
 // QDate for dates, qlonglong, double or QString, or a null QVariant.

@@ -124,4 +124,17 @@ SchemaResult ensureSchema(Connection& connection)
     return start == 0 ? SchemaResult::Created : SchemaResult::Upgraded;
 }
 
+bool canWrite(Connection& connection)
+{
+    TransactionGuard transaction(connection);
+    try {
+        connection.exec(QStringLiteral("UPDATE %1 SET version = version").arg(kVersionTable));
+    } catch (const DbError& error) {
+        if (dialect::isReadOnly(error))
+            return false;
+        throw;
+    }
+    return true; // rolled back as the guard goes
+}
+
 } // namespace store

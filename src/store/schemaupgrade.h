@@ -16,4 +16,9 @@ enum class SchemaResult { Created, Upgraded, UpToDate };
 // transaction, so that an existing database keeps every row. Throws DbError.
 SchemaResult ensureSchema(Connection& connection);
 
+// Whether changes can be stored through this connection: a write that
+// changes nothing is tried and rolled back. False only when the engine says
+// the database may only be read; any other failure throws DbError.
+bool canWrite(Connection& connection);
+
 } // namespace store

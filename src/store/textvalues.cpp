@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -17,7 +18,19 @@ QLocale lecture()
 
 } // namespace
 
-double LireNombre(const QString& text, bool* ok) { return lecture().toDouble(text.trimmed(), ok); }
+double LireNombre(const QString& text, bool* ok)
+{
+    // Offices mix system and profile languages: "0,091" and "0.091" are the
+    // same rate to them.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool valid = false;
+    const double value = c.toDouble(text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &valid);
+    valid = valid && std::isfinite(value);
+    if (ok)
+        *ok = valid;
+    return valid ? value : 0.0;
+}
 
 QString EcrireNombre(double value)
 {

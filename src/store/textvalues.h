@@ -7,8 +7,10 @@
 
 // Numbers, dates and column values as the user reads and writes them.
 
-// A number written in the user's locale (QLocale()), without grouping of
-// thousands; *ok tells whether the text was one.
+// A number as typed, whatever the workstation's or the profile's language:
+// a comma or a point is the decimal mark, and there is no grouping of
+// thousands; *ok tells whether the text was one. Every number read from what
+// a user typed goes through here.
 double LireNombre(const QString& text, bool* ok);
 // A number as the user's locale writes it, without grouping.
 QString EcrireNombre(double value);

@@ -155,15 +155,21 @@ private slots:
             row("not a number") << "F"
                                 << "fr_CA" << QString() << "abc" << notNumber << untouched;
             row("point in a French locale") << "F"
-                                            << "fr_CA" << QString() << "1.35" << notNumber << untouched;
+                                            << "fr_CA" << QString() << "1.35"
+                                            << ""
+                                            << "AB=1.35 CD=1.5";
             row("zero") << "F"
                         << "fr_CA" << QString() << "0" << notNumber << untouched;
             row("negative") << "F"
                             << "fr_CA" << QString() << "-1" << notNumber << untouched;
             row("other language") << "X"
                                   << "fr_CA" << QString() << "abc" << notNumber << untouched;
+            row("comma in an English locale") << "e"
+                                              << "en_CA" << QString() << "1,35"
+                                              << ""
+                                              << "AB=1.35 CD=1.5";
             row("English not a number") << "e"
-                                        << "en_CA" << QString() << "1,35"
+                                        << "en_CA" << QString() << "1.3.5"
                                         << "The new rate must be a number greater than zero." << untouched;
             row("English unknown company") << "E"
                                            << "en_CA"

@@ -196,6 +196,7 @@ private slots:
         drive::click(&screen, "cmdModifier");
         QVERIFY(!requete->isEnabled());
         tabs->setCurrentIndex(1);
+        drive::type(&screen, "txteqodom", "k");
         drive::type(&screen, "txteqkmto", "abc");
         drive::click(&screen, "cmdConfirmer");
         QCOMPARE(app.desktop.texts(), QStringList{"Confirmer erreur #: 13  Type incompatible : ABC"});

@@ -49,9 +49,10 @@ private slots:
         }
     }
     // Confirmer of an add without a number ("" or "0") saves nothing, with its
-    // box in the profile's language, and comes back to Idle; "00" is a number.
-    // A number that is not whole passes the duplicate check and is refused by
-    // the save, which leaves the row in Editing.
+    // box in the profile's language, and keeps everything typed (other pages
+    // too) with the focus in the number, so that adding the number saves it
+    // all; "00" is a number. A number that is not whole passes the duplicate
+    // check and is refused by the save, which leaves the row in Editing too.
     void confirmerNumber()
     {
         QFETCH(QString, engine);
@@ -66,6 +67,8 @@ private slots:
         drive::click(&screen, "cmdAjouter");
         drive::type(&screen, "txtchnume", number);
         drive::type(&screen, "txtchnomc", "tremblay");
+        screen.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+        drive::type(&screen, "txtchbene", "Jean Tremblay");
         drive::click(&screen, "cmdConfirmer");
         QStringList shown;
         for (const FakeDesktop::Box& b : app.desktop.boxes)
@@ -73,15 +76,27 @@ private slots:
         QCOMPARE(shown, box.isEmpty() ? QStringList() : QStringList{box});
         if (!box.isEmpty() && !box.startsWith("Confirmer"))
             QCOMPARE(app.desktop.boxes[0].icon, QMessageBox::Warning);
-        const bool refusedBySave = box.startsWith("Confirmer");
-        QCOMPARE(drive::state(&screen), refusedBySave ? drive::kEditing : drive::kIdle);
-        QCOMPARE(drive::field(&screen, "txtchnomc")->text(), refusedBySave ? QString("tremblay") : QString());
-        QCOMPARE(count(app, "SELECT COUNT(*) FROM ltchau"), stored < 0 ? 0 : 1);
+        const bool refused = stored < 0;
+        QCOMPARE(drive::state(&screen), refused ? drive::kEditing : drive::kIdle);
+        QCOMPARE(drive::field(&screen, "txtchnomc")->text(), refused ? QString("tremblay") : QString());
+        QCOMPARE(drive::field(&screen, "txtchbene")->text(), refused ? QString("Jean Tremblay") : QString());
+        QCOMPARE(count(app, "SELECT COUNT(*) FROM ltchau"), refused ? 0 : 1);
+        if (refused && !box.startsWith("Confirmer")) {
+            QCOMPARE(drive::focus(), drive::field(&screen, "txtchnume"));
+            QVERIFY(drive::field(&screen, "txtchnume")->isVisible());
+            QTest::keyClicks(drive::focus(), "12");
+            drive::click(&screen, "cmdConfirmer");
+            QCOMPARE(drive::state(&screen), drive::kIdle);
+            QCOMPARE(count(app, "SELECT COUNT(*) FROM ltchau WHERE chnume = 12 AND chnomc = 'tremblay' AND "
+                                "chbene = 'Jean Tremblay'"),
+                     1);
+            return;
+        }
         if (stored >= 0)
             QCOMPARE(count(app, "SELECT COUNT(*) FROM ltchau WHERE chnomc = 'tremblay' AND chnume = " +
                                     QString::number(stored)),
                      1);
-        QCOMPARE(screen.findChild<QGroupBox*>("fraRequete")->isEnabled(), !refusedBySave);
+        QCOMPARE(screen.findChild<QGroupBox*>("fraRequete")->isEnabled(), !refused);
     }
 
     void duplicateNumber_data() { testdb::addEngineRows(); }

@@ -54,6 +54,7 @@ private slots:
         app.desktop.clear();
         drive::type(&screen, "txtetcode", "ZZ");
         drive::type(&screen, "txtetnome", "ZED");
+        drive::type(&screen, "txtetpays", "c");
         QVERIFY(app.desktop.boxes.isEmpty());
         QVERIFY(code->isReadOnly());
         drive::click(&screen, "cmdConfirmer");
@@ -67,28 +68,79 @@ private slots:
         QCOMPARE(count(app, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'YY'"), 0);
     }
 
-    void emptyCode_data() { testdb::addEngineRows(); }
-    // An empty code passes (and locks) unless a row without a code is stored.
-    void emptyCode()
+    void codeChecks_data()
     {
-        QFETCH(QString, engine);
-        TestApp app(engine);
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message"); // empty: stored
+        const QString country = QString::fromUtf8("Le code pays doit être C (Canada) ou U (USA).");
+        QTest::newRow("no code") << "F"
+                                 << "txtetcode"
+                                 << "" << QString::fromUtf8("Veuillez entrer le code de l'état ou de la province.");
+        QTest::newRow("no country") << "F"
+                                    << "txtetpays"
+                                    << "" << country;
+        QTest::newRow("country X") << "E"
+                                   << "txtetpays"
+                                   << "x"
+                                   << "The country code must be C (Canada) or U (USA).";
+        QTest::newRow("negative rate") << "F"
+                                       << "txtettxfc"
+                                       << "-0,1"
+                                       << QString::fromUtf8("Le taux « -0,1 » n'est pas valide : entrez un nombre "
+                                                            "de zéro ou plus (ex. 0,246).");
+        QTest::newRow("rate past the bound") << "E"
+                                             << "txtettxfa"
+                                             << "24,6"
+                                             << "The rate 24,6 is above 5, the highest rate accepted. Check the "
+                                                "decimal mark.";
+        QTest::newRow("comma, English") << "E"
+                                        << "txtettxfc"
+                                        << "0,246"
+                                        << "";
+        QTest::newRow("point, French") << "F"
+                                       << "txtettxfc"
+                                       << "0.246"
+                                       << "";
+        QTest::newRow("comma, French") << "F"
+                                       << "txtettxfa"
+                                       << "0,246"
+                                       << "";
+        QTest::newRow("point, English") << "E"
+                                        << "txtettxfa"
+                                        << "0.246"
+                                        << "";
+    }
+    // What the computations read is checked before it is stored, with the
+    // focus kept in the field refused; a rate takes either decimal mark.
+    void codeChecks()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QLocale::setDefault(QLocale(language == "E" ? QLocale::English : QLocale::French, QLocale::Canada));
+        TestApp app("sqlite", language);
         frmltetat screen(app.context);
         drive::show(&screen);
         drive::click(&screen, "cmdAjouter");
-        drive::type(&screen, "txtetcode", "");
-        drive::type(&screen, "txtetnome", "SANS CODE");
-        QVERIFY(drive::field(&screen, "txtetcode")->isReadOnly());
+        for (const auto& [name, value] : {std::pair{"txtetcode", "ZZ"}, {"txtetnome", "ZED"}, {"txtetpays", "C"}})
+            if (field != name)
+                drive::type(&screen, name, value);
+        drive::type(&screen, field, text);
         drive::click(&screen, "cmdConfirmer");
-        QCOMPARE(count(app, "SELECT COUNT(*) FROM ltetat WHERE etnome = 'SANS CODE' AND etcode IS NULL"), 1);
-
-        drive::click(&screen, "cmdAjouter");
-        drive::type(&screen, "txtetcode", "");
-        drive::type(&screen, "txtetnome", "ENCORE");
-        QCOMPARE(drive::focus(), drive::field(&screen, "txtetcode"));
-        QCOMPARE(drive::field(&screen, "txtetnome")->text(), QString());
-        QCOMPARE(app.desktop.texts(),
-                 QStringList{QString::fromUtf8("L'état  existe déjà. Veuillez entrer un autre code!")});
+        QCOMPARE(app.desktop.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(count(app, "SELECT COUNT(*) FROM ltetat WHERE etnome = 'ZED'"), message.isEmpty() ? 1 : 0);
+        if (message.isEmpty()) {
+            QCOMPARE(
+                testdb::scalar(app.context.database, "SELECT COALESCE(ettxfc, ettxfa) FROM ltetat WHERE etcode = 'ZZ'")
+                    .toDouble(),
+                0.246);
+            return;
+        }
+        QCOMPARE(drive::state(&screen), drive::kEditing);
+        QCOMPARE(drive::focus(), drive::field(&screen, field));
     }
 
     void typing()

@@ -71,7 +71,8 @@ private slots:
 
     void ajout_data() { testdb::addEngineRows(); }
     // Ajout puts the focus in the activity code and switches the navigator
-    // off; no duplicate is refused.
+    // off; a code the company already has is refused, in any other company
+    // it is stored.
     void ajout()
     {
         QFETCH(QString, engine);
@@ -86,9 +87,15 @@ private slots:
         drive::type(&screen, "txttycode", "ca");
         drive::type(&screen, "txttytaux", "1,5");
         drive::click(&screen, "cmdConfirmer");
+        QCOMPARE(app.desktop.texts(), QStringList{QString::fromUtf8("Le code CA existe déjà pour la compagnie TR.")});
+        QCOMPARE(drive::state(&screen), drive::kEditing);
+        QCOMPARE(drive::focus(), drive::field(&screen, "txttycode"));
+        app.desktop.clear();
+        drive::type(&screen, "txttycomp", "pb");
+        drive::click(&screen, "cmdConfirmer");
         QCOMPARE(app.desktop.texts(), QStringList());
         store::Connection connection(app.context.database);
-        QCOMPARE(connection.scalar("SELECT COUNT(*) FROM ltfuty WHERE tycomp = 'TR' AND tycode = 'CA'").toInt(), 2);
+        QCOMPARE(connection.scalar("SELECT COUNT(*) FROM ltfuty WHERE tycode = 'CA'").toInt(), 2);
         QCOMPARE(testdb::scalar(app.context.database, "SELECT MAX(tytaux) FROM ltfuty").toDouble(), 1.5);
     }
 

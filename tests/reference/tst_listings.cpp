@@ -192,6 +192,15 @@ private slots:
             // The drivers summary prints its footer once, at the end; the others on every page.
             const bool once = QString(c.report) == "ChauffeurReport_S";
             QCOMPARE(footers, once ? 1 : int(document.pages.size()));
+
+            // A title given at run time prints under the listing's own.
+            PrintContext titled = context();
+            titled.title = "COPIE DU BUREAU";
+            const Document withTitle =
+                paginate(withTitleLine(report.layout), group(report.command.name, rows, {}), titled);
+            const Item* line = find(withTitle, "COPIE DU BUREAU", &page);
+            QVERIFY2(line && page == 0, c.report);
+            QVERIFY2(line->rect.top() >= find(withTitle, c.title)->rect.bottom(), c.report);
         }
     }
 };

@@ -110,8 +110,8 @@ private slots:
             {"part of a text", "fr_CA", "txtetnome", "QUEB", "", "Aucun enregistrement trouve", drive::kQuery},
             {"number, French", "fr_CA", "txtettxfc", "0,202", "QC", "", drive::kBrowsing},
             {"number, English", "en_CA", "txtettxfc", "0.202", "QC", "", drive::kBrowsing},
-            {"number in the other notation", "fr_CA", "txtettxfc", "0.202", "",
-             "Lancer erreur #: 13  Type incompatible : 0.202", drive::kQuery},
+            {"number with a point, French", "fr_CA", "txtettxfc", "0.202", "QC", "", drive::kBrowsing},
+            {"number with a comma, English", "en_CA", "txtettxfc", "0,202", "QC", "", drive::kBrowsing},
             {"not a number", "en_CA", "txtettxfc", "abc", "", "Lancer erreur #: 13  Type incompatible : abc",
              drive::kQuery},
         };
@@ -243,6 +243,7 @@ private slots:
         drive::click(&first, "cmdAjouter");
         drive::type(&first, "txtetcode", "ZZ");
         drive::type(&first, "txtetnome", "PREMIER");
+        drive::type(&first, "txtetpays", "u");
         testdb::exec(app.context.database, "INSERT INTO ltetat (etcode, etnome) VALUES ('ZZ', 'AUTRE')");
         drive::click(&first, "cmdConfirmer");
         QCOMPARE(app.desktop.boxes.size(), 1);

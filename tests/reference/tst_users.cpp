@@ -285,6 +285,60 @@ private slots:
 
     // A name taken meanwhile from another workstation: the engine refuses the
     // insert, and the deletion and change made with it are not kept either.
+    void gridConflicts_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("elsewhere"); // what another workstation does to marie meanwhile
+        QTest::addColumn<bool>("deleteHere");   // deletes marie here instead of changing her
+        QTest::addColumn<QStringList>("afterSecondSave");
+        for (const QString& engine : testdb::engines()) {
+            const QByteArray name = engine.toUtf8();
+            const char* e = name.constData();
+            const QString change = "UPDATE ltcous SET uscomp = 'XX' WHERE usnom1 = 'marie'";
+            const QString remove = "DELETE FROM ltcous WHERE usnom1 = 'marie'";
+            QTest::addRow("%s changed, changed here", e)
+                << engine << change << false << QStringList{"marie|QC|E", "paul|EF|F", "user1||F"};
+            QTest::addRow("%s deleted, changed here", e)
+                << engine << remove << false << QStringList{"marie|QC|E", "paul|EF|F", "user1||F"};
+            QTest::addRow("%s changed, deleted here", e)
+                << engine << change << true << QStringList{"paul|EF|F", "user1||F"};
+        }
+    }
+    // A row changed or deleted by another workstation since the grid was read
+    // is not overwritten: a plain message, nothing stored, the window open with
+    // what was typed; saving again then writes it knowingly.
+    void gridConflicts()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, elsewhere);
+        QFETCH(bool, deleteHere);
+        QFETCH(QStringList, afterSecondSave);
+        GridWindow g(engine);
+        QTableWidget* table = g.table;
+        if (deleteHere) {
+            table->selectRow(rowOf(table, "marie"));
+            grid(g.window)->effacerSelection();
+        } else {
+            type(table, rowOf(table, "marie"), 1, "QC");
+        }
+        type(table, rowOf(table, "paul"), 4, "F");
+        testdb::exec(g.app.context.database, elsewhere);
+        const QStringList before = stored(g.app.context.database);
+
+        command1(g.window)->click();
+        QCOMPARE(g.app.desktop.boxes.size(), 1);
+        QVERIFY2(g.app.desktop.boxes[0].text.startsWith("Un autre poste a "), qPrintable(g.app.desktop.boxes[0].text));
+        QVERIFY(g.window.isVisible());
+        QCOMPARE(stored(g.app.context.database), before);
+        if (!deleteHere)
+            QCOMPARE(table->item(rowOf(table, "marie"), 1)->text(), QString("QC"));
+
+        g.app.desktop.clear();
+        command1(g.window)->click();
+        QCOMPARE(g.app.desktop.texts(), QStringList());
+        QCOMPARE(stored(g.app.context.database), afterSecondSave);
+    }
+
     void gridSaveIsAllOrNothing_data() { testdb::addEngineRows(); }
     void gridSaveIsAllOrNothing()
     {

@@ -52,13 +52,15 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("fournisseurs.pdf");
         const QString database = config.isPostgres() ? config.describe() : config.path;
-        const ProgramRun run = runProgram({"--report", "FournisseurReport_D", "--pdf", pdf, "--database", database,
-                                           "--param", "AAAAAA", "--param", "ZZZZZZ", "--param", "AA", "--param", "ZZ"});
+        const ProgramRun run =
+            runProgram({"--report", "FournisseurReport_D", "--pdf", pdf, "--database", database, "--param", "AAAAAA",
+                        "--param", "ZZZZZZ", "--param", "AA", "--param", "ZZ", "--title", "Copie du bureau"});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QVERIFY(run.out.contains("1 page"));
         const QString text = pdfText(pdf);
-        for (const char* expected : {"RAPPORT DÉTAILLÉ DES FOURNISSEURS", "PET01", "PETRO-NORD", "JEAN TREMBLAY",
-                                     "Escompte :", "2,5", "Nb. Jours :", "30", "12 RUE DU PORT", "RIMOUSKI"})
+        for (const char* expected :
+             {"RAPPORT DÉTAILLÉ DES FOURNISSEURS", "Copie du bureau", "PET01", "PETRO-NORD", "JEAN TREMBLAY",
+              "Escompte :", "2,5", "Nb. Jours :", "30", "12 RUE DU PORT", "RIMOUSKI"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(text.contains(QRegularExpression("\\b1 ?/ ?1\\b")));
 

@@ -7,12 +7,16 @@
 #include "shell/startup.h"
 #include "testapp.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
+#include <unistd.h>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -97,6 +101,70 @@ private slots:
         QVERIFY(main->isMaximized());
         QVERIFY(app.desktop.boxes.isEmpty());
         delete main;
+    }
+
+    void readOnlyDatabaseIsSaidAtStart_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("language");
+        for (const QString& engine : testdb::engines()) {
+            const QByteArray e = engine.toUtf8();
+            QTest::addRow("%s F", e.constData()) << engine << "F";
+            QTest::addRow("%s E", e.constData()) << engine << "E";
+        }
+    }
+    // A database that may only be read opens for looking up and printing, and
+    // says so before anything is typed.
+    void readOnlyDatabaseIsSaidAtStart()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, language);
+        TestApp app(engine, language);
+        const store::DbConfig& config = app.context.database;
+        testdb::exec(config, "UPDATE ltcous SET uslang = ?", {language});
+        bool immutable = false;
+        if (config.isPostgres()) {
+            // The test database's name is made of numbers by the fixture.
+            testdb::exec(config, "ALTER DATABASE " + config.name + " SET default_transaction_read_only = on");
+        } else if (::geteuid() != 0) {
+            QFile::setPermissions(config.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        } else {
+            // The superuser writes through permissions: an immutable file it cannot.
+            immutable = QProcess::execute("chattr", {"+i", config.path}) == 0;
+            if (!immutable)
+                QSKIP("no way to make a file read-only for the superuser here");
+        }
+        const std::unique_ptr<frmGo2> main(start(app));
+        if (immutable)
+            QProcess::execute("chattr", {"-i", config.path});
+        QVERIFY(main);
+        QCOMPARE(app.desktop.boxes.size(), 1);
+        const QString text = app.desktop.boxes[0].text;
+        QVERIFY2(text.contains(language == "E" ? "is read-only" : "est en lecture seule") &&
+                     text.contains(config.describe()),
+                 qPrintable(text));
+        QVERIFY(main->windowTitle().endsWith(language == "E" ? "(read-only)" : "(lecture seule)"));
+    }
+
+    void qtDialogsSpeakTheProfileLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("saveAs");
+        QTest::newRow("French") << "F"
+                                << "Enregistrer sous";
+        QTest::newRow("English") << "E"
+                                 << "Save As";
+    }
+    // Qt's own dialogs (print, save, file choice) follow a French profile.
+    void qtDialogsSpeakTheProfileLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, saveAs);
+        TestApp app("sqlite", language);
+        testdb::exec(app.context.database, "UPDATE ltcous SET uslang = ?", {language});
+        const std::unique_ptr<frmGo2> main(start(app));
+        QVERIFY(main);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), saveAs);
     }
 
     void emptyProfileStillStarts()

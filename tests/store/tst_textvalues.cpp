@@ -20,9 +20,11 @@ private slots:
         QTest::newRow("empty number is no value") << "fr_CA" << int(T::Double) << "" << QVariant();
         QTest::newRow("text as typed") << "fr_CA" << int(T::Text) << " a'b " << QVariant(" a'b ");
         QTest::newRow("French decimal comma") << "fr_CA" << int(T::Double) << "0,202" << QVariant(0.202);
-        QTest::newRow("French refuses a point") << "fr_CA" << int(T::Double) << "0.202" << QVariant();
+        QTest::newRow("French accepts a point") << "fr_CA" << int(T::Double) << "0.202" << QVariant(0.202);
         QTest::newRow("English decimal point") << "en_CA" << int(T::Double) << "1234.5" << QVariant(1234.5);
-        QTest::newRow("English refuses a comma decimal") << "en_CA" << int(T::Double) << "0,202" << QVariant();
+        QTest::newRow("English accepts a comma") << "en_CA" << int(T::Double) << "0,091" << QVariant(0.091);
+        QTest::newRow("two decimal marks") << "fr_CA" << int(T::Double) << "1.234,5" << QVariant();
+        QTest::newRow("no infinity") << "en_CA" << int(T::Double) << "inf" << QVariant();
         QTest::newRow("English refuses grouping") << "en_CA" << int(T::Double) << "1,234.5" << QVariant();
         QTest::newRow("English comma in a whole number") << "en_CA" << int(T::Integer) << "4,2" << QVariant();
         QTest::newRow("not a number") << "en_CA" << int(T::Double) << "abc" << QVariant();

@@ -1,0 +1,100 @@
+#include "screens/reglesfiche.h"
+
+#include "app/appcontext.h"
+#include "app/desktop.h"
+#include "screens/clavier.h"
+#include "screens/ecranfiche.h"
+#include "screens/fieldchecks.h"
+#include "store/textvalues.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+bool enSaisie(const EcranFiche& fiche)
+{
+    return fiche.modeSaisie == QLatin1String("A") || fiche.modeSaisie == QLatin1String("M");
+}
+
+void montrerRefus(EcranFiche& fiche, const Refus& refus)
+{
+    const QString texte =
+        fiche.francaisSeulement ? refus.french() : selonLangue(fiche.context.state, refus.french(), refus.english());
+    fiche.context.desktop.message(fiche.forme, texte, QMessageBox::Ok, QMessageBox::Warning);
+}
+
+} // namespace
+
+void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle, bool enQuittant)
+{
+    fiche.regles.push_back({field, regle});
+    if (!enQuittant)
+        return;
+    // A query's criteria are not values to store. A field left empty is
+    // checked when the row is written, so that the clerk may pass through it
+    // first; and Annuler drops the value anyway.
+    fiche.checks->onValidate(field, [&fiche, field, regle] {
+        const QWidget* vers = fiche.checks->destination();
+        if (!enSaisie(fiche) || field->text().trimmed().isEmpty() ||
+            (vers && vers == static_cast<QWidget*>(Bouton(fiche, QStringLiteral("cmdAnnuler")))))
+            return true;
+        const std::optional<Refus> refus = regle(field->text());
+        if (refus)
+            montrerRefus(fiche, *refus);
+        return !refus;
+    });
+}
+
+bool ReglesRespectees(EcranFiche& fiche)
+{
+    for (const auto& [field, regle] : fiche.regles) {
+        if (const std::optional<Refus> refus = regle(field->text())) {
+            montrerRefus(fiche, *refus);
+            FocusSur(fiche.forme, field);
+            field->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+Regle CodeRequis(const Refus& refus)
+{
+    return [refus](const QString& texte) -> std::optional<Refus> {
+        if (texte.trimmed().isEmpty())
+            return refus;
+        return std::nullopt;
+    };
+}
+
+Regle CodeParmi(const QStringList& codes, const Refus& refus)
+{
+    return [codes, refus](const QString& texte) -> std::optional<Refus> {
+        if (!codes.contains(texte.trimmed()))
+            return refus;
+        return std::nullopt;
+    };
+}
+
+Regle TauxPlausible(double plafond)
+{
+    return [plafond](const QString& texte) -> std::optional<Refus> {
+        if (texte.trimmed().isEmpty())
+            return std::nullopt;
+        bool ok = false;
+        const double taux = LireNombre(texte, &ok);
+        if (!ok || taux < 0)
+            return Refus{QString::fromUtf8("Le taux « %1 » n'est pas valide : entrez un nombre de zéro ou plus "
+                                           "(ex. 0,246).")
+                             .arg(texte),
+                         QStringLiteral("The rate \"%1\" is not valid: enter a number of zero or more (e.g. 0.246).")
+                             .arg(texte)};
+        if (taux > plafond)
+            return Refus{QString::fromUtf8("Le taux %1 dépasse %2, le plus haut taux accepté. Vérifiez la virgule.")
+                             .arg(texte, EcrireNombre(plafond)),
+                         QStringLiteral("The rate %1 is above %2, the highest rate accepted. Check the decimal mark.")
+                             .arg(texte, EcrireNombre(plafond))};
+        return std::nullopt;
+    };
+}
