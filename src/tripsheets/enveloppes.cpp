@@ -142,7 +142,7 @@ namespace {
 // fills are left to their default, NULL, rather than bound.
 class Insertions {
 public:
-    static constexpr int kParInstruction = 50;
+    static constexpr int kParInstruction = 200;
 
     explicit Insertions(store::Connection& c) : m_connection(c), m_pleine(c.db())
     {

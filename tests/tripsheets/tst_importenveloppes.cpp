@@ -239,12 +239,12 @@ private slots:
         QCOMPARE(lignes(config), 0);
 
         // Mended, the file is stored whole: more lines than one statement takes.
-        const ResultatImport bon = importer(c, fichier(40));
+        const ResultatImport bon = importer(c, fichier(70));
         QVERIFY(bon.refus.isEmpty());
-        QCOMPARE(bon.lignes, 120);
-        QCOMPARE(lignes(config), 120);
+        QCOMPARE(bon.lignes, 210);
+        QCOMPARE(lignes(config), 210);
         QCOMPARE(testdb::scalar(config, "SELECT MAX(entaux) FROM ltfuen WHERE entype = 'MI'").toDouble(),
-                 98000.0 + 40 * 350);
+                 98000.0 + 70 * 350);
     }
 };
 
