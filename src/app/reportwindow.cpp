@@ -2,6 +2,7 @@
 
 #include "app/appcontext.h"
 #include "app/desktop.h"
+#include "report/reportcsv.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -103,6 +104,9 @@ ReportWindow::ReportWindow(store::report::Document document, Desktop& desktop, b
         button(english ? QStringLiteral("&Print...") : QStringLiteral("&Imprimer..."), QStringLiteral("cmdImprimer"));
     QPushButton* pdf = button(english ? QStringLiteral("&Save as PDF...") : QStringLiteral("&Enregistrer en PDF..."),
                               QStringLiteral("cmdPdf"));
+    m_csv = button(english ? QStringLiteral("Save as &CSV...") : QStringLiteral("Enregistrer en &CSV..."),
+                   QStringLiteral("cmdCsv"));
+    m_csv->setEnabled(false);
     QPushButton* close =
         button(english ? QStringLiteral("&Close") : QStringLiteral("&Fermer"), QStringLiteral("cmdFermer"));
 
@@ -124,6 +128,7 @@ ReportWindow::ReportWindow(store::report::Document document, Desktop& desktop, b
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this, &ReportWindow::choisirZoom);
     connect(print, &QPushButton::clicked, this, &ReportWindow::imprimer);
     connect(pdf, &QPushButton::clicked, this, &ReportWindow::enregistrerPdf);
+    connect(m_csv, &QPushButton::clicked, this, &ReportWindow::enregistrerCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     const QRect screen = this->screen()->availableGeometry();
@@ -201,9 +206,32 @@ void ReportWindow::enregistrerPdf()
         saveAsPdf(file);
 }
 
-bool ReportWindow::saveAsPdf(const QString& file)
+bool ReportWindow::saveAsPdf(const QString& file) { return ecrit(store::report::writePdf(m_document, file), file); }
+
+void ReportWindow::setRows(store::report::Result rows)
 {
-    if (store::report::writePdf(m_document, file))
+    m_rows = std::move(rows);
+    m_csv->setEnabled(true);
+}
+
+void ReportWindow::enregistrerCsv()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getSaveFileName(
+        this, m_english ? QStringLiteral("Save as CSV") : QStringLiteral("Enregistrer en CSV"),
+        QDir(folder).filePath(m_document.caption + QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"));
+    if (!file.isEmpty())
+        saveAsCsv(file);
+}
+
+bool ReportWindow::saveAsCsv(const QString& file)
+{
+    return m_rows && ecrit(store::report::writeCsv(*m_rows, file), file);
+}
+
+bool ReportWindow::ecrit(bool reussi, const QString& file)
+{
+    if (reussi)
         return true;
     m_desktop.message(this,
                       (m_english ? QStringLiteral("The file %1 could not be written.")
@@ -266,6 +294,7 @@ ReportWindow* showReport(AppContext& context, const store::report::Layout& layou
     auto* window = new ReportWindow(store::report::paginate(layout, result, printContext(context, title)),
                                     context.desktop, enAnglais(context.state), parent);
     window->setObjectName(layout.name);
+    window->setRows(result);
     window->show();
     window->raise();
     window->activateWindow();

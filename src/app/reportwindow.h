@@ -1,10 +1,12 @@
 #pragma once
 
 #include "report/report.h"
+#include "report/reportcommand.h"
 #include "report/reportpainter.h"
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class Desktop;
 class QComboBox;
@@ -17,7 +19,8 @@ struct AppContext;
 class ReportPageView;
 
 // The preview of a report: one page at a time, with page navigation, zoom,
-// printing through the system's dialog and saving as PDF. Not modal; closing
+// printing through the system's dialog and saving as PDF, or its rows as CSV
+// once the window is given them. Not modal; closing
 // it raises terminated(), on which a flow chains its next step.
 class ReportWindow : public QWidget {
     Q_OBJECT
@@ -35,6 +38,11 @@ public:
     // Writes the whole report to that file; tells the user when it cannot.
     bool saveAsPdf(const QString& file);
 
+    // The rows the report was laid out from, for "save as CSV"; the button
+    // stays disabled until they are given.
+    void setRows(store::report::Result rows);
+    bool saveAsCsv(const QString& file);
+
 signals:
     void terminated();
 
@@ -47,6 +55,8 @@ private:
     void choisirZoom();
     void imprimer();
     void enregistrerPdf();
+    void enregistrerCsv();
+    bool ecrit(bool reussi, const QString& file);
     void majControles();
 
     store::report::Document m_document;
@@ -55,6 +65,7 @@ private:
     int m_page = 0;
     double m_zoom = 1.0;
     bool m_terminated = false;
+    std::optional<store::report::Result> m_rows;
     std::unique_ptr<store::report::PagePainter> m_painter;
     ReportPageView* m_view;
     QScrollArea* m_scroll;
@@ -65,6 +76,7 @@ private:
     QPushButton* m_next;
     QPushButton* m_last;
     QComboBox* m_zoomBox;
+    QPushButton* m_csv;
 };
 
 // Lays the result out with the report's title and today's date, in the

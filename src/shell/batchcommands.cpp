@@ -1,14 +1,16 @@
+#include "shell/checkcommand.h"
 #include "shell/commandline.h"
+#include "shell/democommand.h"
+#include "shell/importratescommand.h"
+#include "shell/importtripscommand.h"
 #include "shell/periodcommands.h"
 #include "shell/registercommand.h"
 
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
-        registerCommand(),
-        iftaCommand(),
-        purchasesCommand(),
-        mileageCommand(),
+        registerCommand(),    iftaCommand(),        purchasesCommand(), mileageCommand(),
+        importTripsCommand(), importRatesCommand(), checkCommand(),     demoCommand(),
     };
     return commands;
 }

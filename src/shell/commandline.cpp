@@ -2,10 +2,11 @@
 
 QString usageText()
 {
-    QString text = QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
-                                  "[--version]\n"
-                                  "       torvataxes --report RAPPORT --pdf FICHIER [--param VALEUR ...] "
-                                  "[--title TITRE] [--database ...]");
+    QString text =
+        QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
+                       "[--version]\n"
+                       "       torvataxes --report RAPPORT [--pdf FICHIER] [--csv FICHIER] [--param VALEUR ...] "
+                       "[--title TITRE] [--database ...]");
     for (const BatchCommand& command : batchCommands())
         text += QStringLiteral("\n       torvataxes %1 [--database ...]").arg(command.usage);
     return text;
@@ -22,7 +23,7 @@ const BatchCommand* findBatchCommand(const QString& option)
 namespace {
 
 const QStringList kValueOptions = {QStringLiteral("--database"), QStringLiteral("--report"), QStringLiteral("--pdf"),
-                                   QStringLiteral("--title"), QStringLiteral("--param")};
+                                   QStringLiteral("--csv"),      QStringLiteral("--title"),  QStringLiteral("--param")};
 
 CommandLine refused(const QString& error)
 {
@@ -99,6 +100,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
                 line.report = value;
             else if (option == QLatin1String("--pdf"))
                 line.pdf = value;
+            else if (option == QLatin1String("--csv"))
+                line.csv = value;
             else if (option == QLatin1String("--title"))
                 line.title = value;
             else
@@ -107,14 +110,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return refused(QStringLiteral("argument inconnu : %1").arg(arg));
         }
     }
-    const bool report =
-        !line.report.isEmpty() || !line.pdf.isEmpty() || !line.title.isEmpty() || !line.parameters.isEmpty();
+    const bool report = !line.report.isEmpty() || !line.pdf.isEmpty() || !line.csv.isEmpty() || !line.title.isEmpty() ||
+                        !line.parameters.isEmpty();
     if (version && init)
         return refused(QStringLiteral("--version et --init ne vont pas ensemble"));
     if (report && (version || init))
         return refused(QStringLiteral("--report ne va pas avec --version ni --init"));
-    if (report && (line.report.isEmpty() || line.pdf.isEmpty()))
-        return refused(QStringLiteral("--report et --pdf vont ensemble"));
+    if (report && (line.report.isEmpty() || (line.pdf.isEmpty() && line.csv.isEmpty())))
+        return refused(QStringLiteral("--report va avec --pdf, --csv ou les deux"));
     if (report) {
         line.action = CommandLine::Action::Report;
     } else if (version) {

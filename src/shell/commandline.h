@@ -28,10 +28,11 @@ struct CommandLine {
     Action action = Action::Run;
     QString database; // overrides the installation's setting when not empty
     QString error;
-    // --report: the report's name, the PDF file to write, its title and the
-    // values of its command's parameters, in order.
+    // --report: the report's name, the PDF file and/or the CSV file to write,
+    // its title and the values of its command's parameters, in order.
     QString report;
     QString pdf;
+    QString csv;
     QString title;
     QStringList parameters;
     // Batch: the command's option and the arguments after it (but --database).

@@ -1,5 +1,6 @@
 #include "shell/reportexport.h"
 
+#include "report/reportcsv.h"
 #include "report/reportpainter.h"
 #include "shell/commandline.h"
 #include "shell/reportcatalog.h"
@@ -43,18 +44,30 @@ int exportReport(const CommandLine& line, const store::DbConfig& database, const
     }
     try {
         const Result result = run(database, command, values);
-        const PrintContext context{line.title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada),
-                                   programFolder};
-        const Document document =
-            paginate(line.title.isEmpty() ? definition->layout : withTitleLine(definition->layout), result, context);
-        if (!writePdf(document, line.pdf)) {
-            *report = QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.pdf));
-            return 1;
+        QStringList written;
+        if (!line.pdf.isEmpty()) {
+            const PrintContext context{line.title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada),
+                                       programFolder};
+            const Document document = paginate(
+                line.title.isEmpty() ? definition->layout : withTitleLine(definition->layout), result, context);
+            if (!writePdf(document, line.pdf)) {
+                *report = QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.pdf));
+                return 1;
+            }
+            written << QStringLiteral("%1 page(s) écrite(s) dans %2")
+                           .arg(document.pages.size())
+                           .arg(QDir::toNativeSeparators(line.pdf));
         }
-        *report = QStringLiteral("%1 : %2 page(s) écrite(s) dans %3")
-                      .arg(definition->layout.name)
-                      .arg(document.pages.size())
-                      .arg(QDir::toNativeSeparators(line.pdf));
+        if (!line.csv.isEmpty()) {
+            if (!writeCsv(result, line.csv)) {
+                *report = QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.csv));
+                return 1;
+            }
+            written << QStringLiteral("%1 ligne(s) écrite(s) dans %2")
+                           .arg(result.detail.rows.size())
+                           .arg(QDir::toNativeSeparators(line.csv));
+        }
+        *report = QStringLiteral("%1 : %2").arg(definition->layout.name, written.join(QStringLiteral(" ; ")));
         return 0;
     } catch (const store::Error& e) {
         *report = QStringLiteral("%1 : %2").arg(definition->layout.name, e.text());

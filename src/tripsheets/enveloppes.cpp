@@ -5,6 +5,10 @@
 #include "tripsheets/consultations.h"
 #include "tripsheets/refus.h"
 
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+
 namespace tripsheets {
 
 namespace {
@@ -23,10 +27,14 @@ QVariant achatSeulement(const LigneEnveloppe& ligne, const QString& valeur)
     return ligne.estDistance() ? nul() : QVariant(valeur);
 }
 
-void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
+QString insertion()
 {
-    c.exec(QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20)),
-           {e.encomp,
+    return QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20));
+}
+
+QVariantList valeurs(const Entete& e, const LigneEnveloppe& l)
+{
+    return {e.encomp,
             int(e.ennume),
             e.encoeq,
             int(e.enchau),
@@ -45,7 +53,13 @@ void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
             nul(),
             nul(),
             nul(),
-            nul()});
+            nul()};
+}
+
+void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
+{
+    c.exec(QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20)),
+           valeurs(e, l));
 }
 
 bool existe(store::Connection& c, const QString& compagnie, qint16 numero)
@@ -118,6 +132,128 @@ qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, cons
             inserer(connection, ecrite, ligne);
     transaction.commit();
     return ecrite.ennume;
+}
+
+namespace {
+
+// Rows inserted many to a statement: a server on the network answers each
+// statement once, not each row. One prepared statement serves every full
+// batch; the rest goes through its own. The four columns the program never
+// fills are left to their default, NULL, rather than bound.
+class Insertions {
+public:
+    static constexpr int kParInstruction = 200;
+
+    explicit Insertions(store::Connection& c) : m_connection(c), m_pleine(c.db())
+    {
+        preparer(m_pleine, kParInstruction);
+    }
+
+    void ajouter(const QVariantList& ligne)
+    {
+        m_valeurs += ligne.mid(0, kEcrites);
+        if (++m_lignes == kParInstruction)
+            executer(m_pleine);
+    }
+
+    void vider()
+    {
+        if (m_lignes == 0)
+            return;
+        QSqlQuery reste(m_connection.db());
+        preparer(reste, m_lignes);
+        executer(reste);
+    }
+
+private:
+    static constexpr int kEcrites = 16;
+
+    static void preparer(QSqlQuery& q, int lignes)
+    {
+        QStringList rangees;
+        for (int i = 0; i < lignes; ++i)
+            rangees << QLatin1Char('(') + store::placeholders(kEcrites) + QLatin1Char(')');
+        const QString colonnes = kColonnes.section(QLatin1String(", "), 0, kEcrites - 1);
+        if (!q.prepare(
+                QStringLiteral("INSERT INTO ltfuen (%1) VALUES %2").arg(colonnes, rangees.join(QLatin1Char(',')))))
+            throw store::DbError(q.lastError());
+    }
+
+    void executer(QSqlQuery& q)
+    {
+        for (int k = 0; k < m_valeurs.size(); ++k)
+            q.bindValue(k, m_valeurs[k]);
+        if (!q.exec())
+            throw store::DbError(q.lastError());
+        m_valeurs.clear();
+        m_lignes = 0;
+    }
+
+    store::Connection& m_connection;
+    QSqlQuery m_pleine;
+    QVariantList m_valeurs;
+    int m_lignes = 0;
+};
+
+// Numbers of one company within a batch: those stored, those kept, the next free.
+struct Numerotation {
+    QSet<int> pris;
+    int plusHaut = 0;
+};
+
+Numerotation numerotation(store::Connection& c, const QString& compagnie)
+{
+    Numerotation n;
+    QSqlQuery q = c.exec(QStringLiteral("SELECT DISTINCT ennume FROM ltfuen WHERE encomp = ?"), {compagnie});
+    while (q.next()) {
+        n.pris.insert(q.value(0).toInt());
+        n.plusHaut = std::max(n.plusHaut, q.value(0).toInt());
+    }
+    return n;
+}
+
+} // namespace
+
+std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes)
+{
+    store::TransactionGuard transaction(connection);
+    QHash<QString, Numerotation> compagnies;
+    for (const EnveloppeAEcrire& e : enveloppes)
+        if (!compagnies.contains(e.entete.encomp)) {
+            verrouillerCompagnie(connection, e.entete.encomp);
+            compagnies.insert(e.entete.encomp, numerotation(connection, e.entete.encomp));
+        }
+    // Numbers given and free are kept first, so that one numbered by the batch
+    // never takes a number a later trip sheet of the file asks for.
+    std::vector<qint16> numeros(enveloppes.size(), 0);
+    for (size_t i = 0; i < enveloppes.size(); ++i) {
+        const Entete& e = enveloppes[i].entete;
+        Numerotation& n = compagnies[e.encomp];
+        if (enveloppes[i].numeroDonne && !n.pris.contains(e.ennume)) {
+            n.pris.insert(e.ennume);
+            n.plusHaut = std::max(n.plusHaut, int(e.ennume));
+            numeros[i] = e.ennume;
+        }
+    }
+    for (size_t i = 0; i < enveloppes.size(); ++i) {
+        if (numeros[i] != 0)
+            continue;
+        const QString& compagnie = enveloppes[i].entete.encomp;
+        Numerotation& n = compagnies[compagnie];
+        if (n.plusHaut >= 32767)
+            throw numerosEpuises(compagnie);
+        numeros[i] = qint16(++n.plusHaut);
+    }
+    Insertions insertions(connection);
+    for (size_t i = 0; i < enveloppes.size(); ++i) {
+        Entete ecrite = enveloppes[i].entete;
+        ecrite.ennume = numeros[i];
+        for (const LigneEnveloppe& ligne : enveloppes[i].lignes)
+            insertions.ajouter(valeurs(ecrite, ligne));
+    }
+    insertions.vider();
+    transaction.commit();
+    return numeros;
 }
 
 std::vector<LigneEnveloppe> lireEnveloppe(store::Connection& connection, const CleEnveloppe& cle)

@@ -53,6 +53,23 @@ Entete lireEntete(const EnteteSaisie& saisie);
 qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, const std::vector<LigneEnveloppe>& lignes,
                        const std::optional<CleEnveloppe>& lue = std::nullopt);
 
+// A new trip sheet of a batch: its header, whose number is kept when
+// `numeroDonne` and the company does not hold it yet, and its lines.
+struct EnveloppeAEcrire {
+    Entete entete;
+    bool numeroDonne = true;
+    std::vector<LigneEnveloppe> lignes;
+};
+
+// Writes many new trip sheets all or nothing, in one transaction through one
+// prepared statement, with the numbering of ecrireEnveloppe: a number left
+// empty, or one the company already holds, takes the company's next free
+// number (the highest held, stored or kept in this batch, plus one). Saves of
+// each company are serialized with the screen's. Returns the numbers given,
+// in order. Throws EnveloppeRefusee when a company runs out of numbers,
+// store::DbError when the store fails.
+std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes);
+
 // The lines of a trip sheet, ordered by type, then quantity (start odometer
 // for distance lines). Empty when none is stored. Throws store::DbError.
 std::vector<LigneEnveloppe> lireEnveloppe(store::Connection& connection, const CleEnveloppe& cle);

@@ -96,6 +96,28 @@ private slots:
         QVERIFY(desktop.boxes.first().text.endsWith(" n'a pu être écrit."));
         QCOMPARE(desktop.boxes.first().icon, QMessageBox::Critical);
     }
+
+    // The rows beside the pages: the button waits for them.
+    void savesRowsAsCsv()
+    {
+        FakeDesktop desktop;
+        ReportWindow window(pages(1), desktop, false);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        auto* csv = window.findChild<QPushButton*>("cmdCsv");
+        QVERIFY(csv && !csv->isEnabled());
+        QTemporaryDir dir;
+        QVERIFY(!window.saveAsCsv(dir.filePath("rapport.csv")));
+        Result rows;
+        rows.detail = Rows{{"etcode", "etnome"}, {{"QC", "QUÉBEC"}}};
+        window.setRows(rows);
+        QVERIFY(csv->isEnabled());
+        QVERIFY(window.saveAsCsv(dir.filePath("rapport.csv")));
+        QFile file(dir.filePath("rapport.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), QString("etcode,etnome\r\nQC,QUÉBEC\r\n"));
+        QVERIFY(!window.saveAsCsv(dir.filePath("absent/rapport.csv")));
+        QCOMPARE(desktop.boxes.size(), 1);
+    }
 };
 
 QTEST_MAIN(TestReportWindow)

@@ -28,3 +28,16 @@ QString pdfText(const QString& file)
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+ProgramRun runProgram(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(TestApp::programFolder() + QStringLiteral("/torvataxes"), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}

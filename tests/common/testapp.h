@@ -18,3 +18,12 @@ struct TestApp {
 
 // The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
 QString pdfText(const QString& file);
+
+// The built program run to its end with these arguments: its exit code (-1
+// when it did not end within two minutes) and what it wrote.
+struct ProgramRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+ProgramRun runProgram(const QStringList& arguments);

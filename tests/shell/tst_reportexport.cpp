@@ -1,34 +1,10 @@
 #include "shell/commandline.h"
 #include "testapp.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run program(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(TestApp::programFolder() + "/torvataxes", arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.code = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-} // namespace
 
 class TestReportExport : public QObject {
     Q_OBJECT
@@ -76,9 +52,9 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("fournisseurs.pdf");
         const QString database = config.isPostgres() ? config.describe() : config.path;
-        const Run run =
-            program({"--report", "FournisseurReport_D", "--pdf", pdf, "--database", database, "--param", "AAAAAA",
-                     "--param", "ZZZZZZ", "--param", "AA", "--param", "ZZ", "--title", "Copie du bureau"});
+        const ProgramRun run =
+            runProgram({"--report", "FournisseurReport_D", "--pdf", pdf, "--database", database, "--param", "AAAAAA",
+                        "--param", "ZZZZZZ", "--param", "AA", "--param", "ZZ", "--title", "Copie du bureau"});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QVERIFY(run.out.contains("1 page"));
         const QString text = pdfText(pdf);
@@ -89,14 +65,14 @@ private slots:
         QVERIFY(text.contains(QRegularExpression("\\b1 ?/ ?1\\b")));
 
         // What the user is told when the request is wrong.
-        Run wrong = program({"--report", "Absent", "--pdf", pdf, "--database", database});
+        ProgramRun wrong = runProgram({"--report", "Absent", "--pdf", pdf, "--database", database});
         QCOMPARE(wrong.code, 2);
         QVERIFY(wrong.err.contains("EtatReport"));
-        wrong = program({"--report", "ChauffeurReport_S", "--pdf", pdf, "--database", database, "--param", "TR",
-                         "--param", "I", "--param", "0", "--param", "douze"});
+        wrong = runProgram({"--report", "ChauffeurReport_S", "--pdf", pdf, "--database", database, "--param", "TR",
+                            "--param", "I", "--param", "0", "--param", "douze"});
         QCOMPARE(wrong.code, 2);
         QVERIFY(wrong.err.contains("douze"));
-        wrong = program({"--report", "EtatReport", "--pdf", pdf, "--database", database, "--param", "AA"});
+        wrong = runProgram({"--report", "EtatReport", "--pdf", pdf, "--database", database, "--param", "AA"});
         QCOMPARE(wrong.code, 2);
         QVERIFY(wrong.err.contains("DebutCode, FinCode"));
     }

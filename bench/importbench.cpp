@@ -1,0 +1,149 @@
+// How long a fuel-card and log export of 100,000 lines takes to import, and
+// the checks before filing over a posted quarter of 300 units.
+//   build/bench/importbench            (SQLite)
+//   TORVA_BENCH_PG=postgresql://user@host:port/db build/bench/importbench
+// The PostgreSQL database given is filled from empty: give a scratch one.
+#include "period/filingchecks.h"
+#include "store/csv.h"
+#include "store/schemaupgrade.h"
+#include "tripsheets/importenveloppes.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <ctime>
+
+using namespace store;
+
+namespace {
+
+constexpr int kEnveloppes = 10000; // of 10 lines
+constexpr int kUnites = 500;
+constexpr int kUnitesPostees = 300;
+
+void reference(Connection& c)
+{
+    ensureSchema(c);
+    TransactionGuard transaction(c);
+    c.exec(QStringLiteral("INSERT INTO ltcomp (cocomp, conom1) VALUES (?, ?)"), {"BN", "BANC D'ESSAI"});
+    c.exec(QStringLiteral("INSERT INTO ltfuty (tycomp, tycode, tytaux) VALUES (?, ?, ?)"), {"BN", "CA", 1.65});
+    c.exec(QStringLiteral("UPDATE ltetat SET ettxfc = ?"), {0.15});
+    for (int i = 0; i < kUnites; ++i)
+        c.exec(QStringLiteral("INSERT INTO equipt (eqcode, eqodom, eqkmto) VALUES (?, ?, ?)"),
+               {QStringLiteral("U%1").arg(i), i % 2 ? "M" : "K", 100000.0});
+    for (int i = 1; i <= 300; ++i)
+        c.exec(QStringLiteral("INSERT INTO ltchau (chnume, chnomc) VALUES (?, ?)"), {i, QStringLiteral("CHAUFFEUR")});
+    transaction.commit();
+}
+
+// Six distance lines and four purchases per trip sheet; each unit's sheets on
+// following days, so that every header is its own trip sheet.
+QString fichier()
+{
+    static const char* etats[] = {"QC", "ON", "NY", "PA", "OH", "VT"};
+    QString texte = QStringLiteral("company,equipment,driver,input_date,period,type,supplier,place,province,invoice,"
+                                   "invoice_date,quantity,price,amount,number\n");
+    for (int s = 0; s < kEnveloppes; ++s) {
+        const QString date = QDate(2026, 7, 1).addDays(s / kUnites).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString entete = QStringLiteral("BN,U%1,%2,%3,202607,").arg(s % kUnites).arg(s % 300 + 1).arg(date);
+        for (int k = 0; k < 6; ++k)
+            texte += entete + QStringLiteral("MI,,,%1,,%2,,,%3,\n").arg(etats[k]).arg(date).arg(100 + k);
+        for (int k = 0; k < 4; ++k)
+            texte += entete + QStringLiteral("CA,PETRO,\"LEVIS, QC\",%1,F-%2,%3,%4,,,\n")
+                                  .arg(etats[k])
+                                  .arg(s * 4 + k)
+                                  .arg(date)
+                                  .arg(200 + k);
+    }
+    return texte;
+}
+
+void postes(Connection& c)
+{
+    TransactionGuard transaction(c);
+    QSqlQuery codes = c.exec(QStringLiteral("SELECT etcode FROM ltetat"));
+    QStringList etats;
+    while (codes.next())
+        etats << codes.value(0).toString();
+    for (int u = 0; u < kUnitesPostees; ++u)
+        for (const QString& etat : etats)
+            for (int periode : {202607, 202608, 202609})
+                c.exec(QStringLiteral("INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {"BN", QStringLiteral("U%1").arg(u), etat, periode, 40.0 + u % 7, 100.0 + u % 13});
+    transaction.commit();
+}
+
+// Wall time, and this process's processor time beside it: on a shared
+// machine the first tells of the load, the second of the work.
+struct Horloge {
+    QElapsedTimer mur;
+    std::clock_t processeur = 0;
+    void restart()
+    {
+        mur.restart();
+        processeur = std::clock();
+    }
+    void start() { restart(); }
+};
+
+QString ms(const Horloge& h)
+{
+    return QStringLiteral("%1 ms (processor %2 ms)")
+        .arg(double(h.mur.nsecsElapsed()) / 1e6, 0, 'f', 0)
+        .arg(double(std::clock() - h.processeur) * 1000.0 / CLOCKS_PER_SEC, 0, 'f', 0);
+}
+
+void mesurer(const DbConfig& config, QTextStream& out)
+{
+    out << "== " << config.describe() << "\n";
+    Connection c(config);
+    reference(c);
+    const QString texte = fichier();
+    Horloge horloge;
+    horloge.start();
+    QString erreur;
+    const std::vector<csv::Record> records = csv::read(texte, &erreur);
+    out << QStringLiteral("CSV read: %1 records in %2\n").arg(records.size()).arg(ms(horloge));
+    horloge.restart();
+    const tripsheets::ResultatImport r = tripsheets::importerEnveloppes(c, records, {}, QDate(2026, 8, 1));
+    out << QStringLiteral("Import (checks, numbering, one transaction): %1 lines, %2 trip sheets, %3 refused, "
+                          "in %4\n")
+               .arg(r.lignes)
+               .arg(r.enveloppes.size())
+               .arg(r.refus.size())
+               .arg(ms(horloge));
+    postes(c);
+    c.exec(QStringLiteral("ANALYZE"));
+    horloge.restart();
+    const std::vector<period::Finding> findings = period::checkBeforeFiling(c, "BN", 202607, 202609);
+    out << QStringLiteral("Checks over %1 posted units x 58 jurisdictions x 3 periods and the %2 lines pending: "
+                          "%3 findings in %4\n")
+               .arg(kUnitesPostees)
+               .arg(r.lignes)
+               .arg(findings.size())
+               .arg(ms(horloge));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    QString error;
+    mesurer(DbConfig::fromLocation(dir.filePath(QStringLiteral("bench.mdb")), {}, &error), out);
+    const QString pg = qEnvironmentVariable("TORVA_BENCH_PG");
+    if (!pg.isEmpty()) {
+        const DbConfig config = DbConfig::fromLocation(pg, {}, &error);
+        if (!error.isEmpty()) {
+            out << error << "\n";
+            return 1;
+        }
+        mesurer(config, out);
+    }
+    return 0;
+}

@@ -1,0 +1,198 @@
+#include "period/filingchecks.h"
+
+#include <QLocale>
+#include <cmath>
+#include <map>
+
+namespace period {
+
+namespace {
+
+constexpr double kLitresPerGallon = 3.785;
+
+QString figure(double value, int decimals = 0)
+{
+    return QLocale::c().toString(value == 0.0 ? 0.0 : value, 'f', decimals);
+}
+
+// Posted fuel in litres: US jurisdictions hold gallons.
+const QString kLitres = QStringLiteral("SUM(CASE WHEN UPPER(e.etpays) = ? THEN k.kmfuel * ? ELSE k.kmfuel END)");
+
+void noTaxRate(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
+{
+    QSqlQuery q = c.exec(QStringLiteral("SELECT k.kmetat, MAX(e.etnome), SUM(k.kmdist) FROM ltfukm k "
+                                        "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
+                                        "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmetat "
+                                        "HAVING SUM(k.kmdist) > 0 AND (MAX(e.ettxfc) IS NULL OR MAX(e.ettxfc) <= 0) "
+                                        "ORDER BY k.kmetat"),
+                         {company, first, last});
+    while (q.next()) {
+        const QString code = q.value(0).toString();
+        const QString name = q.value(1).isNull() ? QStringLiteral("?") : q.value(1).toString();
+        const QString km = figure(q.value(2).toDouble());
+        out.push_back({Finding::Kind::NoTaxRate, code,
+                       QStringLiteral("Juridiction %1 (%2) : %3 km parcourus, aucun taux de taxe").arg(code, name, km),
+                       QStringLiteral("Jurisdiction %1 (%2): %3 km driven, no tax rate").arg(code, name, km)});
+    }
+}
+
+void consumption(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
+{
+    QSqlQuery q = c.exec(QStringLiteral("SELECT k.kmcoeq, SUM(k.kmdist), %1 FROM ltfukm k "
+                                        "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
+                                        "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmcoeq "
+                                        "ORDER BY k.kmcoeq")
+                             .arg(kLitres),
+                         {QStringLiteral("U"), kLitresPerGallon, company, first, last});
+    struct Unit {
+        QString code;
+        double km, litres;
+    };
+    std::vector<Unit> units;
+    double km = 0, litres = 0;
+    while (q.next()) {
+        units.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+        km += units.back().km;
+        litres += units.back().litres;
+    }
+    const double fleet = litres > 0 ? km / litres : 0;
+    for (const Unit& u : units) {
+        QString french, english;
+        if (u.km > 0 && u.litres <= 0) {
+            french = QStringLiteral("Équipement %1 : %2 km sans carburant").arg(u.code, figure(u.km));
+            english = QStringLiteral("Unit %1: %2 km without fuel").arg(u.code, figure(u.km));
+        } else if (u.km <= 0 && u.litres > 0) {
+            french = QStringLiteral("Équipement %1 : %2 litres sans distance").arg(u.code, figure(u.litres));
+            english = QStringLiteral("Unit %1: %2 litres without distance").arg(u.code, figure(u.litres));
+        } else if (fleet > 0 && u.litres > 0) {
+            const double own = u.km / u.litres;
+            if (own * kConsumptionFactor >= fleet && own <= fleet * kConsumptionFactor)
+                continue;
+            french = QStringLiteral("Équipement %1 : %2 km/litre, la flotte %3 km/litre")
+                         .arg(u.code, figure(own, 2), figure(fleet, 2));
+            english = QStringLiteral("Unit %1: %2 km per litre, the fleet %3 km per litre")
+                          .arg(u.code, figure(own, 2), figure(fleet, 2));
+        } else {
+            continue;
+        }
+        out.push_back({Finding::Kind::Consumption, u.code, french, english});
+    }
+}
+
+void odometers(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
+{
+    QSqlQuery q = c.exec(QStringLiteral("SELECT encoeq, ennume, enquan, entaux FROM ltfuen "
+                                        "WHERE encomp = ? AND enperi BETWEEN ? AND ? AND entype = ? "
+                                        "AND (endevi IS NULL OR UPPER(endevi) <> ?) "
+                                        "ORDER BY encoeq, enquan, entaux, ennume"),
+                         {company, first, last, QStringLiteral("MI"), QStringLiteral("D")});
+    QString unit;
+    int sheet = 0;
+    double end = 0;
+    while (q.next()) {
+        const QString code = q.value(0).toString();
+        const int number = q.value(1).toInt();
+        const double start = q.value(2).toDouble();
+        if (code == unit && std::abs(start - end) >= 0.5) {
+            const bool gap = start > end;
+            const QString from = QString::number(sheet), to = QString::number(number);
+            const QString a = figure(end), b = figure(start), d = figure(std::abs(start - end));
+            out.push_back(
+                {gap ? Finding::Kind::OdometerGap : Finding::Kind::OdometerOverlap, code,
+                 gap ? QStringLiteral("Équipement %1 : trou de %2 entre l'enveloppe %3 (fin %4) et l'enveloppe %5 "
+                                      "(début %6)")
+                           .arg(code, d, from, a, to, b)
+                     : QStringLiteral("Équipement %1 : chevauchement de %2 entre l'enveloppe %3 (fin %4) et "
+                                      "l'enveloppe %5 (début %6)")
+                           .arg(code, d, from, a, to, b),
+                 gap ? QStringLiteral("Unit %1: gap of %2 between trip sheet %3 (end %4) and trip sheet %5 (start %6)")
+                           .arg(code, d, from, a, to, b)
+                     : QStringLiteral("Unit %1: overlap of %2 between trip sheet %3 (end %4) and trip sheet %5 "
+                                      "(start %6)")
+                           .arg(code, d, from, a, to, b)});
+        }
+        unit = code;
+        sheet = number;
+        end = q.value(3).toDouble();
+    }
+}
+
+void notPosted(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
+{
+    QSqlQuery q = c.exec(QStringLiteral("SELECT ennume, enperi, MIN(encoeq), COUNT(*) FROM ltfuen "
+                                        "WHERE encomp = ? AND enperi BETWEEN ? AND ? GROUP BY ennume, enperi "
+                                        "ORDER BY enperi, ennume"),
+                         {company, first, last});
+    while (q.next()) {
+        const QString number = q.value(0).toString(), period = q.value(1).toString(), unit = q.value(2).toString();
+        const QString lines = q.value(3).toString();
+        out.push_back({Finding::Kind::NotPosted, number,
+                       QStringLiteral("Enveloppe %1 (période %2, équipement %3, %4 ligne(s)) non reportée")
+                           .arg(number, period, unit, lines),
+                       QStringLiteral("Trip sheet %1 (period %2, unit %3, %4 line(s)) not posted")
+                           .arg(number, period, unit, lines)});
+    }
+}
+
+void purchasesWithoutDistance(store::Connection& c, const QString& company, int first, int last,
+                              std::vector<Finding>& out)
+{
+    QSqlQuery q = c.exec(QStringLiteral("SELECT kmcoeq, kmetat, SUM(kmfuel) FROM ltfukm "
+                                        "WHERE kmcomp = ? AND kmperi BETWEEN ? AND ? GROUP BY kmcoeq, kmetat "
+                                        "HAVING SUM(kmfuel) > 0 AND SUM(kmdist) <= 0 ORDER BY kmcoeq, kmetat"),
+                         {company, first, last});
+    while (q.next()) {
+        const QString unit = q.value(0).toString(), state = q.value(1).toString();
+        const QString fuel = figure(q.value(2).toDouble(), 1);
+        out.push_back(
+            {Finding::Kind::PurchaseWithoutDistance, unit,
+             QStringLiteral("Équipement %1 : %2 de carburant acheté en %3 sans distance parcourue")
+                 .arg(unit, fuel, state),
+             QStringLiteral("Unit %1: %2 of fuel bought in %3 with no distance driven").arg(unit, fuel, state)});
+    }
+}
+
+} // namespace
+
+std::vector<Finding> checkBeforeFiling(store::Connection& connection, const QString& company, int first, int last)
+{
+    std::vector<Finding> findings;
+    noTaxRate(connection, company, first, last, findings);
+    consumption(connection, company, first, last, findings);
+    odometers(connection, company, first, last, findings);
+    notPosted(connection, company, first, last, findings);
+    purchasesWithoutDistance(connection, company, first, last, findings);
+    return findings;
+}
+
+QString findingsSummary(const std::vector<Finding>& findings, bool english)
+{
+    struct Label {
+        Finding::Kind kind;
+        const char* french;
+        const char* english;
+    };
+    static const Label labels[] = {
+        {Finding::Kind::NoTaxRate, "juridiction(s) avec distance sans taux de taxe",
+         "jurisdiction(s) with distance and no tax rate"},
+        {Finding::Kind::Consumption, "équipement(s) loin de la consommation de la flotte",
+         "unit(s) far from the fleet's consumption"},
+        {Finding::Kind::OdometerGap, "trou(s) d'odomètre", "odometer gap(s)"},
+        {Finding::Kind::OdometerOverlap, "chevauchement(s) d'odomètre", "odometer overlap(s)"},
+        {Finding::Kind::NotPosted, "enveloppe(s) non reportée(s)", "trip sheet(s) not posted"},
+        {Finding::Kind::PurchaseWithoutDistance, "achat(s) sans distance dans la juridiction",
+         "purchase(s) where the unit drove no distance"},
+    };
+    std::map<Finding::Kind, int> counts;
+    for (const Finding& f : findings)
+        ++counts[f.kind];
+    QStringList lines;
+    for (const Label& label : labels)
+        if (const auto it = counts.find(label.kind); it != counts.end())
+            lines << QStringLiteral("%1 %2")
+                         .arg(it->second)
+                         .arg(QString::fromUtf8(english ? label.english : label.french));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace period

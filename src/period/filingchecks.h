@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/database.h"
+
+#include <QString>
+#include <vector>
+
+namespace period {
+
+// What may be wrong in a company's periods before its IFTA return is filed.
+struct Finding {
+    enum class Kind {
+        NoTaxRate,               // a jurisdiction with distance but no fuel-tax rate
+        Consumption,             // a unit far from the fleet's average consumption
+        OdometerGap,             // a distance line starting past the end of the one before
+        OdometerOverlap,         // a distance line starting before the end of the one before
+        NotPosted,               // a trip sheet of the periods still in ltfuen
+        PurchaseWithoutDistance, // fuel bought where the unit drove no distance
+    };
+    Kind kind;
+    QString subject; // the unit, trip sheet or jurisdiction it names
+    QString french;
+    QString english;
+};
+
+// A unit's km per litre is "far" from the fleet's below half or above twice
+// the fleet's; a unit with distance and no fuel, or fuel and no distance, is
+// far too.
+inline constexpr double kConsumptionFactor = 2.0;
+
+// The findings over the company's periods `first` to `last` (YYYYMM,
+// inclusive): the posted distance and fuel (ltfukm, fuel in litres, US
+// gallons × 3.785) for rates, consumption and purchases; the trip sheets
+// still in ltfuen for the distance lines' odometers (units with an odometer,
+// in order of their readings) and the posting. Grouped by kind, in the order
+// above. Reads only. Throws store::DbError.
+std::vector<Finding> checkBeforeFiling(store::Connection& connection, const QString& company, int first, int last);
+
+// One line per kind found, with its count, for a request screen to show
+// before it computes the return; empty when nothing was found.
+QString findingsSummary(const std::vector<Finding>& findings, bool english);
+
+} // namespace period

@@ -1,0 +1,91 @@
+#include "reference/rateimport.h"
+
+#include <QHash>
+
+namespace rateimport {
+
+namespace {
+
+struct Stored {
+    QString code; // as stored
+    QVariant tax;
+    QVariant surtax;
+};
+
+QHash<QString, Stored> storedRates(store::Connection& connection)
+{
+    QHash<QString, Stored> rates;
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT etcode, ettxfc, ettxfa FROM ltetat"));
+    while (q.next())
+        rates.insert(q.value(0).toString().trimmed().toUpper(), {q.value(0).toString(), q.value(1), q.value(2)});
+    return rates;
+}
+
+bool isHeader(const store::csv::Record& record)
+{
+    const QString first = record.fields.value(0).trimmed();
+    return first.compare(QLatin1String("etcode"), Qt::CaseInsensitive) == 0 ||
+           first.compare(QLatin1String("code"), Qt::CaseInsensitive) == 0;
+}
+
+bool sameRate(const QVariant& stored, double rate) { return !stored.isNull() && stored.toDouble() == rate; }
+
+} // namespace
+
+Outcome importRates(store::Connection& connection, const std::vector<store::csv::Record>& records)
+{
+    Outcome outcome;
+    const QHash<QString, Stored> stored = storedRates(connection);
+    QHash<QString, int> seenOn;
+    std::vector<RateChange> rates;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const store::csv::Record& record = records[i];
+        if (i == 0 && isHeader(record))
+            continue;
+        QStringList reasons;
+        const QString code = record.fields.value(0).trimmed().toUpper();
+        if (record.fields.size() != 3)
+            reasons << QStringLiteral("%1 champ(s) au lieu de 3 (code, taux, surtaxe)").arg(record.fields.size());
+        if (code.isEmpty())
+            reasons << QStringLiteral("code de juridiction absent");
+        else if (!stored.contains(code))
+            reasons << QStringLiteral("juridiction %1 inconnue").arg(code);
+        else if (seenOn.contains(code))
+            reasons << QStringLiteral("juridiction %1 déjà donnée à la ligne %2").arg(code).arg(seenOn[code]);
+        double values[2] = {0, 0};
+        const char* names[2] = {"taux", "taux de surtaxe"};
+        for (int k = 0; k < 2 && record.fields.size() == 3; ++k) {
+            const QString text = record.fields[k + 1].trimmed();
+            const std::optional<double> rate = store::csv::number(text);
+            if (!rate)
+                reasons << QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QLatin1String(names[k]), text);
+            else if (*rate < 0)
+                reasons << QStringLiteral("%1 %2 négatif").arg(QLatin1String(names[k]), text);
+            else
+                values[k] = *rate;
+        }
+        if (!reasons.isEmpty()) {
+            outcome.refusals
+                << QStringLiteral("ligne %1 : %2").arg(record.line).arg(reasons.join(QStringLiteral(", ")));
+            continue;
+        }
+        seenOn.insert(code, record.line);
+        const Stored& before = stored[code];
+        rates.push_back({before.code, before.tax, before.surtax, values[0], values[1]});
+    }
+    outcome.read = int(rates.size());
+    if (!outcome.refusals.isEmpty())
+        return outcome;
+    store::TransactionGuard transaction(connection);
+    for (const RateChange& rate : rates) {
+        if (sameRate(rate.oldTax, rate.tax) && sameRate(rate.oldSurtax, rate.surtax))
+            continue;
+        connection.exec(QStringLiteral("UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?"),
+                        {rate.tax, rate.surtax, rate.code});
+        outcome.changes.push_back(rate);
+    }
+    transaction.commit();
+    return outcome;
+}
+
+} // namespace rateimport

@@ -1,0 +1,53 @@
+#include "shell/importratescommand.h"
+
+#include "reference/rateimport.h"
+#include "shell/batchsupport.h"
+
+namespace {
+
+QString rate(const QVariant& value) { return value.isNull() ? QStringLiteral("(aucun)") : value.toString(); }
+
+int importRates(const QStringList& arguments, const store::DbConfig& database, const QString&, QTextStream& out,
+                QTextStream& err)
+{
+    if (arguments.size() != 1) {
+        err << QStringLiteral("--import-rates demande un fichier CSV : code, taux, surtaxe") << '\n';
+        return 2;
+    }
+    QString error;
+    const std::vector<store::csv::Record> records = store::csv::readFile(arguments[0], &error);
+    if (!error.isEmpty()) {
+        err << error << '\n';
+        return 1;
+    }
+    const auto connection = openExistingDatabase(database, err);
+    if (!connection)
+        return 1;
+    try {
+        const rateimport::Outcome outcome = rateimport::importRates(*connection, records);
+        if (!outcome.refusals.isEmpty()) {
+            err << QStringLiteral("Aucun taux n'a été changé : le fichier %1 est refusé.").arg(arguments[0]) << '\n';
+            for (const QString& refusal : outcome.refusals)
+                err << "  " << refusal << '\n';
+            return 1;
+        }
+        for (const rateimport::RateChange& change : outcome.changes)
+            out << QStringLiteral("%1 : taux %2 -> %3, surtaxe %4 -> %5")
+                       .arg(change.code, rate(change.oldTax), store::csv::writeNumber(change.tax),
+                            rate(change.oldSurtax), store::csv::writeNumber(change.surtax))
+                << '\n';
+        out << QStringLiteral("%1 juridiction(s) lue(s), %2 changée(s).").arg(outcome.read).arg(outcome.changes.size())
+            << '\n';
+        return 0;
+    } catch (const store::Error& e) {
+        err << QStringLiteral("Aucun taux n'a été changé : %1").arg(e.text()) << '\n';
+        return 1;
+    }
+}
+
+} // namespace
+
+BatchCommand importRatesCommand()
+{
+    return {QStringLiteral("--import-rates"), QStringLiteral("--import-rates FICHIER.csv"), importRates};
+}

@@ -1,0 +1,202 @@
+#include "tripsheets/verificationligne.h"
+
+#include "reference/recherches.h"
+#include "tripsheets/calculs.h"
+#include "tripsheets/refus.h"
+
+namespace tripsheets {
+
+namespace {
+
+EnveloppeRefusee refus(const QString& francais, const QString& anglais) { return {francais, anglais}; }
+
+template <typename T, typename F>
+T& memoire(QHash<QString, T>& cache, const QString& cle, F lire)
+{
+    auto it = cache.find(cle);
+    if (it == cache.end())
+        it = cache.insert(cle, lire());
+    return it.value();
+}
+
+struct Champ {
+    const QString& texte;
+    const char* francais;
+    const char* anglais;
+    int largeur;
+};
+
+// The widths are those of the screen's cells.
+void exigerTexte(const Champ& champ)
+{
+    const QString f = QString::fromUtf8(champ.francais);
+    const QString a = QString::fromUtf8(champ.anglais);
+    if (champ.texte.trimmed().isEmpty())
+        throw refus(QStringLiteral("%1 : Ce champ ne peut être vide").arg(f),
+                    QStringLiteral("%1: This field can not be empty").arg(a));
+    if (champ.texte.size() > champ.largeur)
+        throw refus(QStringLiteral("%1 : au plus %2 caractères").arg(f).arg(champ.largeur),
+                    QStringLiteral("%1: at most %2 characters").arg(a).arg(champ.largeur));
+}
+
+// Empty: nullopt. Anything else must read as a number.
+std::optional<double> nombreFacultatif(const QString& texte, const char* francais, const char* anglais)
+{
+    if (texte.trimmed().isEmpty())
+        return std::nullopt;
+    if (const std::optional<double> valeur = lireNombre(texte))
+        return valeur;
+    throw refus(QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QString::fromUtf8(francais), texte.trimmed()),
+                QStringLiteral("%1 \"%2\" is not a number").arg(QString::fromUtf8(anglais), texte.trimmed()));
+}
+
+void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Referentiel& referentiel)
+{
+    exigerTexte({s.enfour, "Fournisseur", "Supplier", 6});
+    exigerTexte({s.enlieu, "Lieu d'achat", "Purchase place", 35});
+    exigerTexte({s.ennufa, "Numéro de facture", "Invoice #", 15});
+    l.enfour = s.enfour.trimmed();
+    l.enlieu = s.enlieu.trimmed();
+    l.ennufa = s.ennufa.trimmed();
+    const std::optional<double> quantite = nombreFacultatif(s.enquan, "Quantité", "Quantity");
+    if (!quantite)
+        throw refus(QStringLiteral("La quantitée ne peut être NULL !"),
+                    QStringLiteral("La quantitée ne peut être NULL !"));
+    if (!quantiteAdmise(l.entype, *quantite))
+        throw refus(QStringLiteral("Quantité %1 : plus de 1000 sur une ligne CA").arg(s.enquan.trimmed()),
+                    QStringLiteral("Quantity %1: more than 1000 on a CA line").arg(s.enquan.trimmed()));
+    std::optional<double> prix = nombreFacultatif(s.entaux, "Taux", "Price");
+    const std::optional<double> montant = nombreFacultatif(s.enmont, "Montant", "Ammount");
+    if (!prix && montant)
+        prix = prixDepuisMontant(*montant, *quantite);
+    if (!prix)
+        prix = referentiel.prixParDefaut(entete.encomp, l.entype);
+    if (!prix)
+        throw refus(QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
+                    QStringLiteral("No price nor amount, and no default price for %1").arg(l.entype));
+    l.enquan = *quantite;
+    l.entaux = *prix;
+    l.enmont = montant ? *montant : montantAchat(*quantite, *prix);
+}
+
+void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Referentiel& referentiel,
+              OdometreDepart& odometre, int rangee)
+{
+    const std::optional<Equipement> unite = referentiel.equipement(entete.encoeq);
+    if (!unite || unite->unite.isEmpty())
+        throw refus(QStringLiteral("L'équipement %1 n'a pas d'unité d'odomètre (K, M ou D)").arg(entete.encoeq),
+                    QStringLiteral("Equipment %1 has no odometer unit (K, M or D)").arg(entete.encoeq));
+    l.endevi = unite->unite;
+    std::optional<double> depart = nombreFacultatif(s.enquan, "Odomètre début", "Start odometer");
+    std::optional<double> fin = nombreFacultatif(s.entaux, "Odomètre fin", "End odometer");
+    std::optional<double> parcouru = nombreFacultatif(s.enmont, "Distance", "Distance");
+    const double offert = odometre.offrir(rangee, [&] { return referentiel.odometreStocke(entete.encoeq); });
+    if (!depart || *depart == 0)
+        depart = offert;
+    if (!fin && !parcouru)
+        throw refus(QStringLiteral("Il faut l'odomètre de fin ou la distance"),
+                    QStringLiteral("The end odometer or the distance is needed"));
+    if (!fin)
+        fin = odometreFin(*depart, *parcouru);
+    const double calculee = distanceParcourue(*depart, *fin);
+    if (parcouru && *parcouru != calculee)
+        throw refus(QStringLiteral("La distance %1 n'est pas la fin moins le début (%2)")
+                        .arg(formatEntier(*parcouru), formatEntier(calculee)),
+                    QStringLiteral("The distance %1 is not the end less the start (%2)")
+                        .arg(formatEntier(*parcouru), formatEntier(calculee)));
+    if (calculee < 0)
+        throw refus(QStringLiteral("L'odomètre de fin %1 est plus bas que le début %2")
+                        .arg(formatEntier(*fin), formatEntier(*depart)),
+                    QStringLiteral("The end odometer %1 is lower than the start %2")
+                        .arg(formatEntier(*fin), formatEntier(*depart)));
+    l.enquan = *depart;
+    l.entaux = *fin;
+    l.enmont = calculee;
+    odometre.finSaisie(*fin, rangee);
+}
+
+} // namespace
+
+bool Referentiel::compagnieConnue(const QString& code)
+{
+    return memoire(m_compagnies, code, [&] { return nomCompagnie(m_connection, code).has_value(); });
+}
+
+bool Referentiel::chauffeurConnu(const QString& numero)
+{
+    return memoire(m_chauffeurs, numero, [&] { return nomChauffeur(m_connection, numero).has_value(); });
+}
+
+std::optional<Equipement> Referentiel::equipement(const QString& code)
+{
+    return memoire(m_equipements, code, [&] { return tripsheets::equipement(m_connection, code); });
+}
+
+std::optional<QString> Referentiel::pays(const QString& juridiction)
+{
+    return memoire(m_pays, juridiction, [&] { return paysJuridiction(m_connection, juridiction); });
+}
+
+std::optional<double> Referentiel::prixParDefaut(const QString& compagnie, const QString& type)
+{
+    return memoire(m_prix, compagnie + QLatin1Char('\x1f') + type,
+                   [&] { return tripsheets::prixParDefaut(m_connection, compagnie, type); });
+}
+
+double Referentiel::odometreStocke(const QString& equipement)
+{
+    return memoire(m_odometres, equipement, [&] { return tripsheets::odometreStocke(m_connection, equipement); });
+}
+
+void Referentiel::retenirFin(const QString& equipement, double fin)
+{
+    double& plusHaut = memoire(m_odometres, equipement, [&] { return odometreStocke(equipement); });
+    plusHaut = std::max(plusHaut, fin);
+}
+
+Entete verifierEntete(const EnteteSaisie& saisie, Referentiel& referentiel, bool numeroAttribue)
+{
+    EnteteSaisie complete = saisie;
+    // The number is given at save time; any valid one stands in for the checks.
+    if (numeroAttribue && complete.ennume.trimmed().isEmpty())
+        complete.ennume = QStringLiteral("1");
+    const Entete entete = lireEntete(complete);
+    if (!referentiel.compagnieConnue(entete.encomp))
+        throw refus(QStringLiteral("Compagnie %1 inconnue").arg(entete.encomp),
+                    QStringLiteral("Unknown company %1").arg(entete.encomp));
+    if (!referentiel.equipement(entete.encoeq))
+        throw refus(QStringLiteral("Équipement %1 inconnu").arg(entete.encoeq),
+                    QStringLiteral("Unknown equipment %1").arg(entete.encoeq));
+    if (!referentiel.chauffeurConnu(saisie.enchau.trimmed()))
+        throw refus(QStringLiteral("Chauffeur %1 inconnu").arg(saisie.enchau.trimmed()),
+                    QStringLiteral("Unknown driver %1").arg(saisie.enchau.trimmed()));
+    return entete;
+}
+
+LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Referentiel& referentiel,
+                             OdometreDepart& odometre, int rangee)
+{
+    LigneEnveloppe l;
+    l.entype = saisie.entype.trimmed().toUpper();
+    if (l.entype != QLatin1String("CA") && l.entype != QLatin1String("CB") && l.entype != QLatin1String("MI"))
+        throw refus(QStringLiteral("Le type de code entré n'est pas valide !"),
+                    QStringLiteral("Le type de code entré n'est pas valide !"));
+    l.enprov = saisie.enprov.trimmed().toUpper();
+    const std::optional<QString> pays = l.enprov.isEmpty() ? std::nullopt : referentiel.pays(l.enprov);
+    if (!pays)
+        throw refus(QStringLiteral("Province ou état « %1 » inconnu").arg(l.enprov),
+                    QStringLiteral("Unknown province or state \"%1\"").arg(l.enprov));
+    const std::optional<QDate> date = lireDate(saisie.endtfa);
+    if (!date)
+        throw dateSaisieInvalide();
+    l.endtfa = *date;
+    if (l.estDistance()) {
+        distance(l, saisie, entete, referentiel, odometre, rangee);
+    } else {
+        achat(l, saisie, entete, referentiel);
+        l.endevi = *pays;
+    }
+    return l;
+}
+
+} // namespace tripsheets

@@ -1,0 +1,81 @@
+#include "reference/rateimport.h"
+#include "testdatabase.h"
+
+#include <QTest>
+
+using store::DbConfig;
+
+namespace {
+
+rateimport::Outcome importText(const DbConfig& config, const QString& text)
+{
+    QString error;
+    const auto records = store::csv::read(text, &error);
+    store::Connection connection(config);
+    return rateimport::importRates(connection, records);
+}
+
+double rate(const DbConfig& config, const char* column, const QString& code)
+{
+    return testdb::scalar(config, QString("SELECT %1 FROM ltetat WHERE etcode = ?").arg(column), {code}).toDouble();
+}
+
+} // namespace
+
+class TestRateImport : public QObject {
+    Q_OBJECT
+private slots:
+    // Every rate is written; only those that changed are told, old and new.
+    void writesTheMatrix_data() { testdb::addEngineRows(); }
+    void writesTheMatrix()
+    {
+        QFETCH(QString, engine);
+        const DbConfig config = testdb::fresh(engine);
+        testdb::exec(config, "UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?", {0.192, 0.0, "QC"});
+        const rateimport::Outcome outcome =
+            importText(config, "etcode,ettxfc,ettxfa\r\nqc,0.192,0\nIN,0.1744,0.0412\nON, 0.143 ,0\n");
+        QVERIFY2(outcome.refusals.isEmpty(), qPrintable(outcome.refusals.join('\n')));
+        QCOMPARE(outcome.read, 3);
+        QCOMPARE(outcome.changes.size(), size_t(2));
+        QCOMPARE(outcome.changes[0].code, QString("IN"));
+        QVERIFY(outcome.changes[0].oldTax.isNull());
+        QCOMPARE(outcome.changes[0].surtax, 0.0412);
+        QCOMPARE(rate(config, "ettxfa", "IN"), 0.0412);
+        QCOMPARE(rate(config, "ettxfc", "ON"), 0.143);
+        QCOMPARE(rate(config, "ettxfc", "QC"), 0.192);
+    }
+
+    // Any fault refuses the whole file, each line with its reasons.
+    void refusesTheWholeFile_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown") << "XX,0.1,0"
+                                 << "ligne 3 : juridiction XX inconnue";
+        QTest::newRow("negative") << "NY,-0.1,0"
+                                  << "ligne 3 : taux -0.1 négatif";
+        QTest::newRow("text") << "NY,0.1,n/a"
+                              << "ligne 3 : taux de surtaxe « n/a » n'est pas un nombre";
+        QTest::newRow("comma") << "NY,\"0,1\",0"
+                               << "ligne 3 : taux « 0,1 » n'est pas un nombre";
+        QTest::newRow("empty") << "NY,,0"
+                               << "ligne 3 : taux «  » n'est pas un nombre";
+        QTest::newRow("twice") << "IN,0.2,0"
+                               << "ligne 3 : juridiction IN déjà donnée à la ligne 1";
+        QTest::newRow("fields") << "NY,0.2"
+                                << "ligne 3 : 2 champ(s) au lieu de 3 (code, taux, surtaxe)";
+    }
+    void refusesTheWholeFile()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        const DbConfig config = testdb::fresh("sqlite");
+        const rateimport::Outcome outcome = importText(config, "IN,0.1744,0.0412\n\n" + line + "\nON,0.143,0\n");
+        QCOMPARE(outcome.refusals, QStringList{reason});
+        QVERIFY(outcome.changes.empty());
+        QVERIFY(testdb::scalar(config, "SELECT ettxfc FROM ltetat WHERE etcode = ?", {"IN"}).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRateImport)
+#include "tst_rateimport.moc"
