@@ -3,6 +3,7 @@
 //   build/bench/importbench            (SQLite)
 //   TORVA_BENCH_PG=postgresql://user@host:port/db build/bench/importbench
 // The PostgreSQL database given is filled from empty: give a scratch one.
+#include "benchengines.h"
 #include "period/filingchecks.h"
 #include "store/csv.h"
 #include "store/schemaupgrade.h"
@@ -128,22 +129,4 @@ void mesurer(const DbConfig& config, QTextStream& out)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
-    QTextStream out(stdout);
-    QTemporaryDir dir;
-    QString error;
-    mesurer(DbConfig::fromLocation(dir.filePath(QStringLiteral("bench.mdb")), {}, &error), out);
-    const QString pg = qEnvironmentVariable("TORVA_BENCH_PG");
-    if (!pg.isEmpty()) {
-        const DbConfig config = DbConfig::fromLocation(pg, {}, &error);
-        if (!error.isEmpty()) {
-            out << error << "\n";
-            return 1;
-        }
-        mesurer(config, out);
-    }
-    return 0;
-}
+int main(int argc, char** argv) { return measureOnEngines(argc, argv, mesurer); }

@@ -3,6 +3,7 @@
 //   build/bench/tripsheetbench            (SQLite)
 //   TORVA_BENCH_PG=postgresql://user@host:port/db build/bench/tripsheetbench
 // The PostgreSQL database given is filled from empty: give a scratch one.
+#include "benchengines.h"
 #include "store/schemaupgrade.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
@@ -114,22 +115,4 @@ void mesurerMoteur(const DbConfig& config, QTextStream& out)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
-    QTextStream out(stdout);
-    QTemporaryDir dir;
-    QString error;
-    mesurerMoteur(DbConfig::fromLocation(dir.filePath(QStringLiteral("bench.mdb")), {}, &error), out);
-    const QString pg = qEnvironmentVariable("TORVA_BENCH_PG");
-    if (!pg.isEmpty()) {
-        const DbConfig config = DbConfig::fromLocation(pg, {}, &error);
-        if (!error.isEmpty()) {
-            out << error << "\n";
-            return 1;
-        }
-        mesurerMoteur(config, out);
-    }
-    return 0;
-}
+int main(int argc, char** argv) { return measureOnEngines(argc, argv, mesurerMoteur); }
