@@ -58,7 +58,9 @@ QString formatValue(const QVariant& value, NumberFormat format, const QLocale& l
     case NumberFormat::None:
         if (value.metaType().id() == QMetaType::LongLong || value.metaType().id() == QMetaType::Int)
             return plain.toString(value.toLongLong());
-        return plain.toString(number, 'f', QLocale::FloatingPointShortest);
+        // Fifteen significant digits, as the office's first program printed a
+        // figure: sums of decimal values carry binary noise past them.
+        return plain.toString(QString::number(number, 'g', 15).toDouble(), 'f', QLocale::FloatingPointShortest);
     case NumberFormat::Whole:
         return withDecimals(number, 0, plain);
     case NumberFormat::TwoDecimals:

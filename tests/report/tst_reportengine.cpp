@@ -177,6 +177,8 @@ private slots:
                                       << "0.192";
         QTest::newRow("plain whole double") << QVariant(1500.0) << none << "1500"
                                             << "1500";
+        QTest::newRow("plain sum with binary noise") << QVariant(118393.32699999993) << none << "118393,327"
+                                                     << "118393.327";
         QTest::newRow("plain integer") << QVariant(qlonglong(123456)) << none << "123456"
                                        << "123456";
         QTest::newRow("plain text") << QVariant("00123") << none << "00123"
