@@ -13,8 +13,8 @@ struct QuestionFermeture {
     std::function<bool()> enregistrer; // writes it; false when it could not be written
     QString texteFr = QString::fromUtf8("Voulez vous enregistrer les modifications apportées ?");
     QString texteEn = QStringLiteral("Save the modification ?");
-    QString titreFr; // the window's title when left empty
-    QString titreEn;
+    QString titreFr = {}; // the window's title when left empty
+    QString titreEn = {};
 };
 
 // Yes writes and closes (the window stays when the write fails), No closes
