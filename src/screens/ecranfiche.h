@@ -46,7 +46,7 @@ struct Etapes {
     std::function<void()> apres;
     // A screen that keeps no record set of its own gives the button's whole
     // work here, in place of the shared steps.
-    std::function<bool()> propres;
+    std::function<bool()> propres = {};
 };
 
 // The frame captions and the status bar's name of a record screen.

@@ -27,11 +27,6 @@ QVariant achatSeulement(const LigneEnveloppe& ligne, const QString& valeur)
     return ligne.estDistance() ? nul() : QVariant(valeur);
 }
 
-QString insertion()
-{
-    return QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20));
-}
-
 QVariantList valeurs(const Entete& e, const LigneEnveloppe& l)
 {
     return {e.encomp,
