@@ -26,3 +26,22 @@ std::unique_ptr<store::Connection> openExistingDatabase(const store::DbConfig& d
         return nullptr;
     }
 }
+
+std::optional<std::vector<store::csv::Record>> readImportFile(const QString& path, QTextStream& err)
+{
+    QString error;
+    std::vector<store::csv::Record> records = store::csv::readFile(path, &error);
+    if (!error.isEmpty()) {
+        err << error << '\n';
+        return std::nullopt;
+    }
+    return records;
+}
+
+int refuseFile(QTextStream& err, const QString& heading, const QStringList& reasons)
+{
+    err << heading << '\n';
+    for (const QString& reason : reasons)
+        err << "  " << reason << '\n';
+    return 1;
+}

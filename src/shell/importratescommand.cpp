@@ -14,23 +14,18 @@ int importRates(const QStringList& arguments, const store::DbConfig& database, c
         err << QStringLiteral("--import-rates demande un fichier CSV : code, taux, surtaxe") << '\n';
         return 2;
     }
-    QString error;
-    const std::vector<store::csv::Record> records = store::csv::readFile(arguments[0], &error);
-    if (!error.isEmpty()) {
-        err << error << '\n';
+    const auto records = readImportFile(arguments[0], err);
+    if (!records)
         return 1;
-    }
     const auto connection = openExistingDatabase(database, err);
     if (!connection)
         return 1;
     try {
-        const rateimport::Outcome outcome = rateimport::importRates(*connection, records);
-        if (!outcome.refusals.isEmpty()) {
-            err << QStringLiteral("Aucun taux n'a été changé : le fichier %1 est refusé.").arg(arguments[0]) << '\n';
-            for (const QString& refusal : outcome.refusals)
-                err << "  " << refusal << '\n';
-            return 1;
-        }
+        const rateimport::Outcome outcome = rateimport::importRates(*connection, *records);
+        if (!outcome.refusals.isEmpty())
+            return refuseFile(err,
+                              QStringLiteral("Aucun taux n'a été changé : le fichier %1 est refusé.").arg(arguments[0]),
+                              outcome.refusals);
         for (const rateimport::RateChange& change : outcome.changes)
             out << QStringLiteral("%1 : taux %2 -> %3, surtaxe %4 -> %5")
                        .arg(change.code, rate(change.oldTax), store::csv::writeNumber(change.tax),

@@ -26,27 +26,21 @@ int importTrips(const QStringList& arguments, const store::DbConfig& database, c
             << '\n';
         return 2;
     }
-    QString error;
-    const std::vector<store::csv::Record> records = store::csv::readFile(file, &error);
-    if (!error.isEmpty()) {
-        err << error << '\n';
+    const auto records = readImportFile(file, err);
+    if (!records)
         return 1;
-    }
     const auto connection = openExistingDatabase(database, err);
     if (!connection)
         return 1;
     try {
         const tripsheets::ResultatImport result =
-            tripsheets::importerEnveloppes(*connection, records, company, QDate::currentDate());
-        if (!result.refus.isEmpty()) {
-            err << QStringLiteral("Rien n'a été enregistré : %1 ligne(s) du fichier %2 sont refusées.")
-                       .arg(result.refus.size())
-                       .arg(file)
-                << '\n';
-            for (const QString& refus : result.refus)
-                err << "  " << refus << '\n';
-            return 1;
-        }
+            tripsheets::importerEnveloppes(*connection, *records, company, QDate::currentDate());
+        if (!result.refus.isEmpty())
+            return refuseFile(err,
+                              QStringLiteral("Rien n'a été enregistré : %1 ligne(s) du fichier %2 sont refusées.")
+                                  .arg(result.refus.size())
+                                  .arg(file),
+                              result.refus);
         for (const tripsheets::EnveloppeImportee& e : result.enveloppes)
             if (e.numeroDemande != 0 && e.numeroDemande != e.numero)
                 out << QStringLiteral("%1 : l'enveloppe %2 existait déjà, enregistrée sous le numéro %3")
