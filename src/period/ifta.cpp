@@ -1,7 +1,7 @@
 #include "period/ifta.h"
 
 #include "period/periodinput.h"
-#include "period/rounding.h"
+#include "store/decimalsql.h"
 #include "store/schema.h"
 
 #include <QHash>
@@ -10,14 +10,16 @@ namespace period {
 
 namespace {
 
+using store::Decimal;
+
 struct Jurisdiction {
     QString code;
-    double distance = 0;
-    double fuel = 0;
+    Decimal distance; // km, thousandths
+    Decimal fuel;     // litres, millionths (gallons × 3.785)
     bool known = false;
     QString name;
-    double taxRate = 0;
-    double surtaxRate = 0;
+    Decimal taxRate;
+    Decimal surtaxRate;
 };
 
 QVariant nullable(const std::optional<double>& value)
@@ -25,44 +27,55 @@ QVariant nullable(const std::optional<double>& value)
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
 }
 
-// Summed first, then named: the million rows are not joined to anything.
+Decimal counted(const QVariant& value, int places) { return {Decimal::Units(value.toLongLong()), places}; }
+
+// Summed first, then named: the million rows are not joined to anything. The
+// sums are of whole thousandths of a kilometre and millionths of a litre
+// (gallons times 3.785 are exact there), so they are exact on both engines.
 std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkSession session)
 {
     QHash<QString, Jurisdiction> byCode;
     QSqlQuery states = connection.exec(QStringLiteral("SELECT etcode, etnome, ettxfc, ettxfa FROM ltetat"));
     while (states.next())
-        byCode.insert(states.value(0).toString(), {states.value(0).toString(), 0, 0, true, states.value(1).toString(),
-                                                   states.value(2).toDouble(), states.value(3).toDouble()});
-    QSqlQuery sums = connection.exec(QStringLiteral("SELECT kmetat, SUM(kmdist), SUM(kmfuel) FROM t_calcul "
-                                                    "WHERE %1 = ? GROUP BY kmetat ORDER BY kmetat")
-                                         .arg(store::kWorkSession),
-                                     {session});
+        byCode.insert(states.value(0).toString(),
+                      {states.value(0).toString(), {}, {}, true, states.value(1).toString(),
+                       Decimal::fromDouble(states.value(2).toDouble()), Decimal::fromDouble(states.value(3).toDouble())});
+    QSqlQuery sums = connection.exec(
+        QStringLiteral("SELECT kmetat, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) FROM t_calcul WHERE %1 = ? "
+                       "GROUP BY kmetat ORDER BY kmetat")
+            .arg(store::kWorkSession, store::sql::units(QStringLiteral("kmdist"), store::kThousandths),
+                 store::sql::units(QStringLiteral("kmfuel"), store::kMillionths)),
+        {session});
     std::vector<Jurisdiction> list;
     while (sums.next()) {
         const QString code = sums.value(0).toString();
         Jurisdiction j = byCode.value(code);
         j.code = code;
-        j.distance = sums.value(1).toDouble();
-        j.fuel = sums.value(2).toDouble();
+        j.distance = counted(sums.value(1), store::kThousandths);
+        j.fuel = counted(sums.value(2), store::kMillionths);
         list.push_back(j);
     }
     return list;
 }
 
-std::vector<IftaLine> resultLines(const std::vector<Jurisdiction>& jurisdictions, double c)
+std::vector<IftaLine> resultLines(const std::vector<Jurisdiction>& jurisdictions, const Decimal& c)
 {
     std::vector<IftaLine> lines;
     for (const Jurisdiction& j : jurisdictions) {
-        if (j.taxRate > 0) {
-            const double t = roundHalfUp(j.distance / c);
-            const double tax = j.taxRate * (t - j.fuel);
-            lines.push_back({j.name, j.distance, j.distance, c, t, j.fuel, t - j.fuel, j.taxRate, tax, 0, tax});
+        const double distance = j.distance.toDouble();
+        if (j.taxRate > Decimal()) {
+            const Decimal t = *store::roundTaxableLitres(j.distance, c);
+            const Decimal difference = t - j.fuel;
+            const double tax = store::roundCents(j.taxRate * difference).toDouble();
+            lines.push_back({j.name, distance, distance, c.toDouble(), t.toDouble(), j.fuel.toDouble(),
+                             difference.toDouble(), j.taxRate.toDouble(), tax, 0, tax});
         }
-        if (j.surtaxRate > 0) {
-            const double s = j.distance / c;
-            const double surtax = j.surtaxRate * s;
-            lines.push_back(
-                {j.name + QStringLiteral(" (surtaxe)"), {}, {}, {}, s, {}, {}, j.surtaxRate, surtax, 0, surtax});
+        if (j.surtaxRate > Decimal()) {
+            // S stays unrounded in the amount; it is stored to the thousandth.
+            const double s = store::roundThousandths(j.distance, c)->toDouble();
+            const double surtax = store::roundCents(j.surtaxRate * j.distance, c)->toDouble();
+            lines.push_back({j.name + QStringLiteral(" (surtaxe)"), {}, {}, {}, s, {}, {}, j.surtaxRate.toDouble(),
+                             surtax, 0, surtax});
         }
     }
     return lines;
@@ -81,20 +94,26 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     for (const char* table : {"t_calcul", "t_usa", "t_res"})
         connection.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(table), store::kWorkSession),
                         {session});
-    connection.exec(QStringLiteral("INSERT INTO t_usa (etcode, %1) SELECT etcode, ? FROM ltetat WHERE etpays = 'U'")
+    // A country typed in lower case is the same country.
+    connection.exec(QStringLiteral("INSERT INTO t_usa (etcode, %1) SELECT etcode, ? FROM ltetat WHERE UPPER(etpays) = 'U'")
                         .arg(store::kWorkSession),
                     {session});
     // The gallons turn into litres as the rows are copied: one pass over what
-    // may be a million rows instead of two.
+    // may be a million rows instead of two. Thousandths of a gallon times
+    // 3.785 are whole millionths of a litre, multiplied exactly.
+    const QString litres = store::sql::figure(
+        QStringLiteral("%1 * %2").arg(store::sql::units(QStringLiteral("k.kmfuel"), store::kThousandths),
+                                      QString::number(qint64(kLitresPerUsGallon.units()))),
+        store::kThousandths + kLitresPerUsGallon.scale());
     const QSqlQuery copy = connection.exec(
         QStringLiteral("INSERT INTO t_calcul (kmcoeq, kmetat, kmdist, kmfuel, %1) "
                        "SELECT k.kmcoeq, k.kmetat, k.kmdist, "
-                       "CASE WHEN u.etcode IS NULL THEN k.kmfuel ELSE k.kmfuel * CAST(? AS DOUBLE PRECISION) END, ? "
+                       "CASE WHEN u.etcode IS NULL THEN k.kmfuel ELSE %2 END, ? "
                        "FROM ltfukm k LEFT JOIN t_usa u ON u.etcode = k.kmetat AND u.%1 = ? "
                        "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? AND k.kmetat BETWEEN ? AND ? "
                        "AND k.kmcoeq BETWEEN ? AND ?")
-            .arg(store::kWorkSession),
-        {kLitresPerUsGallon, session, session, request.company.trimmed(), first, last, request.firstState,
+            .arg(store::kWorkSession, litres),
+        {session, session, request.company.trimmed(), first, last, request.firstState,
          request.lastState, request.firstEquipment, request.lastEquipment});
     if (copy.numRowsAffected() == 0)
         throw Refusal(QStringLiteral("Aucune donnée n'est disponible pour créer le rapport"),
@@ -102,6 +121,8 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
 
     IftaResult result;
     const std::vector<Jurisdiction> jurisdictions = readJurisdictions(connection, session);
+    Decimal totalDistance;
+    Decimal totalFuel;
     for (const Jurisdiction& j : jurisdictions) {
         if (!j.known)
             throw Refusal(QStringLiteral("L'état ou la province « %1 » des distances enregistrées n'existe pas dans "
@@ -110,23 +131,26 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
                           QStringLiteral("The state or province \"%1\" of the posted distances is not in the states "
                                          "and provinces table. Add it before running the report again.")
                               .arg(j.code));
-        result.totalDistance += j.distance;
-        result.totalFuel += j.fuel;
+        totalDistance += j.distance;
+        totalFuel += j.fuel;
     }
-    if (result.totalFuel == 0)
+    result.totalDistance = totalDistance.toDouble();
+    result.totalFuel = totalFuel.toDouble();
+    const std::optional<Decimal> c = store::roundConsumption(totalDistance, totalFuel);
+    if (!c)
         throw Refusal(QStringLiteral("Le carburant de la sélection totalise 0 litre: la consommation moyenne ne "
                                      "peut être calculée."),
                       QStringLiteral("The fuel of the selection adds up to 0 litres: the average consumption cannot "
                                      "be worked out."));
     result.consumption = result.totalDistance / result.totalFuel;
-    result.averageConsumption = roundHalfAwayFromZero(result.consumption, 2);
-    if (result.averageConsumption == 0)
+    result.averageConsumption = c->toDouble();
+    if (c->isZero())
         throw Refusal(QStringLiteral("La consommation moyenne de la sélection arrondit à 0,00 km par litre: les "
                                      "litres taxables ne peuvent être calculés."),
                       QStringLiteral("The average consumption of the selection rounds to 0.00 km per litre: the "
                                      "taxable litres cannot be worked out."));
 
-    result.lines = resultLines(jurisdictions, result.averageConsumption);
+    result.lines = resultLines(jurisdictions, *c);
     for (const IftaLine& line : result.lines)
         connection.exec(QStringLiteral("INSERT INTO t_res (etat, kmparc, kmtaxa, taux, fueltx, fuelpa, sumpar, "
                                        "tauxtx, montpa, montnul, montto, %1) VALUES (%2)")

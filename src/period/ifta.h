@@ -2,6 +2,7 @@
 
 #include "period/worksession.h"
 #include "store/database.h"
+#include "store/decimal.h"
 
 #include <QString>
 #include <optional>
@@ -42,14 +43,15 @@ struct IftaResult {
 };
 
 // US gallons to litres.
-inline constexpr double kLitresPerUsGallon = 3.785;
+inline constexpr store::Decimal kLitresPerUsGallon{3785, 3};
 
 // Replaces the session's rows of t_usa (the US codes), t_calcul (the selected
 // ltfukm rows, fuel in litres) and t_res (a tax line per jurisdiction with a
 // fuel-tax rate, then its surtax line when it has a surtax rate; ascending
-// jurisdiction code; rowkey gives the order) in one transaction. Nothing is
-// rounded when stored but the average consumption and the whole taxable litres
-// of the tax lines. Throws Refusal (empty or malformed periods, no data, fuel
+// jurisdiction code; rowkey gives the order) in one transaction. Every figure
+// is worked out exactly and stored to its places: the average consumption to
+// two decimals, the tax lines' taxable litres whole, a surtax line's to the
+// thousandth (its amount takes them unrounded), every amount to the cent. Throws Refusal (empty or malformed periods, no data, fuel
 // summing to 0, an average that rounds to 0, a jurisdiction missing from
 // ltetat), leaving the session's earlier rows as they were; store::DbError.
 IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request);

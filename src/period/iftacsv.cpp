@@ -1,5 +1,8 @@
 #include "period/iftacsv.h"
 
+#include "period/iftareports.h"
+#include "report/reportformat.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -7,9 +10,29 @@ namespace period {
 
 namespace {
 
-QString nombre(double value) { return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest); }
+using store::report::NumberFormat;
 
-QString nombre(const std::optional<double>& value) { return value ? nombre(*value) : QString(); }
+// The format of the column on the printed return; an amount prints there with
+// grouping and " $", here with its two decimals only.
+NumberFormat printedFormat(const QString& column)
+{
+    for (const store::report::Section& section : fuelTaxesReport().layout.sections)
+        if (section.band == store::report::Band::Detail)
+            for (const store::report::Control& control : section.controls)
+                if (control.kind == store::report::Control::Kind::Field && control.column == column)
+                    return control.format == NumberFormat::Amount ? NumberFormat::TwoDecimals : control.format;
+    return NumberFormat::None;
+}
+
+QString nombre(const char* column, double value)
+{
+    return store::report::formatValue(value, printedFormat(QString::fromLatin1(column)), QLocale::c());
+}
+
+QString nombre(const char* column, const std::optional<double>& value)
+{
+    return value ? nombre(column, *value) : QString();
+}
 
 QString texte(const QString& value)
 {
@@ -24,9 +47,17 @@ QByteArray iftaCsv(const std::vector<IftaLine>& lines)
 {
     QString csv = QStringLiteral("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n");
     for (const IftaLine& l : lines)
-        csv += QStringList{texte(l.etat),    nombre(l.kmparc),  nombre(l.kmtaxa), nombre(l.taux),
-                           nombre(l.fueltx), nombre(l.fuelpa),  nombre(l.sumpar), nombre(l.tauxtx),
-                           nombre(l.montpa), nombre(l.montnul), nombre(l.montto)}
+        csv += QStringList{texte(l.etat),
+                           nombre("kmparc", l.kmparc),
+                           nombre("kmtaxa", l.kmtaxa),
+                           nombre("taux", l.taux),
+                           nombre("fueltx", l.fueltx),
+                           nombre("fuelpa", l.fuelpa),
+                           nombre("sumpar", l.sumpar),
+                           nombre("tauxtx", l.tauxtx),
+                           nombre("montto", l.montpa),
+                           nombre("montnul", l.montnul),
+                           nombre("montto", l.montto)}
                    .join(QLatin1Char(',')) +
                QLatin1Char('\n');
     return csv.toUtf8();

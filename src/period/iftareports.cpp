@@ -1,6 +1,8 @@
 #include "period/iftareports.h"
 
 #include "period/periodinput.h"
+#include "store/decimal.h"
+#include "store/decimalsql.h"
 #include "store/schema.h"
 
 namespace period {
@@ -106,10 +108,15 @@ const std::vector<Colonne>& colonnesFuelTaxes()
 
 Definition fuelTaxesEnt()
 {
+    // Summed in whole thousandths and millionths as the computation sums them,
+    // so the average prints, to two decimals, as the C every line uses.
+    const QString distance = QStringLiteral("SUM(%1)").arg(store::sql::units(QStringLiteral("kmdist"), store::kThousandths));
+    const QString fuel = QStringLiteral("SUM(%1)").arg(store::sql::units(QStringLiteral("kmfuel"), store::kMillionths));
     Command command{QStringLiteral("RapFuelTaxesEnt"),
-                    QStringLiteral("SELECT SUM(kmdist) AS Tot_Dist, SUM(kmfuel) AS Tot_Fuel, "
-                                   "SUM(kmdist) / NULLIF(SUM(kmfuel), 0) AS Consom FROM t_calcul WHERE %1 = ?")
-                        .arg(store::kWorkSession),
+                    QStringLiteral("SELECT %2 AS Tot_Dist, %3 AS Tot_Fuel, "
+                                   "(%4 * 1000.0) / NULLIF(%5, 0) AS Consom FROM t_calcul WHERE %1 = ?")
+                        .arg(store::kWorkSession, store::sql::figure(distance, store::kThousandths),
+                             store::sql::figure(fuel, store::kMillionths), distance, fuel),
                     kSession, std::nullopt};
     std::vector<Control> lignes;
     const char* libelles[] = {"Distance totale parcourue:", "Total fuel acheté:", "Consomation moyenne:"};
@@ -130,14 +137,17 @@ Definition fuelTaxesEnt()
 
 Definition fuelTaxes()
 {
-    // Aggregate3 to 5 repeat 7 to 9 and print nowhere; the command gives them all.
-    const char* sommes[] = {"kmparc", "kmtaxa", "fueltx", "fuelpa", "sumpar", "montpa", "fueltx", "fuelpa", "sumpar"};
+    // Aggregate3 to 5 repeat 7 to 9 and print nowhere; the command gives them
+    // all. The total of taxable litres counts the tax lines only: a surtax
+    // taxes the same litres again.
+    const char* sommes[] = {"kmparc", "kmtaxa", "fueltx", "fuelpa", "sumpar", "montpa", "taxable", "fuelpa", "sumpar"};
     Grouping grouping;
     for (int i = 0; i < 9; ++i)
         grouping.sums.push_back({QStringLiteral("Aggregate%1").arg(i + 1), QString::fromLatin1(sommes[i])});
     Command command{QStringLiteral("GrandTotal1"),
                     QStringLiteral("SELECT etat, kmparc, kmtaxa, taux, fueltx, fuelpa, sumpar, tauxtx, montpa, "
-                                   "montnul, montto FROM t_res WHERE %1 = ? ORDER BY rowkey")
+                                   "montnul, montto, CASE WHEN kmtaxa IS NULL THEN NULL ELSE fueltx END AS taxable "
+                                   "FROM t_res WHERE %1 = ? ORDER BY rowkey")
                         .arg(store::kWorkSession),
                     kSession, grouping};
 

@@ -1,6 +1,8 @@
 #include "period/posting.h"
 
 #include "period/periodinput.h"
+#include "store/decimal.h"
+#include "store/decimalsql.h"
 #include "store/schema.h"
 
 namespace period {
@@ -57,10 +59,20 @@ void addTotals(store::Connection& connection, const RegisterSelection& s)
 {
     const QString sameRow = QStringLiteral("FROM ltfudi d WHERE d.wksess = ? AND d.dicoeq = ltfukm.kmcoeq "
                                            "AND d.diprov = ltfukm.kmetat AND d.dimois = ltfukm.kmperi");
-    connection.exec(QStringLiteral("UPDATE ltfukm SET kmfuel = COALESCE(kmfuel, 0) + (SELECT d.difuel %1), "
-                                   "kmdist = COALESCE(kmdist, 0) + (SELECT d.didist %1) "
-                                   "WHERE kmcomp = ? AND kmperi = ? AND EXISTS (SELECT 1 %1)")
-                        .arg(sameRow),
+    // Added as whole thousandths: a sum of doubles would leave a remainder
+    // that a later return's rounding can tip.
+    const auto added = [&](const char* posted, const char* distributed) {
+        return store::sql::figure(
+            QStringLiteral("%1 + (SELECT %2 %3)")
+                .arg(store::sql::units(QStringLiteral("COALESCE(%1, 0)").arg(QLatin1String(posted)),
+                                       store::kThousandths),
+                     store::sql::units(QStringLiteral("d.") + QLatin1String(distributed), store::kThousandths),
+                     sameRow),
+            store::kThousandths);
+    };
+    connection.exec(QStringLiteral("UPDATE ltfukm SET kmfuel = %1, kmdist = %2 "
+                                   "WHERE kmcomp = ? AND kmperi = ? AND EXISTS (SELECT 1 %3)")
+                        .arg(added("kmfuel", "difuel"), added("kmdist", "didist"), sameRow),
                     {s.session, s.session, s.Compagnie, s.Peri, s.session});
     connection.exec(QStringLiteral("INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
                                    "SELECT ?, d.dicoeq, d.diprov, d.dimois, d.difuel, d.didist FROM ltfudi d "
@@ -71,14 +83,24 @@ void addTotals(store::Connection& connection, const RegisterSelection& s)
 
 int copyPurchases(store::Connection& connection, WorkSession session)
 {
+    // A missing price is the amount over the quantity to the cent, halves away
+    // from zero, as the trip-sheet screen works it out: in whole cents and
+    // thousandths, since a quotient of doubles lands below its half.
+    const QString cents = store::sql::units(QStringLiteral("f.enmont"), store::kCents);
+    const QString quantity = store::sql::units(QStringLiteral("f.enquan"), store::kThousandths);
+    const QString scaled = QStringLiteral("%1 * %2").arg(cents, store::sql::power(store::kThousandths));
+    const QString price = QStringLiteral("CASE WHEN %1 > 0 THEN %2 WHEN %1 < 0 THEN %3 END")
+                              .arg(quantity, store::sql::roundedQuotient(scaled, quantity),
+                                   store::sql::roundedQuotient(QStringLiteral("-(%1)").arg(scaled),
+                                                               QStringLiteral("-(%1)").arg(quantity)));
     const QSqlQuery insert = connection.exec(
         QStringLiteral("INSERT INTO ltfuel (elcomp, elnume, elcoeq, elperi, elfour, ellieu, elprov, elnufa, eldtfa, "
                        "elquan, eltaux, eldevi) "
                        "SELECT f.encomp, f.ennume, f.encoeq, f.enperi, f.enfour, f.enlieu, f.enprov, f.ennufa, "
                        "f.endtfa, f.enquan, "
-                       "CASE WHEN f.entaux <> 0 THEN f.entaux WHEN f.enquan <> 0 THEN f.enmont / f.enquan END, "
+                       "CASE WHEN f.entaux <> 0 THEN f.entaux WHEN f.enquan <> 0 THEN %2 END, "
                        "f.endevi FROM %1 AND f.entype IN ('CA', 'CB') ORDER BY f.rowkey")
-            .arg(kRegisterLines),
+            .arg(kRegisterLines, store::sql::figure(price, store::kCents)),
         {session});
     return insert.numRowsAffected();
 }

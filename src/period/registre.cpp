@@ -1,6 +1,7 @@
 #include "period/registre.h"
 
 #include "period/periodinput.h"
+#include "store/decimalsql.h"
 #include "store/dialect.h"
 #include "store/schema.h"
 
@@ -57,27 +58,40 @@ RegisterSelection requestRegister(store::Connection& connection, WorkSession ses
     connection.exec(QStringLiteral("DELETE FROM ltfudi WHERE %1 = ?").arg(store::kWorkSession), {session});
     connection.exec(QStringLiteral("DELETE FROM ltfute WHERE %1 = ?").arg(store::kWorkSession), {session});
     // A line without quantity or distance counts for 0; "K", "D" or any other
-    // unit than "M" is already kilometres.
+    // unit than "M" is already kilometres. Miles turn into kilometres to the
+    // thousandth in whole numbers, and the sums add whole thousandths: the
+    // register carries no binary remainder into the posted totals.
+    const QString kilometres = store::sql::figure(
+        store::sql::roundedQuotient(
+            store::sql::units(QStringLiteral("COALESCE(enmont, 0)"), store::kThousandths) + QStringLiteral(" * ") +
+                QString::number(qint64(kKmPerMile.units())),
+            store::sql::power(kKmPerMile.scale())),
+        store::kThousandths);
     connection.exec(
         QStringLiteral(
             "INSERT INTO ltfute (tecoeq, teprov, tefuel, tedist, temois, terkey, %1) "
             "SELECT encoeq, enprov, "
             "CASE WHEN entype = 'MI' THEN 0 ELSE COALESCE(enquan, 0) END, "
-            "CASE WHEN entype <> 'MI' THEN 0 WHEN endevi = 'M' THEN COALESCE(enmont, 0) * CAST(? AS DOUBLE PRECISION) "
-            "ELSE COALESCE(enmont, 0) END, "
+            "CASE WHEN entype <> 'MI' THEN 0 WHEN endevi = 'M' THEN %3 ELSE COALESCE(enmont, 0) END, "
             "enperi, %2, ? FROM ltfuen "
             "WHERE encomp = ? AND enperi = ? AND encoeq BETWEEN ? AND ? AND entype IN ('CA', 'CB', 'MI')")
-            .arg(store::kWorkSession, store::kRowKey),
-        {kKmPerMile, session, selection.Compagnie, selection.Peri, selection.DebutEqui, selection.FinEqui});
+            .arg(store::kWorkSession, store::kRowKey, kilometres),
+        {session, selection.Compagnie, selection.Peri, selection.DebutEqui, selection.FinEqui});
     // A jurisdiction missing from ltetat keeps its row, as a US one would: the
-    // first report shows it without a name, so nothing is posted unseen.
+    // first report shows it without a name, so nothing is posted unseen. A
+    // country typed in lower case is still Canada.
+    const auto sum = [](const char* column) {
+        return store::sql::figure(
+            QStringLiteral("SUM(%1)").arg(store::sql::units(QString::fromLatin1(column), store::kThousandths)),
+            store::kThousandths);
+    };
     connection.exec(QStringLiteral("INSERT INTO ltfudi (dicoeq, diprov, difuel, didist, dimois, diliga, %1) "
-                                   "SELECT t.tecoeq, t.teprov, SUM(t.tefuel), SUM(t.tedist), t.temois, "
-                                   "CASE WHEN e.etpays = 'C' THEN 'L' ELSE 'G' END, ? "
+                                   "SELECT t.tecoeq, t.teprov, %2, %3, t.temois, "
+                                   "CASE WHEN UPPER(e.etpays) = 'C' THEN 'L' ELSE 'G' END, ? "
                                    "FROM ltfute t LEFT JOIN ltetat e ON e.etcode = t.teprov WHERE t.%1 = ? "
                                    "GROUP BY t.temois, t.teprov, t.tecoeq, e.etpays "
                                    "ORDER BY t.temois, t.teprov, t.tecoeq")
-                        .arg(store::kWorkSession),
+                        .arg(store::kWorkSession, sum("t.tefuel"), sum("t.tedist")),
                     {session, session});
     selection.lines = readRegisterLines(connection, session, false);
     transaction.commit();

@@ -2,6 +2,7 @@
 
 #include "period/worksession.h"
 #include "store/database.h"
+#include "store/decimal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,8 +38,8 @@ struct RegisterSelection {
     std::vector<RegisterLine> lines; // ascending rowKey
 };
 
-// One mile in kilometres, for the distances and the register's miles column.
-inline constexpr double kKmPerMile = 1.609;
+// One mile in kilometres, for the distances.
+inline constexpr store::Decimal kKmPerMile{1609, 3};
 
 // Replaces the session's rows of ltfute (one per "CA", "CB" or "MI" line of the
 // company, period and equipment range, keyed by the line's rowkey in terkey)

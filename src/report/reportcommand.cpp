@@ -1,5 +1,6 @@
 #include "report/reportcommand.h"
 
+#include "store/decimal.h"
 #include "store/recordset.h"
 #include "store/textvalues.h"
 
@@ -10,6 +11,8 @@
 namespace store::report {
 
 namespace {
+
+using store::Decimal;
 
 // Every stored column has one type wherever it appears, so a result column is
 // read back in the program's types by its name alone; computed columns keep
@@ -44,8 +47,9 @@ QVariant boundValue(const Parameter& parameter, const QVariant& value)
     return value;
 }
 
-// Blank and non-numeric values take no part in a sum.
-bool addTo(double& total, const QVariant& value)
+// Blank and non-numeric values take no part in a sum. Each figure adds as the
+// decimal it stands for, so that a total is the exact sum of its lines.
+bool addTo(Decimal& total, const QVariant& value)
 {
     if (value.isNull())
         return false;
@@ -53,7 +57,7 @@ bool addTo(double& total, const QVariant& value)
     const double number =
         value.metaType().id() == QMetaType::QString ? LireNombre(value.toString(), &ok) : value.toDouble(&ok);
     if (ok)
-        total += number;
+        total += Decimal::fromDouble(number);
     return ok;
 }
 
@@ -173,7 +177,7 @@ Result group(const QString& name, Rows rows, const std::optional<Grouping>& grou
     }
 
     QHash<QString, int> parentOf;
-    std::vector<std::vector<double>> totals;
+    std::vector<std::vector<Decimal>> totals;
     std::vector<std::vector<bool>> anyValue;
     auto addParent = [&](const QVector<QVariant>& row) {
         QVector<QVariant> parent;
@@ -181,7 +185,7 @@ Result group(const QString& name, Rows rows, const std::optional<Grouping>& grou
             parent << row[column];
         result.parents.rows.push_back(parent);
         result.children.emplace_back();
-        totals.emplace_back(summed.size(), 0.0);
+        totals.emplace_back(summed.size(), Decimal());
         anyValue.emplace_back(summed.size(), false);
         return int(result.parents.rows.size()) - 1;
     };
@@ -202,7 +206,7 @@ Result group(const QString& name, Rows rows, const std::optional<Grouping>& grou
     }
     for (size_t p = 0; p < result.parents.rows.size(); ++p)
         for (int s = 0; s < summed.size(); ++s)
-            result.parents.rows[p] << (anyValue[p][size_t(s)] ? QVariant(totals[p][size_t(s)]) : QVariant());
+            result.parents.rows[p] << (anyValue[p][size_t(s)] ? QVariant(totals[p][size_t(s)].toDouble()) : QVariant());
     return result;
 }
 

@@ -1,9 +1,9 @@
 #include "report/reportformat.h"
 
+#include "store/decimal.h"
 #include "store/textvalues.h"
 
 #include <QDate>
-#include <cmath>
 
 namespace store::report {
 
@@ -24,13 +24,14 @@ bool isNumber(const QVariant& value)
     }
 }
 
+// Rounded on the decimal the figure stands for, halves away from zero: 4.545
+// prints 4.55 although its double lies a hair below.
 QString withDecimals(double number, int decimals, const QLocale& locale)
 {
-    const double scale = std::pow(10.0, decimals);
+    const store::Decimal rounded =
+        store::Decimal::fromDouble(number).rounded(decimals, store::Rounding::HalfAwayFromZero);
     // No "-0" for a small negative that rounds to nothing.
-    if (std::abs(std::round(number * scale)) == 0.0)
-        number = 0.0;
-    return locale.toString(number, 'f', decimals);
+    return locale.toString(rounded.isZero() ? 0.0 : rounded.toDouble(), 'f', decimals);
 }
 
 } // namespace

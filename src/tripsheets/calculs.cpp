@@ -1,5 +1,6 @@
 #include "tripsheets/calculs.h"
 
+#include "store/decimal.h"
 #include "store/textvalues.h"
 
 #include <QRegularExpression>
@@ -31,31 +32,38 @@ QString sansGroupes(double valeur, int decimales)
     return l.toString(valeur, 'f', decimales);
 }
 
-double arrondi(double valeur, int decimales)
+using store::Decimal;
+
+// Halves away from zero, on the decimal the value was typed as.
+double arrondi(const Decimal& valeur, int decimales)
 {
-    const double facteur = std::pow(10.0, decimales);
-    const double r = std::round(valeur * facteur) / facteur;
+    const double r = valeur.rounded(decimales, store::Rounding::HalfAwayFromZero).toDouble();
     return r == 0.0 ? 0.0 : r;
 }
 
 } // namespace
 
-QString formatMontant(double valeur) { return sansGroupes(arrondi(valeur, 2), 2); }
+QString formatMontant(double valeur) { return sansGroupes(arrondi(Decimal::fromDouble(valeur), 2), 2); }
 
-QString formatEntier(double valeur) { return sansGroupes(arrondi(valeur, 0), 0); }
+QString formatEntier(double valeur) { return sansGroupes(arrondi(Decimal::fromDouble(valeur), 0), 0); }
 
 double partieEntiere(double valeur) { return std::trunc(valeur); }
 
-double montantAchat(double quantite, double prix) { return arrondi(quantite * prix, 2); }
+double montantAchat(double quantite, double prix)
+{
+    return store::roundCents(Decimal::fromDouble(quantite) * Decimal::fromDouble(prix)).toDouble();
+}
 
 std::optional<double> prixDepuisMontant(double montant, double quantite)
 {
-    if (quantite == 0.0)
-        return std::nullopt;
-    return arrondi(montant / quantite, 2);
+    const std::optional<Decimal> prix = store::roundCents(Decimal::fromDouble(montant), Decimal::fromDouble(quantite));
+    return prix ? std::optional(prix->toDouble()) : std::nullopt;
 }
 
-double distanceParcourue(double depart, double fin) { return arrondi(fin - depart, 0); }
+double distanceParcourue(double depart, double fin)
+{
+    return arrondi(Decimal::fromDouble(fin) - Decimal::fromDouble(depart), 0);
+}
 
 double odometreFin(double depart, double distance) { return partieEntiere(depart) + partieEntiere(distance); }
 

@@ -1,6 +1,7 @@
 #include "period/demodatabase.h"
 #include "period/filingchecks.h"
 #include "period/ifta.h"
+#include "period/iftareports.h"
 #include "period/posting.h"
 #include "period/registre.h"
 #include "store/csv.h"
@@ -87,6 +88,13 @@ private slots:
         const period::IftaResult ifta = period::computeIfta(c, session, {"DM", "202607", "202609"});
         QVERIFY(ifta.averageConsumption > 2 && ifta.averageConsumption < 3.5);
         QVERIFY(ifta.lines.size() >= 10);
+        // The return foots: its total is the sum of the amounts of its lines.
+        qint64 lineCents = 0;
+        for (const period::IftaLine& line : ifta.lines)
+            lineCents += qRound64(line.montto * 100);
+        const store::report::Result printed = store::report::run(c, period::fuelTaxesReport().command, {session});
+        const int total = printed.parents.columnIndex("Aggregate6");
+        QCOMPARE(qRound64(printed.parents.rows[0][total].toDouble() * 100), lineCents);
         const std::vector<period::Finding> after = period::checkBeforeFiling(c, "DM", 202607, 202609);
         QVERIFY2(after.empty(), after.empty() ? "" : qPrintable(after.front().french));
     }

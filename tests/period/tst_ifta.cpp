@@ -1,6 +1,5 @@
 #include "period/ifta.h"
 #include "period/periodinput.h"
-#include "period/rounding.h"
 #include "period/worksession.h"
 #include "postedrows.h"
 #include "testdatabase.h"
@@ -50,33 +49,6 @@ IftaRequest quarter(const QString& firstState = "**", const QString& lastState =
 class TestIfta : public QObject {
     Q_OBJECT
 private slots:
-    void rounding_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<double>("twoPlaces"); // halves away from zero
-        QTest::addColumn<double>("whole");     // halves up
-        QTest::newRow("2.345 is stored below the half") << 2.345 << 2.35 << 2.0;
-        QTest::newRow("1.005") << 1.005 << 1.01 << 1.0;
-        QTest::newRow("2.335") << 2.335 << 2.34 << 2.0;
-        QTest::newRow("below the half") << 2.3449999 << 2.34 << 2.0;
-        QTest::newRow("negative half") << -2.345 << -2.35 << -2.0;
-        QTest::newRow("quotient 4.6/0.4 prints 11.5") << 4.6 / 0.4 << 11.5 << 12.0;
-        QTest::newRow("1501.5015") << 5000 / 3.33 << 1501.5 << 1502.0;
-        QTest::newRow("1201.2012") << 4000 / 3.33 << 1201.2 << 1201.0;
-        QTest::newRow("half") << 0.5 << 0.5 << 1.0;
-        QTest::newRow("minus half goes up") << -2.5 << -2.5 << -2.0;
-        QTest::newRow("tiny") << 0.004 << 0.0 << 0.0;
-        QTest::newRow("large") << 12345678.125 << 12345678.13 << 12345678.0;
-    }
-    void rounding()
-    {
-        QFETCH(double, value);
-        QFETCH(double, twoPlaces);
-        QFETCH(double, whole);
-        QCOMPARE(roundHalfAwayFromZero(value, 2), twoPlaces);
-        QCOMPARE(roundHalfUp(value), whole);
-    }
-
     void workedCases_data()
     {
         QTest::addColumn<QString>("engine");
@@ -122,9 +94,9 @@ private slots:
                 << QStringList{"VT|0.1|0.2", "AB|0.1|0", "NY|0|0.3"} << "**"
                 << "ZZ" << 1.04
                 << QStringList{"ALBERTA|500|500|1.04|481|200|281|0.1|28.1|0|28.1",
-                               "NEW YORK (surtaxe)||||240.384615385|||0.3|72.1153846154|0|72.1153846154",
+                               "NEW YORK (surtaxe)||||240.385|||0.3|72.12|0|72.12",
                                "VERMONT|250|250|1.04|240|378.5|-138.5|0.1|-13.85|0|-13.85",
-                               "VERMONT (surtaxe)||||240.384615385|||0.2|48.0769230769|0|48.0769230769"};
+                               "VERMONT (surtaxe)||||240.385|||0.2|48.08|0|48.08"};
             QTest::addRow("%s C at the half: 2.345 gives 2.35", n)
                 << e << QStringList{"TR|T1|QC|202401|1000|2345"} << QStringList{"QC|0.1|0"} << "**"
                 << "ZZ" << 2.35 << QStringList{"QUEBEC|2345|2345|2.35|998|1000|-2|0.1|-0.2|0|-0.2"};

@@ -69,7 +69,8 @@ PrintContext french(const QString& title = {})
 class TestIftaReports : public QObject {
     Q_OBJECT
 private slots:
-    // The totals add tax and surtax lines alike; the surtax line prints only
+    // The amounts add tax and surtax lines alike, the taxable litres the tax
+    // lines only; the surtax line prints only
     // its name, taxable fuel, rate and amount; the first part gives the
     // average before its rounding.
     void returnTotals_data() { testdb::addEngineRows(); }
@@ -99,9 +100,9 @@ private slots:
         QCOMPARE(lines.children[0].size(), size_t(3)); // the other session's line is not there
         QCOMPARE(value(lines.detail, 0, "etat").toString(), QString("ONTARIO"));
         QCOMPARE(value(lines.detail, 2, "etat").toString(), QString("QUEBEC (surtaxe)"));
-        // ON: T 601, F 700; QC: T 400, F 300, then the surtax line's 400.
+        // ON: T 601, F 700; QC: T 400, F 300; the surtax line taxes QC's 400 again.
         QCOMPARE(value(lines.parents, 0, "Aggregate1").toDouble(), 2503.0);
-        QCOMPARE(value(lines.parents, 0, "Aggregate7").toDouble(), 1401.0);
+        QCOMPARE(value(lines.parents, 0, "Aggregate7").toDouble(), 1001.0);
         QCOMPARE(value(lines.parents, 0, "Aggregate8").toDouble(), 1000.0);
         QCOMPARE(value(lines.parents, 0, "Aggregate9").toDouble(), 1.0);
         QCOMPARE(qRound(value(lines.parents, 0, "Aggregate6").toDouble() * 100), -990 + 1500 + 2000);
@@ -116,7 +117,71 @@ private slots:
         QVERIFY2(text.contains("ONTARIO 1503 1503 2,50 601 700 -99 0,1 -9,90 $"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC 1000 1000 2,50 400 300 100 0,15 15,00 $"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
-        QVERIFY2(text.contains("Total: 2503 2503 1401 1000 1 25,10 $"), qPrintable(text));
+        QVERIFY2(text.contains("Total: 2503 2503 1001 1000 1 25,10 $"), qPrintable(text));
+    }
+
+    // Figures that land exactly on a half, through the computation and the
+    // printed return, with C = 2.5 exactly: each amount to the cent halves away
+    // from zero, taxable litres halves up, and the return foots in print and
+    // in its CSV. The table is written out as the program prints it.
+    void halfCases_data() { testdb::addEngineRows(); }
+    void halfCases()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig db = testdb::fresh(engine);
+        Connection c(db);
+        // QC: T 400 − F 377.5 = 22.5 at 0.202; ON: 400 − 695 = −295 at 0.143;
+        // IN: surtax only on S = 250 at 0.0451; NB: R = 13.5 with a surtax;
+        // MB: R = 1000.5; AB, untaxed, brings the fleet to 5181.25 km over
+        // 2072.5 litres.
+        for (const char* spec : {"TR|T1|QC|202402|377.5|1000", "TR|T1|ON|202402|695|1000", "TR|T1|IN|202402|0|625",
+                                 "TR|T1|NB|202402|0|33.75", "TR|T1|MB|202402|0|2501.25", "TR|T1|AB|202402|1000|21.25"})
+            postTotal(c, spec);
+        const char* rates[][3] = {{"QC", "0.202", "0"}, {"ON", "0.143", "0"}, {"IN", "0", "0.0451"},
+                                  {"NB", "0.1", "0.01"}, {"MB", "0.1", "0"},  {"AB", "0", "0"}};
+        for (const auto& r : rates)
+            c.exec("UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?",
+                   {QString(r[1]).toDouble(), QString(r[2]).toDouble(), r[0]});
+        const WorkSession session = newWorkSession();
+        const IftaResult result = computeIfta(c, session, selection());
+        QCOMPARE(result.averageConsumption, 2.5);
+
+        const QString csv = QString::fromUtf8(iftaCsv(result.lines));
+        QCOMPARE(csv, QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n"
+                              "INDIANA (surtaxe),,,,250,,,0.0451,11.28,0,11.28\n"
+                              "MANITOBA,2501,2501,2.50,1001,0,1001,0.1,100.10,0,100.10\n"
+                              "NOUVEAU-BRUNSWICK,34,34,2.50,14,0,14,0.1,1.40,0,1.40\n"
+                              "NOUVEAU-BRUNSWICK (surtaxe),,,,14,,,0.01,0.14,0,0.14\n"
+                              "ONTARIO,1000,1000,2.50,400,695,-295,0.143,-42.19,0,-42.19\n"
+                              "QUEBEC,1000,1000,2.50,400,378,23,0.202,4.55,0,4.55\n"));
+        qint64 lineCents = 0;
+        for (const QString& row : csv.split('\n', Qt::SkipEmptyParts).mid(1))
+            lineCents += qRound64(row.section(',', -1).toDouble() * 100);
+
+        const Result lines = run(c, fuelTaxesReport().command, {session});
+        QCOMPARE(qRound64(value(lines.parents, 0, "Aggregate6").toDouble() * 100), lineCents);
+        QCOMPARE(value(lines.parents, 0, "Aggregate7").toDouble(), 1815.0); // 1001 + 14 + 400 + 400
+
+        const QString text = printed(iftaDocument(db, session, selection(), french()));
+        QVERIFY2(text.contains("Consomation moyenne: 2,50 E"), qPrintable(text));
+        for (const char* line : {"INDIANA (surtaxe) 250 0,0451 11,28 $", "MANITOBA 2501 2501 2,50 1001 0 1001 0,1 100,10 $",
+                                 "NOUVEAU-BRUNSWICK (surtaxe) 14 0,01 0,14 $",
+                                 "ONTARIO 1000 1000 2,50 400 695 -295 0,143 -42,19 $",
+                                 "QUEBEC 1000 1000 2,50 400 378 23 0,202 4,55 $",
+                                 "Total: 4535 4535 1815 1073 743 75,28 $"})
+            QVERIFY2(text.contains(line), qPrintable(text));
+        qInfo().noquote() << "\n" << csv;
+
+        // 2675 km over 1000 litres: C 2.68 on the first page and on the lines.
+        const store::DbConfig other = testdb::fresh(engine);
+        Connection o(other);
+        postTotal(o, "TR|T1|QC|202402|1000|2675");
+        o.exec("UPDATE ltetat SET ettxfc = 0.1 WHERE etcode = 'QC'");
+        const IftaResult half = computeIfta(o, session, selection());
+        QCOMPARE(half.averageConsumption, 2.68);
+        const QString page = printed(iftaDocument(other, session, selection(), french()));
+        QVERIFY2(page.contains("Consomation moyenne: 2,68 E"), qPrintable(page));
+        QVERIFY2(page.contains("QUEBEC 2675 2675 2,68 998 1000 -2 0,1 -0,20 $"), qPrintable(page));
     }
 
     // Purchases group per jurisdiction, purchases alike in every printed
@@ -210,17 +275,19 @@ private slots:
         }
     }
 
+    // The figures as the return prints them: whole litres and kilometres, two
+    // decimals for the average and the amounts, rates as stored.
     void csv()
     {
         const std::vector<IftaLine> lines = {
-            {"QUEBEC", 1000.0, 1000.0, 2.5, 400, 300.0, 100.0, 0.15, 15.000000000000002, 0, 15.000000000000002},
-            {"QUEBEC (surtaxe)", {}, {}, {}, 1501.5015015015015, {}, {}, 0.05, 75.07507507507508, 0, 75.07507507507508},
-            {"DE \"LA\", ICI", 1234567.0, 1234567.0, 3.33, 370741, 0.5, 370740.5, 0.1, 37074.05, 0, 37074.05}};
+            {"QUEBEC", 1000.0, 1000.0, 2.5, 400, 300.0, 100.0, 0.15, 15, 0, 15},
+            {"QUEBEC (surtaxe)", {}, {}, {}, 1501.502, {}, {}, 0.05, 75.08, 0, 75.08},
+            {"DE \"LA\", ICI", 1234567.5, 1234567.5, 3.33, 370741, 0.25, 370740.75, 0.202, 74889.63, 0, 74889.63}};
         QCOMPARE(QString::fromUtf8(iftaCsv(lines)),
                  QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n"
-                         "QUEBEC,1000,1000,2.5,400,300,100,0.15,15.000000000000002,0,15.000000000000002\n"
-                         "QUEBEC (surtaxe),,,,1501.5015015015015,,,0.05,75.07507507507508,0,75.07507507507508\n"
-                         "\"DE \"\"LA\"\", ICI\",1234567,1234567,3.33,370741,0.5,370740.5,0.1,37074.05,0,37074.05\n"));
+                         "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00\n"
+                         "QUEBEC (surtaxe),,,,1502,,,0.05,75.08,0,75.08\n"
+                         "\"DE \"\"LA\"\", ICI\",1234568,1234568,3.33,370741,0,370741,0.202,74889.63,0,74889.63\n"));
     }
 };
 

@@ -42,6 +42,13 @@ private slots:
         QCOMPARE(montantAchat(100, 1.25), 125.0);
         QCOMPARE(montantAchat(33.333, 1.099), 36.63);
         QCOMPARE(prixDepuisMontant(50, 40), std::optional(1.25));
+        // Halves of a cent, which binary products and quotients land below.
+        QCOMPARE(montantAchat(100.1, 1.45), 145.15);
+        QCOMPARE(montantAchat(101.5, 1.45), 147.18);
+        QCOMPARE(montantAchat(-295, 0.143), -42.19);
+        QCOMPARE(prixDepuisMontant(10.35, 10), std::optional(1.04));
+        QCOMPARE(prixDepuisMontant(20.5, 20), std::optional(1.03));
+        QCOMPARE(formatMontant(145.145), QLocale().toString(145.15, 'f', 2));
         // No division by zero: the price stays as it was.
         QCOMPARE(prixDepuisMontant(50, 0), std::optional<double>());
     }

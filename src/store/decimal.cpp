@@ -1,0 +1,213 @@
+#include "store/decimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace store {
+
+namespace {
+
+using Units = Decimal::Units;
+
+// Past this many places a figure is rounded: ten digits more than any stored
+// figure carries, and a product of two such still fits in 128 bits.
+constexpr int kMostPlaces = 24;
+
+Units power(int exponent)
+{
+    Units p = 1;
+    for (int i = 0; i < exponent; ++i)
+        p *= 10;
+    return p;
+}
+
+// n ÷ d (d > 0) to a whole number by the rule.
+Units divideRounded(Units n, Units d, Rounding rule)
+{
+    Units q = n / d;
+    Units r = n % d;
+    if (rule == Rounding::HalfAwayFromZero) {
+        const Units magnitude = r < 0 ? -r : r;
+        if (2 * magnitude >= d)
+            q += n < 0 ? -1 : 1;
+        return q;
+    }
+    if (r < 0) {
+        q -= 1;
+        r += d;
+    }
+    return 2 * r >= d ? q + 1 : q;
+}
+
+// Both figures to the places of the finer one.
+std::pair<Units, Units> aligned(const Decimal& a, const Decimal& b, int* scale)
+{
+    *scale = std::max(a.scale(), b.scale());
+    return {a.units() * power(*scale - a.scale()), b.units() * power(*scale - b.scale())};
+}
+
+} // namespace
+
+std::optional<Decimal> Decimal::fromText(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    Units mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    bool point = false;
+    bool any = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            any = true;
+            if (mantissa == 0 && c == u'0') {
+                if (point)
+                    ++fraction;
+                continue;
+            }
+            if (++digits > 36)
+                return std::nullopt;
+            mantissa = mantissa * 10 + (c.unicode() - '0');
+            if (point)
+                ++fraction;
+        } else if ((c == u'.' || c == u',') && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    int exponent = 0;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        bool ok = false;
+        exponent = text.mid(i + 1).toInt(&ok);
+        if (!ok || exponent > 400 || exponent < -400)
+            return std::nullopt;
+        i = text.size();
+    }
+    if (i != text.size())
+        return std::nullopt;
+    int scale = fraction - exponent;
+    if (scale < 0) {
+        if (digits - scale > 36)
+            return std::nullopt;
+        mantissa *= power(-scale);
+        scale = 0;
+    }
+    if (scale > kMostPlaces) {
+        const int excess = scale - kMostPlaces;
+        mantissa = excess > 37 ? 0 : divideRounded(mantissa, power(excess), Rounding::HalfAwayFromZero);
+        scale = kMostPlaces;
+    }
+    return Decimal(negative ? -mantissa : mantissa, scale);
+}
+
+Decimal Decimal::fromDouble(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return fromText(QString::fromLatin1(text, end - text)).value_or(Decimal());
+}
+
+double Decimal::toDouble() const
+{
+    constexpr Units exact = Units(1) << 53;
+    if (m_units > -exact && m_units < exact && m_scale <= 22)
+        return double(m_units) / double(power(m_scale)); // both exact: one correctly rounded division
+    return std::strtod(toString().toLatin1().constData(), nullptr);
+}
+
+QString Decimal::toString() const
+{
+    Units magnitude = m_units < 0 ? -m_units : m_units;
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + int(magnitude % 10)));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (digits.size() <= m_scale)
+        digits.prepend(QString(m_scale - digits.size() + 1, u'0'));
+    if (m_scale > 0)
+        digits.insert(digits.size() - m_scale, u'.');
+    return m_units < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+Decimal Decimal::rounded(int places, Rounding rule) const
+{
+    if (places >= m_scale)
+        return {m_units * power(places - m_scale), places};
+    return {divideRounded(m_units, power(m_scale - places), rule), places};
+}
+
+std::optional<Decimal> Decimal::divide(const Decimal& a, const Decimal& b, int places, Rounding rule)
+{
+    if (b.m_units == 0)
+        return std::nullopt;
+    // a/b = (a.units · 10^b.scale) / (b.units · 10^a.scale), counted in 10^-places.
+    const int exponent = b.m_scale + places - a.m_scale;
+    Units n = exponent >= 0 ? a.m_units * power(exponent) : a.m_units;
+    Units d = exponent >= 0 ? b.m_units : b.m_units * power(-exponent);
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    return Decimal(divideRounded(n, d, rule), places);
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b)
+{
+    int scale = 0;
+    const auto [x, y] = aligned(a, b, &scale);
+    return {x + y, scale};
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
+
+Decimal operator*(const Decimal& a, const Decimal& b)
+{
+    const Decimal product(a.m_units * b.m_units, a.m_scale + b.m_scale);
+    return product.m_scale > kMostPlaces ? product.rounded(kMostPlaces, Rounding::HalfAwayFromZero) : product;
+}
+
+int compare(const Decimal& a, const Decimal& b)
+{
+    int scale = 0;
+    const auto [x, y] = aligned(a, b, &scale);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+Decimal roundCents(const Decimal& value) { return value.rounded(kCents, Rounding::HalfAwayFromZero); }
+
+std::optional<Decimal> roundCents(const Decimal& numerator, const Decimal& denominator)
+{
+    return Decimal::divide(numerator, denominator, kCents, Rounding::HalfAwayFromZero);
+}
+
+std::optional<Decimal> roundConsumption(const Decimal& numerator, const Decimal& denominator)
+{
+    return Decimal::divide(numerator, denominator, 2, Rounding::HalfAwayFromZero);
+}
+
+Decimal roundTaxableLitres(const Decimal& value) { return value.rounded(0, Rounding::HalfUp); }
+
+std::optional<Decimal> roundTaxableLitres(const Decimal& numerator, const Decimal& denominator)
+{
+    return Decimal::divide(numerator, denominator, 0, Rounding::HalfUp);
+}
+
+Decimal roundThousandths(const Decimal& value) { return value.rounded(kThousandths, Rounding::HalfAwayFromZero); }
+
+std::optional<Decimal> roundThousandths(const Decimal& numerator, const Decimal& denominator)
+{
+    return Decimal::divide(numerator, denominator, kThousandths, Rounding::HalfAwayFromZero);
+}
+
+} // namespace store
