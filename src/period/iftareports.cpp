@@ -114,7 +114,7 @@ Definition fuelTaxesEnt()
     const QString fuel = QStringLiteral("SUM(%1)").arg(store::sql::units(QStringLiteral("kmfuel"), store::kMillionths));
     Command command{QStringLiteral("RapFuelTaxesEnt"),
                     QStringLiteral("SELECT %2 AS Tot_Dist, %3 AS Tot_Fuel, "
-                                   "(%4 * 1000.0) / NULLIF(%5, 0) AS Consom FROM t_calcul WHERE %1 = ?")
+                                   "CAST(%4 * 1000.0 / NULLIF(%5, 0) AS DOUBLE PRECISION) AS Consom FROM t_calcul WHERE %1 = ?")
                         .arg(store::kWorkSession, store::sql::figure(distance, store::kThousandths),
                              store::sql::figure(fuel, store::kMillionths), distance, fuel),
                     kSession, std::nullopt};

@@ -11,7 +11,7 @@ QString units(const QString& expression, int places)
 
 QString figure(const QString& unitsExpression, int places)
 {
-    return QStringLiteral("((%1) / %2.0)").arg(unitsExpression, power(places));
+    return QStringLiteral("CAST((%1) / %2.0 AS DOUBLE PRECISION)").arg(unitsExpression, power(places));
 }
 
 QString roundedQuotient(const QString& numerator, const QString& denominator)

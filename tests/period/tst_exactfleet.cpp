@@ -117,7 +117,7 @@ std::vector<Line> landOnHalves(const std::vector<Line>& base, int count)
     return {};
 }
 
-void store(Connection& c, const std::vector<Line>& lines)
+void storeLines(Connection& c, const std::vector<Line>& lines)
 {
     store::TransactionGuard transaction(c);
     const int perStatement = 50;
@@ -162,7 +162,7 @@ private slots:
         for (const Rate& r : kRates)
             c.exec("UPDATE ltetat SET ettxfc = ?, ettxfa = ?, etpays = ? WHERE etcode = ?",
                    {double(r.tax) / 1e6, double(r.surtax) / 1e6, r.american ? "u" : "C", r.code});
-        store(c, lines);
+        storeLines(c, lines);
         const WorkSession session = newWorkSession();
         for (const char* peri : kPeriods)
             postRegister(c, requestRegister(c, session, {"FL", peri}));

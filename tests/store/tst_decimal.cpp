@@ -115,7 +115,7 @@ private slots:
         QVERIFY(d("-1") < d("0.001"));
         QVERIFY(!Decimal::divide(d("1"), d("0"), 2, Rounding::HalfAwayFromZero));
         // A product of two large stored figures is exact in 128 bits.
-        QCOMPARE((d("123456789012.345") * d("987654.321")).toString(), "121932631124828532.111245");
+        QCOMPARE((d("123456789012.345") * d("987654.321")).toString(), "121932631124827861.592745");
     }
 };
 
