@@ -227,16 +227,18 @@ private slots:
                                "TR|1|T1|202403|CA|ON|20|1|20|C"}
                 << "SELECT kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist FROM ltfukm ORDER BY kmcomp, kmetat"
                 << QStringList{"TR|T1|ON|202403|20|0", "TR|T1|QC|202403|150|1160.9", "XY|T1|ON|202403|5|5"};
-            QTest::addRow("%s unit price kept, from the amount, or left empty", n)
+            QTest::addRow("%s unit price kept, from the amount to the cent, or left empty", n)
                 << e << QStringList{}
                 << QStringList{"TR|1|T1|202403|CA|QC|50||60|C", "TR|2|T1|202403|CA|QC|50|1.15|60|C",
                                "TR|3|T1|202403|CB|NY|50|0|60|U", "TR|4|T1|202403|CA|QC|0||60|C",
-                               "TR|5|T1|202403|CA|QC|||60|C"}
+                               "TR|5|T1|202403|CA|QC|||60|C", "TR|6|T1|202403|CA|QC|10||10.35|C",
+                               "TR|7|T1|202403|CA|QC|20||20.5|C"}
                 << "SELECT elcomp, elnume, elcoeq, elperi, elfour, elprov, elquan, eltaux, eldevi FROM ltfuel "
                    "ORDER BY elnume"
-                << QStringList{"TR|1|T1|202403|ESSO|QC|50|1.2|C", "TR|2|T1|202403|ESSO|QC|50|1.15|C",
-                               "TR|3|T1|202403|ESSO|NY|50|1.2|U", "TR|4|T1|202403|ESSO|QC|0||C",
-                               "TR|5|T1|202403|ESSO|QC|||C"};
+                << QStringList{"TR|1|T1|202403|ESSO|QC|50|1.2|C",  "TR|2|T1|202403|ESSO|QC|50|1.15|C",
+                               "TR|3|T1|202403|ESSO|NY|50|1.2|U",  "TR|4|T1|202403|ESSO|QC|0||C",
+                               "TR|5|T1|202403|ESSO|QC|||C",       "TR|6|T1|202403|ESSO|QC|10|1.04|C",
+                               "TR|7|T1|202403|ESSO|QC|20|1.03|C"};
             QTest::addRow("%s posted lines gone, the others stay", n)
                 << e << QStringList{}
                 << QStringList{"TR|1|T1|202403|MI|QC|0|10|10|K", "TR|2|T1|202402|MI|QC|0|10|10|K",

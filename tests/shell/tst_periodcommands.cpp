@@ -78,8 +78,8 @@ private slots:
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
         QVERIFY2(text.indexOf("Consomation") < text.indexOf("QUEBEC"), qPrintable(text));
         QCOMPARE(read(csv), QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n"
-                                    "QUEBEC,1000,1000,2.5,400,300,100,0.15,15,0,15\n"
-                                    "QUEBEC (surtaxe),,,,400,,,0.05,20,0,20\n"));
+                                    "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00\n"
+                                    "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00\n"));
         for (const char* table : {"t_usa", "t_calcul", "t_res"})
             QCOMPARE(testdb::scalar(db, QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
     }
