@@ -170,7 +170,6 @@ private slots:
                                  "QUEBEC 1000 1000 2,50 400 378 23 0,202 4,55 $",
                                  "Total: 4535 4535 1815 1073 743 75,28 $"})
             QVERIFY2(text.contains(line), qPrintable(text));
-        qInfo().noquote() << "\n" << csv;
 
         // 2675 km over 1000 litres: C 2.68 on the first page and on the lines.
         const store::DbConfig other = testdb::fresh(engine);
