@@ -128,8 +128,8 @@ private slots:
         };
         for (const auto& [name, text] : labels)
             QCOMPARE(screen->findChild<QLabel*>(name)->text(), text);
-        QCOMPARE(button(screen, "cmdConfirmer")->text(), QString("OK"));
-        QCOMPARE(button(screen, "cmdCancel")->text(), QString("Cancel"));
+        QCOMPARE(button(screen, "cmdConfirmer")->text(), QString("&OK"));
+        QCOMPARE(button(screen, "cmdCancel")->text(), QString("C&ancel"));
     }
 
     // A driver bound that is not a whole number is told; the screen stays
