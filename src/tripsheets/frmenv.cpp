@@ -273,13 +273,20 @@ void frmEnv::ordreDeFocus()
 
 void frmEnv::LangueLabels()
 {
-    if (!enAnglais(m_context.state))
-        return;
-    setWindowTitle(QStringLiteral("Trip sheets"));
-    for (int i = 0; i < NbChamps; ++i)
-        m_labels[i]->setText(QString::fromUtf8(kEntete[i].labelEn));
-    for (int c : {Four, Lieu, Nufa, Dtfa, Quan, Taux, Mont})
-        m_lblTitreTab[c]->setText(QString::fromUtf8(kColonnes[c].titreEn));
+    if (enAnglais(m_context.state)) {
+        setWindowTitle(QStringLiteral("Trip sheets"));
+        for (int i = 0; i < NbChamps; ++i)
+            m_labels[i]->setText(QString::fromUtf8(kEntete[i].labelEn));
+        for (int c : {Four, Lieu, Nufa, Dtfa, Quan, Taux, Mont})
+            m_lblTitreTab[c]->setText(QString::fromUtf8(kColonnes[c].titreEn));
+    }
+    // A label wider than its place would run under its field: its type narrows.
+    for (QLabel* label : m_labels) {
+        QFont police = label->font();
+        while (QFontMetrics(police).horizontalAdvance(label->text()) > label->width() && police.pointSizeF() > 6)
+            police.setPointSizeF(police.pointSizeF() - 0.25);
+        label->setFont(police);
+    }
 }
 
 void frmEnv::ViderChamps()

@@ -6,6 +6,7 @@
 #include "tripsheets/frmenv.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
@@ -1130,11 +1131,17 @@ private slots:
     void anglais()
     {
         Ecran e("sqlite", "E");
+        const Ecran francais;
         QCOMPARE(e.env.windowTitle(), QString("Trip sheets"));
         QCOMPARE(e.env.findChild<QLabel*>("lblEencomp")->text(), QString("Company code:"));
         QCOMPARE(e.env.findChild<QLabel*>("lblEenperi")->text(), QString("Period (Purchase):"));
         QCOMPARE(e.env.findChild<QLabel*>("lblTitreTab_8")->text(), QString("Ammount"));
         QCOMPARE(e.env.findChild<QLabel*>("lblTitreTab_3")->text(), QString("Pr."));
+        for (const Ecran* ecran : {&e, &francais})
+            for (const QLabel* label : ecran->env.findChild<QWidget*>("fraMain")->findChildren<QLabel*>(
+                     QRegularExpression("^lblE"), Qt::FindDirectChildrenOnly))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
         QCOMPARE(drive::button(&e.env, "cmdRequete")->text(), QString("Que&rry"));
         QCOMPARE(drive::button(&e.env, "cmdEffacer")->text(), QString("D&elete"));
         QCOMPARE(e.env.findChild<QGroupBox*>("fraMain")->title(), QString("SAISIE DES ENVELOPPES"));
