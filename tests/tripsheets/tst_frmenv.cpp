@@ -1137,7 +1137,7 @@ private slots:
         QCOMPARE(e.env.findChild<QLabel*>("lblEenperi")->text(), QString("Period (Purchase):"));
         QCOMPARE(e.env.findChild<QLabel*>("lblTitreTab_8")->text(), QString("Ammount"));
         QCOMPARE(e.env.findChild<QLabel*>("lblTitreTab_3")->text(), QString("Pr."));
-        for (const Ecran* ecran : {&e, &francais})
+        for (const Ecran* ecran : {static_cast<const Ecran*>(&e), &francais})
             for (const QLabel* label : ecran->env.findChild<QWidget*>("fraMain")->findChildren<QLabel*>(
                      QRegularExpression("^lblE"), Qt::FindDirectChildrenOnly))
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
