@@ -108,7 +108,9 @@ void mesurerMoteur(const DbConfig& config, QTextStream& out)
           }));
     const Entete modifiee{"C2", qint16(numero), "E77", 12, QDate(2004, 3, 5), 200403};
     ligne("save a modified 100-line trip sheet", mesurer(20, [&] {
-              ecrireEnveloppe(c, modifiee, lignes, CleEnveloppe{"C2", qint16(numero)});
+              // Read as a window does before it saves a correction over it.
+              const CleEnveloppe cle{"C2", qint16(numero)};
+              ecrireEnveloppe(c, modifiee, lignes, EnveloppeLue{cle, lireEnveloppe(c, cle)});
               trouvees = lignes.size();
           }));
 }

@@ -6,9 +6,12 @@
 
 QMessageBox::StandardButton SystemDesktop::messageBox(QWidget* parent, const QString& text,
                                                       QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
-                                                      const QString& title)
+                                                      const QString& title,
+                                                      QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -13,9 +13,11 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
 
+    // `defaultButton` is the one Enter presses; NoButton leaves the choice to the style.
     virtual QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text,
                                                    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
-                                                   const QString& title) = 0;
+                                                   const QString& title,
+                                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
     virtual void beep() = 0;
     // Starts a program directly, never through a shell; false when it could not start.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
@@ -36,7 +38,8 @@ public:
 class SystemDesktop : public Desktop {
 public:
     QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-                                           QMessageBox::Icon icon, const QString& title) override;
+                                           QMessageBox::Icon icon, const QString& title,
+                                           QMessageBox::StandardButton defaultButton) override;
     void beep() override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     QDate today() override;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 
@@ -104,11 +105,15 @@ ReportWindow::ReportWindow(store::report::Document document, Desktop& desktop, b
         button(english ? QStringLiteral("&Print...") : QStringLiteral("&Imprimer..."), QStringLiteral("cmdImprimer"));
     QPushButton* pdf = button(english ? QStringLiteral("&Save as PDF...") : QStringLiteral("&Enregistrer en PDF..."),
                               QStringLiteral("cmdPdf"));
-    m_csv = button(english ? QStringLiteral("Save as &CSV...") : QStringLiteral("Enregistrer en &CSV..."),
+    m_csv = button(english ? QStringLiteral("Save as CS&V...") : QStringLiteral("Enregistrer en &CSV..."),
                    QStringLiteral("cmdCsv"));
     m_csv->setEnabled(false);
     QPushButton* close =
         button(english ? QStringLiteral("&Close") : QStringLiteral("&Fermer"), QStringLiteral("cmdFermer"));
+
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    echap->setContext(Qt::WindowShortcut);
+    connect(echap, &QShortcut::activated, this, &QWidget::close);
 
     m_view = new ReportPageView(*m_painter, m_document, this);
     m_scroll = new QScrollArea(this);

@@ -24,8 +24,8 @@ frmImprRegistre::frmImprRegistre(AppContext& context, QWidget* parent)
     m_finEqui = m_forme.champ(QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
                               {QStringLiteral("Label6"), QStringLiteral("Fin      d'impression au code Equip."),
                                QStringLiteral("to the truck code")});
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
-                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("Cancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
+                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("C&ancel")),
                     [this] { confirmer(); });
 }
 

@@ -24,15 +24,17 @@ Definition distribution()
                     kSession, std::nullopt};
     std::vector<Control> rules;
     for (const auto& [left, width] :
-         {std::pair{0, 435}, {576, 1440}, {2160, 720}, {3024, 1140}, {4320, 1020}, {5472, 1005}})
+         {std::pair{0, 435}, {576, 2520}, {3168, 720}, {4032, 1140}, {5328, 1020}, {6480, 1005}})
         rules.push_back(rule(left, width, 528));
-    std::vector<Control> headings = {heading(QStringLiteral("Distance parcourue en"), 3024, 2160),
+    // The jurisdiction's name is given room for the longest one stored
+    // ("ILE-DU-PRINCE-EDOUARD"); the columns after it move right.
+    std::vector<Control> headings = {heading(QStringLiteral("Distance parcourue en"), 4032, 2160),
                                      heading(QStringLiteral("PE"), 0, 435).at(288),
-                                     heading(QStringLiteral("Province / État"), 576, 1440).at(288),
-                                     heading(QStringLiteral("Équip."), 2160, 720).at(288),
-                                     heading(QStringLiteral("Kilomètres"), 3024, 1140).at(288),
-                                     heading(QStringLiteral("Miles"), 4320, 1020).at(288),
-                                     heading(QStringLiteral("Carburant"), 5472, 1005).at(288)};
+                                     heading(QStringLiteral("Province / État"), 576, 2520).at(288),
+                                     heading(QStringLiteral("Équip."), 3168, 720).at(288),
+                                     heading(QStringLiteral("Kilomètres"), 4032, 1140).at(288),
+                                     heading(QStringLiteral("Miles"), 5328, 1020).at(288),
+                                     heading(QStringLiteral("Carburant"), 6480, 1005).at(288)};
     headings.insert(headings.end(), rules.begin(), rules.end());
     Layout layout =
         layoutOf("RegistreEnv1Report", "Registre (1ere partie)", command.name, 9063,
@@ -41,10 +43,10 @@ Definition distribution()
                                                label(QStringLiteral("%i"), 720).at(576), printDate(5328).at(576)}),
                   section(Band::PageHeader, headings),
                   section(Band::Detail,
-                          {field(QStringLiteral("diprov"), 0, 432), field(QStringLiteral("etnome"), 576, 1440),
-                           field(QStringLiteral("dicoeq"), 2160, 720), field(QStringLiteral("didist"), 3024, 1008),
-                           field(QStringLiteral("distmi"), 4320, 1005).formatted(NumberFormat::Whole),
-                           field(QStringLiteral("difuel"), 5472, 1020), field(QStringLiteral("diliga"), 6480, 288)})});
+                          {field(QStringLiteral("diprov"), 0, 432), field(QStringLiteral("etnome"), 576, 2520),
+                           field(QStringLiteral("dicoeq"), 3168, 720), field(QStringLiteral("didist"), 4032, 1008),
+                           field(QStringLiteral("distmi"), 5328, 1005).formatted(NumberFormat::Whole),
+                           field(QStringLiteral("difuel"), 6480, 1020), field(QStringLiteral("diliga"), 7488, 288)})});
     return {layout, command};
 }
 
@@ -90,10 +92,10 @@ Definition lines()
          section(Band::Detail,
                  {field(QStringLiteral("encoeq"), 0, 720).ofGroup(), field(QStringLiteral("enfour"), 864, 720),
                   field(QStringLiteral("enprov"), 1728, 432), field(QStringLiteral("ennufa"), 2304, 1005),
-                  field(QStringLiteral("endtfa"), 3456, 864), field(QStringLiteral("enquan"), 4464, 870),
+                  field(QStringLiteral("endtfa"), 3456, 1005), field(QStringLiteral("enquan"), 4464, 870),
                   field(QStringLiteral("entaux"), 5328, 855), field(QStringLiteral("enmont"), 6336, 1005),
                   field(QStringLiteral("endevi"), 7488, 285), field(QStringLiteral("ennume"), 7920, 720).ofGroup(),
-                  field(QStringLiteral("enperi"), 8784, 570)}),
+                  field(QStringLiteral("enperi"), 8640, 720)}),
          columnRules(Band::GroupFooter)});
     return {layout, command};
 }

@@ -34,8 +34,8 @@ RequetePeriodes::RequetePeriodes(AppContext& context, QWidget* screen, const Lib
     m_finEqui = m_forme.champ(
         QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
         {QStringLiteral("Label6"), QStringLiteral("Fin      d'impression au code Equip."), l.finEqui}, false);
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
-                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("Cancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
+                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("C&ancel")),
                     std::move(confirmer));
     // A company code being typed never keeps the clerk from leaving.
     m_forme.checks().setCausesValidation(screen->findChild<QPushButton*>(QStringLiteral("cmdAnnuler")), false);

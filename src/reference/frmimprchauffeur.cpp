@@ -21,8 +21,8 @@ frmImprChauffeur::frmImprChauffeur(AppContext& context, QWidget* parent)
                       QStringLiteral("Start printing with the code:"), false);
     m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 4, QStringLiteral("9999"), QStringLiteral("Impression au code"),
                           QStringLiteral("to the code:"), false);
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
-                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("Cancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
+                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("C&ancel")),
                     [this] { confirmer(); });
 }
 

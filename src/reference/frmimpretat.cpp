@@ -13,8 +13,8 @@ frmImprEtat::frmImprEtat(AppContext& context, QWidget* parent)
                             QStringLiteral("Impression du code:"), QStringLiteral("Sart ptinting with the code"));
     m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 2, QStringLiteral("ZZ"), QStringLiteral("Impression au code"),
                           QStringLiteral("to the code"));
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
-                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("Cancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
+                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("C&ancel")),
                     [this] { confirmer(); });
 }
 

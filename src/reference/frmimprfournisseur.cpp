@@ -24,8 +24,8 @@ frmImprFournisseur::frmImprFournisseur(AppContext& context, QWidget* parent)
                                QStringLiteral("Start printing with the category"));
     m_finCat = m_forme.champ(QStringLiteral("txtFinCat"), 2, QStringLiteral("ZZ"),
                              QStringLiteral("Impression à la catégorie:"), QStringLiteral("to the category"));
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
-                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("Cancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
+                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("C&ancel")),
                     [this] { confirmer(); });
 }
 

@@ -171,6 +171,16 @@ void FormeRequete::boutons(const QString& confirmer, const QString& confirmerTex
     m_grid->addLayout(row, m_grid->rowCount(), 0, 1, 2);
     m_checks->onClick(ok, std::move(action));
     m_checks->onClick(cancel, [screen = m_screen] { FermerForme(screen); });
+    // Enter confirms the request from any of its fields, as a dialog's default button does.
+    ok->setDefault(true);
+    for (const QKeySequence& touche : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* raccourci = new QShortcut(touche, m_screen);
+        raccourci->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(raccourci, &QShortcut::activated, ok, [ok] {
+            if (ok->isEnabled())
+                ok->click();
+        });
+    }
     m_screen->setFixedSize(m_screen->sizeHint());
 }
 

@@ -116,9 +116,10 @@ void LangueBoutons(EcranFiche& fiche)
     if (fiche.francaisSeulement || !enAnglais(fiche.context.state))
         return;
     const std::pair<const char*, const char*> captions[] = {
-        {"cmdAjouter", "Add"},      {"cmdRequete", "Querry"}, {"cmdListe", "List"},
-        {"cmdLancer", "Start"},     {"cmdEffacer", "Delete"}, {"cmdModifier", "Modify"},
-        {"cmdConfirmer", "Accept"}, {"cmdAnnuler", "Cancel"}, {"cmdQuitter", "Quit"},
+        // Each with an access key, the French caption's letter where the word has it.
+        {"cmdAjouter", "&Add"},      {"cmdRequete", "Que&rry"}, {"cmdListe", "L&ist"},
+        {"cmdLancer", "&Start"},     {"cmdEffacer", "D&elete"}, {"cmdModifier", "&Modify"},
+        {"cmdConfirmer", "A&ccept"}, {"cmdAnnuler", "Ca&ncel"}, {"cmdQuitter", "&Quit"},
     };
     for (const auto& [name, caption] : captions)
         if (QPushButton* button = Bouton(fiche, QString::fromLatin1(name)))

@@ -55,6 +55,15 @@ void FieldChecks::focusChanged(QWidget* old, QWidget* now)
     QWidget* from = inScreen(old) ? old : m_last.data();
     if (from == now) // back from a message box, a menu or another window
         return;
+    // Back from the box that told a refusal, the window system may give the
+    // focus to the control it last remembered rather than to the refused
+    // field: no one asked to leave it, so it is not checked and told again.
+    if (!inScreen(old) && m_refused && from == m_refused && QApplication::mouseButtons() == Qt::NoButton) {
+        m_running = true;
+        m_refused->setFocus(Qt::OtherFocusReason);
+        m_running = false;
+        return;
+    }
     if (!leave(from, now))
         dropNextPress(now);
 }
@@ -75,6 +84,7 @@ bool FieldChecks::leave(QWidget* from, QWidget* to)
     if (field.validate && !m_noValidation.contains(to) && !field.validate()) {
         passed = false;
         refused = true;
+        m_refused = from;
         from->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(from); edit && field.onRefusal == OnRefusal::SelectText)
             edit->selectAll();
@@ -83,6 +93,8 @@ bool FieldChecks::leave(QWidget* from, QWidget* to)
         passed = field.lostFocus();
     m_running = false;
     m_destination = nullptr;
+    if (!refused)
+        m_refused = nullptr;
 
     QWidget* focus = m_screen->focusWidget();
     m_last = inScreen(focus) ? focus : to;

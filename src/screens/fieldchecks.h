@@ -86,6 +86,7 @@ private:
     QPointer<QWidget> m_last;    // the control of the screen that last had the focus
     QPointer<QWidget> m_dropped; // its next mouse press is eaten (the click was refused)
     QPointer<QWidget> m_destination;
+    QPointer<QWidget> m_refused; // the field whose value was refused last, while it keeps the focus
     bool m_running = false;
 };
 

@@ -103,10 +103,8 @@ std::optional<QDate> lireDate(const QString& texte)
         const QDate date(annee, m.captured(2).toInt(), m.captured(1).toInt());
         return date.isValid() ? std::optional(date) : std::nullopt;
     }
-    for (const QDate date : {QDate::fromString(t, Qt::ISODate), QLocale().toDate(t, QLocale::ShortFormat)})
-        if (date.isValid())
-            return date;
-    return std::nullopt;
+    const QDate iso = QDate::fromString(t, Qt::ISODate);
+    return iso.isValid() ? std::optional(iso) : std::nullopt;
 }
 
 QString ecrireDateSaisie(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }

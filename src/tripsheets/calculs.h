@@ -6,7 +6,8 @@
 
 namespace tripsheets {
 
-// Numbers and dates are read and shown in the user's locale (QLocale()).
+// Numbers are read and shown in the user's locale (QLocale()); dates in one
+// numeric form whatever the locale.
 
 // A number as a clerk types it: the locale's decimal mark, or a point, or a
 // comma; no grouping of thousands. Empty or anything else: nullopt.
@@ -42,9 +43,10 @@ std::optional<qint16> lireEntier16(const QString& texte);
 
 // Dates as typed: day/month/year (with "/", "-" or "." and one or two digits
 // for day and month, four or two digits for the year, two meaning 20yy), the
-// ISO form, or the locale's short form.
+// ISO form. Never the locale's short form, whose order of day and month
+// changes with the locale: a date shown by ecrireDateSaisie reads back as itself.
 std::optional<QDate> lireDate(const QString& texte);
-// "dd/mm/yyyy", the form Ajout writes.
+// "dd/mm/yyyy", the form Ajout writes and every date of the screen is shown in.
 QString ecrireDateSaisie(const QDate& date);
 
 // Colour of an amount cell: true for light red (whole part 0 or less). An

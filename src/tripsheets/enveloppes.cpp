@@ -81,7 +81,66 @@ QString requis(const QString& texte)
     return t;
 }
 
+// The register deletes the lines it posts and keeps each purchase line, with
+// its trip sheet's company, number, unit and period.
+bool reportee(store::Connection& c, const EnveloppeLue& lue)
+{
+    for (const LigneEnveloppe& l : lue.lignes)
+        if (!l.estDistance())
+            return c.exists(QStringLiteral("SELECT 1 FROM ltfuel WHERE elcomp = ? AND elnume = ? AND elcoeq = ? "
+                                           "AND elperi = ?"),
+                            {lue.cle.encomp, int(lue.cle.ennume), l.encoeq, l.enperi.toInt()});
+    return false;
+}
+
+void verifierInchangee(store::Connection& c, const EnveloppeLue& lue)
+{
+    std::vector<LigneEnveloppe> actuelles = lireEnveloppe(c, lue.cle);
+    if (actuelles == lue.lignes)
+        return;
+    using Cause = EnveloppeEnConflit::Cause;
+    const Cause cause = !actuelles.empty() ? Cause::Modifiee : reportee(c, lue) ? Cause::Reportee : Cause::Effacee;
+    throw EnveloppeEnConflit(cause, lue.cle, std::move(actuelles));
+}
+
 } // namespace
+
+EnveloppeEnConflit::EnveloppeEnConflit(Cause cause, const CleEnveloppe& cle, std::vector<LigneEnveloppe> actuelles)
+    : store::ConflictError(cause == Cause::Modifiee ? Kind::Changed : Kind::Gone, cle.ennume), m_cause(cause),
+      m_cle(cle), m_actuelles(std::move(actuelles))
+{}
+
+QString EnveloppeEnConflit::texte(bool anglais) const
+{
+    const QString n = QString::number(m_cle.ennume);
+    switch (m_cause) {
+    case Cause::Reportee:
+        return anglais ? QStringLiteral("Trip sheet %1 was posted by the register since you read it. Nothing was "
+                                        "saved: its lines are already in the posted figures.")
+                             .arg(n)
+                       : QStringLiteral("L'enveloppe %1 a été reportée par le registre depuis que vous l'avez lue. "
+                                        "Rien n'a été enregistré : ses lignes sont déjà dans les cumuls reportés.")
+                             .arg(n);
+    case Cause::Effacee:
+        return anglais ? QStringLiteral("Trip sheet %1 was deleted (or posted by the register) since you read it. "
+                                        "Nothing was saved and what you typed is kept.")
+                             .arg(n)
+                       : QStringLiteral("L'enveloppe %1 a été effacée (ou reportée par le registre) depuis que vous "
+                                        "l'avez lue. Rien n'a été enregistré et votre saisie est conservée.")
+                             .arg(n);
+    case Cause::Modifiee:
+        break;
+    }
+    return anglais ? QStringLiteral("Trip sheet %1 was changed by another window or workstation since you read it. "
+                                    "Nothing was saved and what you typed is kept: Accept again replaces it with "
+                                    "what you typed, Cancel drops what you typed.")
+                         .arg(n)
+                   : QStringLiteral("L'enveloppe %1 a été modifiée par une autre fenêtre ou un autre poste depuis "
+                                    "que vous l'avez lue. Rien n'a été enregistré et votre saisie est conservée : "
+                                    "Confirmer de nouveau la remplace par votre saisie, Annuler abandonne votre "
+                                    "saisie.")
+                         .arg(n);
+}
 
 Entete lireEntete(const EnteteSaisie& saisie)
 {
@@ -108,7 +167,7 @@ Entete lireEntete(const EnteteSaisie& saisie)
 }
 
 qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, const std::vector<LigneEnveloppe>& lignes,
-                       const std::optional<CleEnveloppe>& lue)
+                       const std::optional<EnveloppeLue>& lue)
 {
     store::TransactionGuard transaction(connection);
     verrouillerCompagnie(connection, entete.encomp);
@@ -117,10 +176,11 @@ qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, cons
         if (existe(connection, ecrite.encomp, ecrite.ennume))
             ecrite.ennume = prochainNumero(connection, ecrite.encomp);
     } else {
+        verifierInchangee(connection, *lue);
         const CleEnveloppe nouvelle{ecrite.encomp, ecrite.ennume};
-        if (nouvelle != *lue && existe(connection, nouvelle.encomp, nouvelle.ennume))
+        if (nouvelle != lue->cle && existe(connection, nouvelle.encomp, nouvelle.ennume))
             throw numeroDejaPris(nouvelle.encomp, nouvelle.ennume);
-        effacerEnveloppe(connection, *lue);
+        effacerEnveloppe(connection, lue->cle);
     }
     for (const LigneEnveloppe& ligne : lignes)
         if (!ligne.entype.isEmpty())

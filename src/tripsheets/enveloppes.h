@@ -41,9 +41,36 @@ struct Entete {
 // 01 to 12. Throws EnveloppeRefusee naming the first field at fault.
 Entete lireEntete(const EnteteSaisie& saisie);
 
+// A trip sheet as it was read for a correction: its key and its stored lines.
+struct EnveloppeLue {
+    CleEnveloppe cle;
+    std::vector<LigneEnveloppe> lignes;
+};
+
+// A trip sheet being modified that is no longer stored as it was read: the
+// register posted it, another window or program deleted it or saved it
+// meanwhile. Nothing was written.
+class EnveloppeEnConflit : public store::ConflictError {
+public:
+    enum class Cause { Modifiee, Effacee, Reportee };
+    EnveloppeEnConflit(Cause cause, const CleEnveloppe& cle, std::vector<LigneEnveloppe> actuelles);
+    Cause cause() const { return m_cause; }
+    // The lines now stored (empty when it is gone).
+    const std::vector<LigneEnveloppe>& actuelles() const { return m_actuelles; }
+    QString texte(bool anglais) const;
+
+private:
+    Cause m_cause;
+    CleEnveloppe m_cle;
+    std::vector<LigneEnveloppe> m_actuelles;
+};
+
 // Writes a trip sheet in one transaction: the rows it was read with
 // (`lue`, for a trip sheet being modified) are deleted and one row is inserted
 // per line that has a type, or nothing changes at all.
+// A modified trip sheet is first compared, within the transaction, with what
+// was read, its lines included: posted, deleted or changed meanwhile, it
+// throws EnveloppeEnConflit.
 // A new trip sheet whose number the company already holds (another window took
 // it, or the company was changed after Ajout) takes the company's next free
 // number; the number given is returned. Saves of one company are serialized,
@@ -51,7 +78,7 @@ Entete lireEntete(const EnteteSaisie& saisie);
 // Throws EnveloppeRefusee when a modified trip sheet moves to a company and
 // number already stored, store::DbError when the store fails.
 qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, const std::vector<LigneEnveloppe>& lignes,
-                       const std::optional<CleEnveloppe>& lue = std::nullopt);
+                       const std::optional<EnveloppeLue>& lue = std::nullopt);
 
 // A new trip sheet of a batch: its header, whose number is kept when
 // `numeroDonne` and the company does not hold it yet, and its lines.

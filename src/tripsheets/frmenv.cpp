@@ -10,9 +10,11 @@
 #include "tripsheets/frmenvtextes.h"
 #include "tripsheets/refus.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,9 +179,16 @@ QWidget* frmEnv::construireLignes(QWidget* parent)
             m_cellules[c][r] = cellule;
         }
     }
-    m_VS = new QScrollBar(Qt::Vertical, m_fraLignes);
+    // The scroll bar lies over the grid but belongs to the window, so that a
+    // trip sheet found by a search scrolls while its fields are read-only.
+    m_VS = new QScrollBar(Qt::Vertical, this);
     m_VS->setObjectName(QStringLiteral("VS"));
-    m_VS->setGeometry(twipsRect(9480, kHautGrille, 255, kRangees * kHauteurCellule));
+    m_fraMain->installEventFilter(this);
+    m_cellules[Devi][kRangees - 1]->installEventFilter(this);
+    m_fraLignes->installEventFilter(this);
+    for (auto& colonne : m_cellules)
+        for (QLineEdit* cellule : colonne)
+            cellule->installEventFilter(this);
     m_VS->setSingleStep(1);
     m_VS->setPageStep(1);
     // Taking the focus makes the field being left pass its check before the
@@ -192,9 +201,59 @@ QWidget* frmEnv::construireLignes(QWidget* parent)
 
 bool frmEnv::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_VS && event->type() == QEvent::Wheel && !m_VS->hasFocus())
-        return true;
+    if (event->type() == QEvent::Wheel) {
+        if (watched == m_VS && !m_VS->hasFocus() && enSaisie())
+            return true;
+        // A wheel turned over the read-only grid of a trip sheet found by a search.
+        if (watched != m_VS && !enSaisie() && m_VS->isEnabled()) {
+            QApplication::sendEvent(m_VS, event);
+            return true;
+        }
+    }
+    if (watched == m_fraMain && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placerDefilement();
+    if (watched == m_cellules[Devi][kRangees - 1] && event->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(event)->key();
+        const bool suivante = (touche == Qt::Key_Tab && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) ||
+                              touche == Qt::Key_Return || touche == Qt::Key_Enter;
+        if (suivante && m_VS->value() < m_VS->maximum()) {
+            ligneSuivante();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmEnv::quitterChampCourant()
+{
+    QPushButton* confirmer = Bouton(m_fiche, QStringLiteral("cmdConfirmer"));
+    QWidget* courant = focusWidget();
+    if (!courant || !isAncestorOf(courant) || courant == confirmer)
+        return true;
+    confirmer->setFocus(Qt::OtherFocusReason);
+    return confirmer->hasFocus();
+}
+
+void frmEnv::placerDefilement()
+{
+    m_VS->setGeometry(QRect(m_fraLignes->mapTo(this, QPoint(twipsToPixels(9480), twipsToPixels(kHautGrille))),
+                            QSize(twipsToPixels(255), twipsToPixels(kRangees * kHauteurCellule))));
+    m_VS->raise();
+}
+
+void frmEnv::activerDefilement()
+{
+    m_VS->setEnabled(enSaisie() || (m_mode == QLatin1String("R") && !m_resultat.empty()));
+}
+
+void frmEnv::ligneSuivante()
+{
+    // The scroll bar takes the focus first, so that the cell being left is
+    // checked while its row still shows its line; then one step down puts the
+    // focus on the next line's type cell.
+    m_VS->setFocus(Qt::TabFocusReason);
+    if (m_VS->hasFocus())
+        m_VS->setValue(m_VS->value() + 1);
 }
 
 void frmEnv::ordreDeFocus()
@@ -214,13 +273,20 @@ void frmEnv::ordreDeFocus()
 
 void frmEnv::LangueLabels()
 {
-    if (!enAnglais(m_context.state))
-        return;
-    setWindowTitle(QStringLiteral("Trip sheets"));
-    for (int i = 0; i < NbChamps; ++i)
-        m_labels[i]->setText(QString::fromUtf8(kEntete[i].labelEn));
-    for (int c : {Four, Lieu, Nufa, Dtfa, Quan, Taux, Mont})
-        m_lblTitreTab[c]->setText(QString::fromUtf8(kColonnes[c].titreEn));
+    if (enAnglais(m_context.state)) {
+        setWindowTitle(QStringLiteral("Trip sheets"));
+        for (int i = 0; i < NbChamps; ++i)
+            m_labels[i]->setText(QString::fromUtf8(kEntete[i].labelEn));
+        for (int c : {Four, Lieu, Nufa, Dtfa, Quan, Taux, Mont})
+            m_lblTitreTab[c]->setText(QString::fromUtf8(kColonnes[c].titreEn));
+    }
+    // A label wider than its place would run under its field: its type narrows.
+    for (QLabel* label : m_labels) {
+        QFont police = label->font();
+        while (QFontMetrics(police).horizontalAdvance(label->text()) > label->width() && police.pointSizeF() > 6)
+            police.setPointSizeF(police.pointSizeF() - 0.25);
+        label->setFont(police);
+    }
 }
 
 void frmEnv::ViderChamps()
@@ -285,7 +351,7 @@ void frmEnv::AfficherDonnees()
         m_entete[Nume]->setText(QString::number(premiere.ennume));
         m_entete[Coeq]->setText(premiere.encoeq);
         m_entete[Chau]->setText(QString::number(premiere.enchau));
-        m_entete[Date]->setText(QLocale().toString(premiere.endate, QLocale::ShortFormat));
+        m_entete[Date]->setText(tripsheets::ecrireDateSaisie(premiere.endate));
         m_entete[Peri]->setText(premiere.enperi);
     }
     AfficherDonnees2();
@@ -293,7 +359,6 @@ void frmEnv::AfficherDonnees()
 
 void frmEnv::AfficherDonnees2()
 {
-    const QLocale locale;
     for (int r = 0; r < kRangees; ++r) {
         const tripsheets::LigneEnveloppe* ligne = m_lignes.ligneDeRangee(r);
         if (!ligne) {
@@ -309,7 +374,7 @@ void frmEnv::AfficherDonnees2()
             ligne->enlieu,
             ligne->enprov,
             ligne->ennufa,
-            locale.toString(ligne->endtfa, QLocale::ShortFormat),
+            tripsheets::ecrireDateSaisie(ligne->endtfa),
             EcrireNombre(ligne->enquan),
             EcrireNombre(ligne->entaux),
             EcrireNombre(ligne->enmont),
@@ -326,9 +391,10 @@ void frmEnv::defiler(int valeur)
     const bool versLeBas = m_lignes.defiler(valeur);
     if (m_lignes.NbLignes() == 1)
         return;
+    // The rows show their new lines before the type cell is entered.
+    AfficherDonnees2();
     if (versLeBas)
         m_cellules[Type][kRangees - 1]->setFocus();
-    AfficherDonnees2();
 }
 
 void frmEnv::titres(bool distance)
@@ -410,8 +476,9 @@ void frmEnv::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // A save that fails keeps the window open with everything typed.
-    if (reponse == QMessageBox::Yes && !enregistrer()) {
+    // The value being typed is checked and kept first, as Confirmer's would
+    // be; a save that fails keeps the window open with everything typed.
+    if (reponse == QMessageBox::Yes && (!quitterChampCourant() || !enregistrer())) {
         event->ignore();
         return;
     }

@@ -55,6 +55,11 @@ private:
     void AfficherDonnees();
     void AfficherDonnees2();
     void defiler(int valeur);
+    void placerDefilement();
+    // The scroll bar works while a trip sheet is typed or a found one is shown.
+    void activerDefilement();
+    // Tab or Enter from the last cell of row 6: one line down, to its type cell.
+    void ligneSuivante();
     void montrerCellules(int rangee, bool distance);
     void titres(bool distance);
     void colorerMontant(int rangee);
@@ -94,6 +99,9 @@ private:
     void ajouterLigne(int rangee);
     void ecrireMontant(int rangee, double quantite, double prix);
     tripsheets::LigneEnveloppe& ligne(int rangee);
+    // The number in the line list of the line the row shows: the odometer
+    // offers follow the list, whatever row a line is scrolled into.
+    int numeroLigne(int rangee) const;
     std::optional<double> nombre(Colonne colonne, int rangee) const;
 
     // The buttons and the search (frmenvboutons.cpp).
@@ -105,6 +113,13 @@ private:
     bool confirmer();
     bool effacer();
     bool annuler();
+    // Every typed line passes the file import's whole-line check before a
+    // save; the first refused is shown, its message told, the focus in its cell.
+    bool lignesAdmises();
+    void montrerLigne(int numero);
+    // The check of the field being typed in, as a button's click runs it;
+    // false when it refused the value.
+    bool quitterChampCourant();
     bool enregistrer();
     void deplacer(Pas pas);
     void montrerResultat();
@@ -120,7 +135,7 @@ private:
     // sheet is saved over the one it was read as.
     std::vector<tripsheets::CleEnveloppe> m_resultat;
     int m_position = -1;
-    std::optional<tripsheets::CleEnveloppe> m_lue;
+    std::optional<tripsheets::EnveloppeLue> m_lue;
 
     QWidget* m_fraMain = nullptr;
     QWidget* m_fraLignes = nullptr;

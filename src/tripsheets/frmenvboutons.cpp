@@ -9,6 +9,7 @@
 #include "tripsheets/frmenvtextes.h"
 #include "tripsheets/frmimprenveloppe.h"
 #include "tripsheets/refus.h"
+#include "tripsheets/verificationligne.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ void frmEnv::repos()
     BoutonsRepos(m_fiche);
     m_fiche.fraRequete->setEnabled(false);
     m_entete[Nume]->setEnabled(false);
+    activerDefilement();
 }
 
 bool frmEnv::ajouter()
@@ -87,14 +89,65 @@ bool frmEnv::ajouter()
     }
     m_entete[Comp]->setFocus();
     RendreEnable(0);
+    activerDefilement();
+    return true;
+}
+
+namespace {
+
+// A line as the file import reads it: the numbers in the C form and the date
+// in the ISO form, both of which the import takes in every locale.
+tripsheets::LigneSaisie commeSaisie(const tripsheets::LigneEnveloppe& l)
+{
+    const auto nombre = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
+    return {l.entype, l.enfour,  l.enlieu,          l.enprov,          l.ennufa,
+            l.endtfa.toString(Qt::ISODate), nombre(l.enquan), nombre(l.entaux), nombre(l.enmont)};
+}
+
+} // namespace
+
+void frmEnv::montrerLigne(int numero)
+{
+    const int premiere = m_lignes.PremiereLigne();
+    if (numero >= premiere && numero < premiere + kRangees)
+        return;
+    const int valeur = std::max(m_lignes.minimumVS(), numero);
+    const QSignalBlocker bloque(m_VS);
+    m_VS->setValue(valeur);
+    m_lignes.defiler(valeur);
+    AfficherDonnees2();
+}
+
+bool frmEnv::lignesAdmises()
+{
+    tripsheets::Referentiel referentiel(connexion());
+    const tripsheets::Entete entete = tripsheets::verifierEntete(saisie(), referentiel, false);
+    tripsheets::OdometreDepart odometre;
+    for (int numero = 1; numero <= m_lignes.NbLignes(); ++numero) {
+        const tripsheets::LigneEnveloppe& l = m_lignes.ligne(numero);
+        if (l.entype.isEmpty())
+            continue;
+        try {
+            tripsheets::verifierLigne(commeSaisie(l), entete, referentiel, odometre, numero);
+        } catch (const tripsheets::LigneRefusee& refus) {
+            montrerLigne(numero);
+            QLineEdit* cellule = m_cellules[int(refus.cellule())][numero - m_lignes.PremiereLigne()];
+            cellule->setFocus();
+            cellule->selectAll();
+            refuser(refus);
+            return false;
+        }
+    }
     return true;
 }
 
 bool frmEnv::enregistrer()
 {
     try {
+        if (!lignesAdmises())
+            return false;
         const tripsheets::Entete entete = tripsheets::lireEntete(saisie());
-        const std::optional<tripsheets::CleEnveloppe> lue = m_mode == QLatin1String("M") ? m_lue : std::nullopt;
+        const std::optional<tripsheets::EnveloppeLue> lue = m_mode == QLatin1String("M") ? m_lue : std::nullopt;
         const qint16 numero = tripsheets::ecrireEnveloppe(connexion(), entete, m_lignes.toutes(), lue);
         if (numero != entete.ennume)
             message(selonLangue(m_context.state,
@@ -109,6 +162,13 @@ bool frmEnv::enregistrer()
                                     .arg(entete.encomp)
                                     .arg(numero)),
                     selonLangue(m_context.state, titre::Saisie, titre::SaisieEn));
+    } catch (const tripsheets::EnveloppeEnConflit& conflit) {
+        // Changed meanwhile: a second Confirmer replaces what is now stored.
+        if (conflit.cause() == tripsheets::EnveloppeEnConflit::Cause::Modifiee)
+            m_lue->lignes = conflit.actuelles();
+        message(conflit.texte(enAnglais(m_context.state)), selonLangue(m_context.state, titre::Saisie, titre::SaisieEn),
+                QMessageBox::Warning);
+        return false;
     } catch (const tripsheets::EnveloppeRefusee& refus) {
         refuser(refus);
         return false;
@@ -145,6 +205,7 @@ bool frmEnv::requete()
     ToutVisible();
     BoutonsRequete(m_fiche);
     m_fraLignes->setEnabled(false);
+    activerDefilement();
     m_entete[Coeq]->setFocus();
     return true;
 }
@@ -169,6 +230,7 @@ bool frmEnv::lancer()
     BoutonsAffichage(m_fiche);
     m_fiche.fraRequete->setEnabled(true);
     m_entete[Nume]->setEnabled(false);
+    activerDefilement();
     montrerResultat();
     // Not left on Effacer, which deletes without a question.
     m_fiche.navigateur->suivant()->setFocus();
@@ -204,8 +266,9 @@ void frmEnv::deplacer(Pas pas)
 void frmEnv::montrerResultat()
 {
     const tripsheets::CleEnveloppe cle = m_resultat.at(size_t(m_position));
-    m_lignes.remplacer(tripsheets::lireEnveloppe(connexion(), cle));
-    m_lue = cle;
+    std::vector<tripsheets::LigneEnveloppe> lues = tripsheets::lireEnveloppe(connexion(), cle);
+    m_lignes.remplacer(lues);
+    m_lue = tripsheets::EnveloppeLue{cle, std::move(lues)};
     RendreDisable();
     ViderChamps();
     ToutVisible();
@@ -219,7 +282,8 @@ void frmEnv::montrerResultat()
 
 bool frmEnv::modifier()
 {
-    if (!m_lue)
+    // Nothing is shown of a trip sheet deleted meanwhile: there is nothing to correct.
+    if (!m_lue || m_lue->lignes.empty())
         return false;
     m_odo.reinitialiser();
     m_mode = QStringLiteral("M");
@@ -227,6 +291,7 @@ bool frmEnv::modifier()
     BoutonsEdition(m_fiche);
     m_fraLignes->setEnabled(true);
     m_fiche.fraRequete->setEnabled(false);
+    activerDefilement();
     return true;
 }
 
@@ -234,8 +299,19 @@ bool frmEnv::effacer()
 {
     if (!m_lue)
         return false;
+    // Effacer shares its letter with the Enveloppe menu: an Alt+E meant for
+    // the menu must not delete a trip sheet without a question.
+    const QString numero = QString::number(m_lue->cle.ennume);
+    const QMessageBox::StandardButton reponse = m_context.desktop.messageBox(
+        this,
+        selonLangue(m_context.state, QStringLiteral("Voulez-vous effacer l'enveloppe %1 ?").arg(numero),
+                    QStringLiteral("Do you want to delete trip sheet %1?").arg(numero)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, selonLangue(m_context.state, titre::Saisie, titre::SaisieEn),
+        QMessageBox::No);
+    if (reponse != QMessageBox::Yes)
+        return false;
     try {
-        tripsheets::effacerEnveloppe(connexion(), *m_lue);
+        tripsheets::effacerEnveloppe(connexion(), m_lue->cle);
     } catch (const store::Error& error) {
         ErreurOperation(m_fiche, kPrefixeEffacer, error);
         return false;

@@ -64,8 +64,16 @@ bool frmEnv::quitterEquipement()
 {
     if (m_mode == QLatin1String("R"))
         return true;
+    const QString code = m_entete[Coeq]->text();
+    // Distance lines carry their unit's odometer unit and readings: they are
+    // not moved to another unit behind the clerk's back.
+    for (const tripsheets::LigneEnveloppe& l : m_lignes.toutes())
+        if (l.estDistance() && !l.encoeq.isEmpty() && l.encoeq != code) {
+            refuser(tripsheets::uniteDesDistances(l.encoeq));
+            return false;
+        }
     try {
-        if (tripsheets::equipement(*m_connexion, m_entete[Coeq]->text()))
+        if (tripsheets::equipement(*m_connexion, code))
             return true;
     } catch (const store::Error& error) {
         ErreurOperation(m_fiche, prefixe::Chargement, error);

@@ -46,6 +46,8 @@ bool estAchat(const QString& type) { return type == QLatin1String("CA") || type 
 
 tripsheets::LigneEnveloppe& frmEnv::ligne(int rangee) { return *m_lignes.ligneDeRangee(rangee); }
 
+int frmEnv::numeroLigne(int rangee) const { return m_lignes.PremiereLigne() + rangee; }
+
 std::optional<double> frmEnv::nombre(Colonne colonne, int rangee) const
 {
     return tripsheets::lireNombre(m_cellules[colonne][rangee]->text());
@@ -189,6 +191,7 @@ void frmEnv::typeDistance(int rangee)
     titres(true);
     montrerCellules(rangee, true);
     const QString equipement = m_entete[Coeq]->text();
+    l.encoeq = equipement;
     // A unit no longer stored, or stored without an odometer unit, leaves the
     // unit cell empty for the clerk to type.
     const std::optional<tripsheets::Equipement> unite = tripsheets::equipement(connexion(), equipement);
@@ -198,7 +201,7 @@ void frmEnv::typeDistance(int rangee)
     if (m_lignes.estDerniere(rangee))
         ajouterLigne(rangee);
     const double depart =
-        m_odo.offrir(rangee, [this, &equipement] { return tripsheets::odometreStocke(connexion(), equipement); });
+        m_odo.offrir(numeroLigne(rangee), [this, &equipement] { return tripsheets::odometreStocke(connexion(), equipement); });
     QLineEdit* quantite = m_cellules[Quan][rangee];
     if (depart != 0 && (quantite->text().isEmpty() || quantite->text() == QLatin1String("0"))) {
         quantite->setText(EcrireNombre(depart));
@@ -303,7 +306,7 @@ bool frmEnv::quitterPrix(int rangee)
     if (const std::optional<double> quantite = nombre(Quan, rangee)) {
         ecrireMontant(rangee, *quantite, *prix);
         if (l.estDistance())
-            m_odo.finSaisie(tripsheets::partieEntiere(*prix), rangee);
+            m_odo.finSaisie(tripsheets::partieEntiere(*prix), numeroLigne(rangee));
     }
     l.entaux = *prix;
     return true;
@@ -312,10 +315,11 @@ bool frmEnv::quitterPrix(int rangee)
 void frmEnv::ecrireMontant(int rangee, double quantite, double prix)
 {
     tripsheets::LigneEnveloppe& l = ligne(rangee);
-    const QString texte = l.estDistance() ? tripsheets::formatEntier(tripsheets::distanceParcourue(quantite, prix))
-                                          : tripsheets::formatMontant(tripsheets::montantAchat(quantite, prix));
-    m_cellules[Mont][rangee]->setText(texte);
-    l.enmont = tripsheets::lireNombre(texte).value_or(0);
+    const double montant = l.estDistance() ? tripsheets::distanceParcourue(quantite, prix)
+                                           : tripsheets::montantAchat(quantite, prix);
+    m_cellules[Mont][rangee]->setText(l.estDistance() ? tripsheets::formatEntier(montant)
+                                                      : tripsheets::formatMontant(montant));
+    l.enmont = montant;
 }
 
 bool frmEnv::quitterMontant(int rangee)
@@ -326,6 +330,10 @@ bool frmEnv::quitterMontant(int rangee)
         m_context.desktop.beep();
         return false;
     }
+    // Tabbing through an amount the screen wrote changes nothing: the price or
+    // end it came from keeps every decimal the clerk typed.
+    if (!m_cellules[Mont][rangee]->isModified())
+        return true;
     const std::optional<double> quantite = nombre(Quan, rangee);
     if (quantite) {
         if (l.estDistance()) {
@@ -333,11 +341,10 @@ bool frmEnv::quitterMontant(int rangee)
             m_cellules[Taux][rangee]->setText(tripsheets::formatEntier(fin));
             l.entaux = fin;
             // The end worked out from the distance is offered to the next distance line as a typed one is.
-            m_odo.finSaisie(fin, rangee);
+            m_odo.finSaisie(fin, numeroLigne(rangee));
         } else if (const std::optional<double> prix = tripsheets::prixDepuisMontant(*montant, *quantite)) {
-            const QString texte = tripsheets::formatMontant(*prix);
-            m_cellules[Taux][rangee]->setText(texte);
-            l.entaux = tripsheets::lireNombre(texte).value_or(0);
+            m_cellules[Taux][rangee]->setText(tripsheets::formatMontant(*prix));
+            l.entaux = *prix;
         }
     }
     l.enmont = *montant;

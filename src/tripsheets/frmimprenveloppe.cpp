@@ -26,8 +26,8 @@ frmImprEnveloppe::frmImprEnveloppe(AppContext& context, QWidget* parent)
     m_finChau =
         m_forme.champ(QStringLiteral("txtFinChau"), 4, QStringLiteral("9999"),
                       QStringLiteral("Impression au code Chaufeur:"), QStringLiteral("to the driver code"), false);
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("OK")),
-                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("Cancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
+                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("C&ancel")),
                     [this] { confirmer(); });
     // The company takes no part in the list: one missing from the store (the
     // profile's own included) never keeps the clerk from leaving.

@@ -30,6 +30,7 @@ struct LigneEnveloppe {
     QString enchsc;
     QString enutil;
 
+    bool operator==(const LigneEnveloppe&) const = default;
     bool estDistance() const { return entype == QLatin1String("MI"); }
 };
 

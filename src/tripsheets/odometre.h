@@ -11,6 +11,7 @@ class OdometreDepart {
 public:
     double OdoDepart = 0;
     double OdoFinSaisi = 0;
+    // The line of the list (not the grid row) where that end was typed.
     int RangeeOdoFin = 0;
 
     // Ajout and Modifier start a new chain.

@@ -63,4 +63,14 @@ EnveloppeRefusee critereNonEntier(const QString& champFrancais, const QString& c
             QStringLiteral("The criterion \"%1\" must be a whole number.").arg(champAnglais)};
 }
 
+EnveloppeRefusee uniteDesDistances(const QString& equipement)
+{
+    return {QStringLiteral("Des lignes de distance sont saisies pour l'équipement %1 : il ne peut plus être changé. "
+                           "Remettez %1, ou Annuler et recommencez l'enveloppe.")
+                .arg(equipement),
+            QStringLiteral("Distance lines are typed for equipment %1: it can no longer be changed. "
+                           "Put %1 back, or Cancel and start the trip sheet again.")
+                .arg(equipement)};
+}
+
 } // namespace tripsheets

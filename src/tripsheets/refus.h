@@ -18,6 +18,7 @@ EnveloppeRefusee numeroHorsLimite();
 EnveloppeRefusee chauffeurHorsLimite();
 EnveloppeRefusee numerosEpuises(const QString& compagnie);
 EnveloppeRefusee numeroDejaPris(const QString& compagnie, int numero);
+EnveloppeRefusee uniteDesDistances(const QString& equipement);
 EnveloppeRefusee critereNonEntier(const QString& champFrancais, const QString& champAnglais);
 
 } // namespace tripsheets

@@ -10,6 +10,11 @@ namespace {
 
 EnveloppeRefusee refus(const QString& francais, const QString& anglais) { return {francais, anglais}; }
 
+LigneRefusee refus(CelluleLigne cellule, const QString& francais, const QString& anglais)
+{
+    return {cellule, francais, anglais};
+}
+
 template <typename T, typename F>
 T& memoire(QHash<QString, T>& cache, const QString& cle, F lire)
 {
@@ -20,6 +25,7 @@ T& memoire(QHash<QString, T>& cache, const QString& cle, F lire)
 }
 
 struct Champ {
+    CelluleLigne cellule;
     const QString& texte;
     const char* francais;
     const char* anglais;
@@ -32,47 +38,51 @@ void exigerTexte(const Champ& champ)
     const QString f = QString::fromUtf8(champ.francais);
     const QString a = QString::fromUtf8(champ.anglais);
     if (champ.texte.trimmed().isEmpty())
-        throw refus(QStringLiteral("%1 : Ce champ ne peut être vide").arg(f),
+        throw refus(champ.cellule, QStringLiteral("%1 : Ce champ ne peut être vide").arg(f),
                     QStringLiteral("%1: This field can not be empty").arg(a));
     if (champ.texte.size() > champ.largeur)
-        throw refus(QStringLiteral("%1 : au plus %2 caractères").arg(f).arg(champ.largeur),
+        throw refus(champ.cellule, QStringLiteral("%1 : au plus %2 caractères").arg(f).arg(champ.largeur),
                     QStringLiteral("%1: at most %2 characters").arg(a).arg(champ.largeur));
 }
 
 // Empty: nullopt. Anything else must read as a number.
-std::optional<double> nombreFacultatif(const QString& texte, const char* francais, const char* anglais)
+std::optional<double> nombreFacultatif(CelluleLigne cellule, const QString& texte, const char* francais,
+                                       const char* anglais)
 {
     if (texte.trimmed().isEmpty())
         return std::nullopt;
     if (const std::optional<double> valeur = lireNombre(texte))
         return valeur;
-    throw refus(QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QString::fromUtf8(francais), texte.trimmed()),
+    throw refus(cellule, QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QString::fromUtf8(francais), texte.trimmed()),
                 QStringLiteral("%1 \"%2\" is not a number").arg(QString::fromUtf8(anglais), texte.trimmed()));
 }
 
 void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Referentiel& referentiel)
 {
-    exigerTexte({s.enfour, "Fournisseur", "Supplier", 6});
-    exigerTexte({s.enlieu, "Lieu d'achat", "Purchase place", 35});
-    exigerTexte({s.ennufa, "Numéro de facture", "Invoice #", 15});
+    exigerTexte({CelluleLigne::Fournisseur, s.enfour, "Fournisseur", "Supplier", 6});
+    exigerTexte({CelluleLigne::Lieu, s.enlieu, "Lieu d'achat", "Purchase place", 35});
+    exigerTexte({CelluleLigne::Facture, s.ennufa, "Numéro de facture", "Invoice #", 15});
     l.enfour = s.enfour.trimmed();
     l.enlieu = s.enlieu.trimmed();
     l.ennufa = s.ennufa.trimmed();
-    const std::optional<double> quantite = nombreFacultatif(s.enquan, "Quantité", "Quantity");
+    const std::optional<double> quantite = nombreFacultatif(CelluleLigne::Quantite, s.enquan, "Quantité", "Quantity");
     if (!quantite)
-        throw refus(QStringLiteral("La quantitée ne peut être NULL !"),
+        throw refus(CelluleLigne::Quantite, QStringLiteral("La quantitée ne peut être NULL !"),
                     QStringLiteral("La quantitée ne peut être NULL !"));
+    if (*quantite <= 0)
+        throw refus(CelluleLigne::Quantite, QStringLiteral("Quantité %1 : elle doit être plus grande que 0").arg(s.enquan.trimmed()),
+                    QStringLiteral("Quantity %1: it must be above 0").arg(s.enquan.trimmed()));
     if (!quantiteAdmise(l.entype, *quantite))
-        throw refus(QStringLiteral("Quantité %1 : plus de 1000 sur une ligne CA").arg(s.enquan.trimmed()),
+        throw refus(CelluleLigne::Quantite, QStringLiteral("Quantité %1 : plus de 1000 sur une ligne CA").arg(s.enquan.trimmed()),
                     QStringLiteral("Quantity %1: more than 1000 on a CA line").arg(s.enquan.trimmed()));
-    std::optional<double> prix = nombreFacultatif(s.entaux, "Taux", "Price");
-    const std::optional<double> montant = nombreFacultatif(s.enmont, "Montant", "Ammount");
+    std::optional<double> prix = nombreFacultatif(CelluleLigne::Taux, s.entaux, "Taux", "Price");
+    const std::optional<double> montant = nombreFacultatif(CelluleLigne::Montant, s.enmont, "Montant", "Ammount");
     if (!prix && montant)
         prix = prixDepuisMontant(*montant, *quantite);
     if (!prix)
         prix = referentiel.prixParDefaut(entete.encomp, l.entype);
     if (!prix)
-        throw refus(QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
+        throw refus(CelluleLigne::Taux, QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
                     QStringLiteral("No price nor amount, and no default price for %1").arg(l.entype));
     l.enquan = *quantite;
     l.entaux = *prix;
@@ -84,28 +94,28 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Ref
 {
     const std::optional<Equipement> unite = referentiel.equipement(entete.encoeq);
     if (!unite || unite->unite.isEmpty())
-        throw refus(QStringLiteral("L'équipement %1 n'a pas d'unité d'odomètre (K, M ou D)").arg(entete.encoeq),
+        throw refus(CelluleLigne::Type, QStringLiteral("L'équipement %1 n'a pas d'unité d'odomètre (K, M ou D)").arg(entete.encoeq),
                     QStringLiteral("Equipment %1 has no odometer unit (K, M or D)").arg(entete.encoeq));
     l.endevi = unite->unite;
-    std::optional<double> depart = nombreFacultatif(s.enquan, "Odomètre début", "Start odometer");
-    std::optional<double> fin = nombreFacultatif(s.entaux, "Odomètre fin", "End odometer");
-    std::optional<double> parcouru = nombreFacultatif(s.enmont, "Distance", "Distance");
+    std::optional<double> depart = nombreFacultatif(CelluleLigne::Quantite, s.enquan, "Odomètre début", "Start odometer");
+    std::optional<double> fin = nombreFacultatif(CelluleLigne::Taux, s.entaux, "Odomètre fin", "End odometer");
+    std::optional<double> parcouru = nombreFacultatif(CelluleLigne::Montant, s.enmont, "Distance", "Distance");
     const double offert = odometre.offrir(rangee, [&] { return referentiel.odometreStocke(entete.encoeq); });
     if (!depart || *depart == 0)
         depart = offert;
     if (!fin && !parcouru)
-        throw refus(QStringLiteral("Il faut l'odomètre de fin ou la distance"),
+        throw refus(CelluleLigne::Taux, QStringLiteral("Il faut l'odomètre de fin ou la distance"),
                     QStringLiteral("The end odometer or the distance is needed"));
     if (!fin)
         fin = odometreFin(*depart, *parcouru);
     const double calculee = distanceParcourue(*depart, *fin);
     if (parcouru && *parcouru != calculee)
-        throw refus(QStringLiteral("La distance %1 n'est pas la fin moins le début (%2)")
+        throw refus(CelluleLigne::Montant, QStringLiteral("La distance %1 n'est pas la fin moins le début (%2)")
                         .arg(formatEntier(*parcouru), formatEntier(calculee)),
                     QStringLiteral("The distance %1 is not the end less the start (%2)")
                         .arg(formatEntier(*parcouru), formatEntier(calculee)));
     if (calculee < 0)
-        throw refus(QStringLiteral("L'odomètre de fin %1 est plus bas que le début %2")
+        throw refus(CelluleLigne::Taux, QStringLiteral("L'odomètre de fin %1 est plus bas que le début %2")
                         .arg(formatEntier(*fin), formatEntier(*depart)),
                     QStringLiteral("The end odometer %1 is lower than the start %2")
                         .arg(formatEntier(*fin), formatEntier(*depart)));
@@ -179,16 +189,16 @@ LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Re
     LigneEnveloppe l;
     l.entype = saisie.entype.trimmed().toUpper();
     if (l.entype != QLatin1String("CA") && l.entype != QLatin1String("CB") && l.entype != QLatin1String("MI"))
-        throw refus(QStringLiteral("Le type de code entré n'est pas valide !"),
+        throw refus(CelluleLigne::Type, QStringLiteral("Le type de code entré n'est pas valide !"),
                     QStringLiteral("Le type de code entré n'est pas valide !"));
     l.enprov = saisie.enprov.trimmed().toUpper();
     const std::optional<QString> pays = l.enprov.isEmpty() ? std::nullopt : referentiel.pays(l.enprov);
     if (!pays)
-        throw refus(QStringLiteral("Province ou état « %1 » inconnu").arg(l.enprov),
+        throw refus(CelluleLigne::Province, QStringLiteral("Province ou état « %1 » inconnu").arg(l.enprov),
                     QStringLiteral("Unknown province or state \"%1\"").arg(l.enprov));
     const std::optional<QDate> date = lireDate(saisie.endtfa);
     if (!date)
-        throw dateSaisieInvalide();
+        throw LigneRefusee(CelluleLigne::Date, dateSaisieInvalide().french(), dateSaisieInvalide().english());
     l.endtfa = *date;
     if (l.estDistance()) {
         distance(l, saisie, entete, referentiel, odometre, rangee);

@@ -4,6 +4,7 @@
 #include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/odometre.h"
+#include "tripsheets/refus.h"
 
 #include <QHash>
 #include <optional>
@@ -23,6 +24,21 @@ struct LigneSaisie {
     QString enquan;
     QString entaux;
     QString enmont;
+};
+
+// The cells of a line, in the grid's order: where a refused line is at fault.
+enum class CelluleLigne { Type, Fournisseur, Lieu, Province, Facture, Date, Quantite, Taux, Montant };
+
+// A line refused by verifierLigne, with the cell at fault.
+class LigneRefusee : public EnveloppeRefusee {
+public:
+    LigneRefusee(CelluleLigne cellule, const QString& francais, const QString& anglais)
+        : EnveloppeRefusee(francais, anglais), m_cellule(cellule)
+    {}
+    CelluleLigne cellule() const { return m_cellule; }
+
+private:
+    CelluleLigne m_cellule;
 };
 
 // The look-ups of the checks, each value asked of the store once: a file of
@@ -67,10 +83,11 @@ Entete verifierEntete(const EnteteSaisie& saisie, Referentiel& referentiel, bool
 // the one offered (`odometre`, as the screen offers it) when none is given,
 // and of start, end and distance the missing one worked out; a known
 // jurisdiction, whose country is a purchase's currency; a date; a distance
-// line's unit from its equipment. `rangee` tells lines apart for `odometre`.
+// line's unit from its equipment, its end not below its start; a purchase's
+// quantity above 0. `rangee` tells lines apart for `odometre`.
 // Numbers take a point or a comma as decimal mark; dates are day/month/year
-// or yyyy-mm-dd. Throws EnveloppeRefusee naming the first fault; nothing is
-// written.
+// or yyyy-mm-dd. Throws LigneRefusee naming the first fault and its cell;
+// nothing is written.
 LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Referentiel& referentiel,
                              OdometreDepart& odometre, int rangee);
 

@@ -72,6 +72,7 @@ private slots:
         QSignalSpy terminated(window.data(), &ReportWindow::terminated);
         window->show();
         QCOMPARE(window->findChild<QPushButton*>("cmdFermer")->text(), QString("&Close"));
+        QCOMPARE(window->findChild<QPushButton*>("cmdCsv")->text(), QString("Save as CS&V..."));
         QTest::mouseClick(window->findChild<QPushButton*>("cmdFermer"), Qt::LeftButton);
         QCOMPARE(terminated.count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

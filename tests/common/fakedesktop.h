@@ -14,6 +14,7 @@ public:
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon;
         QString title;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
     struct Started {
         QString program;
@@ -21,7 +22,7 @@ public:
     };
 
     QList<Box> boxes;
-    QQueue<QMessageBox::StandardButton> answers; // empty: the box's first button
+    QQueue<QMessageBox::StandardButton> answers; // empty: the default button, else the box's first
     int beeps = 0;
     QList<Started> started;
     bool programsStart = true;
@@ -31,7 +32,8 @@ public:
     std::function<void(const Box&)> onBox;
 
     QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-                                           QMessageBox::Icon icon, const QString& title) override;
+                                           QMessageBox::Icon icon, const QString& title,
+                                           QMessageBox::StandardButton defaultButton) override;
     void beep() override { ++beeps; }
     bool startProgram(const QString& program, const QStringList& arguments) override;
     QDate today() override { return todayValue; }

@@ -114,7 +114,7 @@ private slots:
         QTest::newRow("English")
             << "e"
             << QStringList{"Trip sheet validation report",       "Company code",      "Report date", "Period number",
-                           "Start printing with the truck code", "to the truck code", "OK",          "Cancel"};
+                           "Start printing with the truck code", "to the truck code", "&OK",         "C&ancel"};
     }
     void fieldsAndCaptions()
     {

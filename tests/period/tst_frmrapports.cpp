@@ -260,8 +260,8 @@ private slots:
                                                         "Label9=to the state code",
                                                         "Label5=Start printing with the truck code",
                                                         "Label6=to the truck code",
-                                                        "cmdConfirmer=OK",
-                                                        "cmdAnnuler=Cancel"};
+                                                        "cmdConfirmer=&OK",
+                                                        "cmdAnnuler=C&ancel"};
         QTest::newRow("purchases, English") << "E" << 1
                                             << QStringList{"Fuel purchase report",
                                                            "Label1=Company code",

@@ -122,13 +122,13 @@ private slots:
         };
         const std::vector<Case> cases = {
             {"frmImprEtat", ouvrirImprEtat, "States list", "lblDebutCode", "Sart ptinting with the code"},
-            {"frmImprEtat", ouvrirImprEtat, "States list", "cmdCancel", "Cancel"},
+            {"frmImprEtat", ouvrirImprEtat, "States list", "cmdCancel", "C&ancel"},
             {"frmImprEquipt", ouvrirImprEquipt, "Equipments list", "lblListe", "List  (D)etail / (S)ummary"},
             {"frmImprEquipt", ouvrirImprEquipt, "Equipments list", "cmdAnnuler", "&Annuler"},
             {"frmImprChauffeur", ouvrirImprChauffeur, "Drivers list", "lblActif", "(A)ctive / (I)nactive / (T)All"},
             {"frmImprChauffeur", ouvrirImprChauffeur, "Drivers list", "lbldate", "Report date:"},
             {"frmImprFournisseur", ouvrirImprFournisseur, "Suppliers list", "lblFinCat", "to the category"},
-            {"frmImprFournisseur", ouvrirImprFournisseur, "Suppliers list", "cmdConfirmer", "OK"},
+            {"frmImprFournisseur", ouvrirImprFournisseur, "Suppliers list", "cmdConfirmer", "&OK"},
         };
         for (const Case& c : cases) {
             c.opener(f.app.context, &f.main);

@@ -263,7 +263,8 @@ private slots:
         QTest::addColumn<QString>("request");
         const QStringList french = {"&Ajout",    "&Requete",   "L&iste",   "&Lancer", "&Effacer",
                                     "&Modifier", "C&onfirmer", "A&nnuler", "&Quitter"};
-        const QStringList english = {"Add", "Querry", "List", "Start", "Delete", "Modify", "Accept", "Cancel", "Quit"};
+        const QStringList english = {"&Add",    "Que&rry", "L&ist",    "&Start", "D&elete",
+                                     "&Modify", "A&ccept", "Ca&ncel", "&Quit"};
         for (const char* kind : {"etat", "comp", "futy"}) {
             QTest::addRow("%s F", kind) << kind << "F" << french << "Requete";
             QTest::addRow("%s e", kind) << kind << "e" << english << "Request";

@@ -30,7 +30,7 @@ private slots:
                                      << "E"
                                      << "frmequipt"
                                      << "Trucks management"
-                                     << "Add" << equipment << "frmImprEquipt";
+                                     << "&Add" << equipment << "frmImprEquipt";
         QTest::newRow("drivers F") << "mnuDispatchRessourcesChauffeurs"
                                    << "F"
                                    << "frmltchau"
@@ -40,7 +40,7 @@ private slots:
                                    << "E"
                                    << "frmltchau"
                                    << "Drivers management"
-                                   << "Add" << drivers << "frmImprChauffeur";
+                                   << "&Add" << drivers << "frmImprChauffeur";
         QTest::newRow("suppliers F") << "mnuFournisseursFournisseursGestion"
                                      << "F"
                                      << "frmltfour"

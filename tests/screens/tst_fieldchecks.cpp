@@ -266,6 +266,36 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s.a);
     }
 
+    // The box that tells a refusal may give the focus back to another control
+    // than the refused field (a window remembering its last child does): the
+    // refusal is not told again, and the refused field keeps the focus.
+    void focusBackElsewhereAfterRefusal()
+    {
+        Screen s;
+        int runs = 0;
+        s.checks->onValidate(s.a, [&] {
+            ++runs;
+            return false;
+        });
+        s.show();
+        QTest::keyClick(s.a, Qt::Key_Tab);
+        QCOMPARE(runs, 1);
+        QLineEdit box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        s.c->setFocus(); // the inactive window now remembers c
+        box.hide();
+        s.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QApplication::processEvents();
+        QCOMPARE(runs, 1);
+        QCOMPARE(QApplication::focusWidget(), s.a);
+        // The clerk leaving it again is told again.
+        QTest::keyClick(s.a, Qt::Key_Tab);
+        QCOMPARE(runs, 2);
+    }
+
     // Entry actions: on entering from another control, including the field an
     // entry action sends the user to; not on a refused move.
     void entryActions()

@@ -70,6 +70,13 @@ void remplirReference(const DbConfig& config)
     testdb::exec(config, "UPDATE ltetat SET etpays = ? WHERE etcode = ?", {"u", "NY"});
 }
 
+// A trip sheet as a window reads it before a correction.
+EnveloppeLue lue(Connection& c, const QString& compagnie, int numero)
+{
+    const CleEnveloppe cle{compagnie, qint16(numero)};
+    return {cle, lireEnveloppe(c, cle)};
+}
+
 } // namespace
 
 class TestEnveloppes : public QObject {
@@ -214,14 +221,19 @@ private slots:
         // Read back four lines, add a fifth: four deleted, five inserted.
         auto lignes = lireEnveloppe(c, {"TR", 2});
         lignes.push_back(distance(5, 10));
-        QCOMPARE(ecrireEnveloppe(c, entete("TR", 2), lignes, CleEnveloppe{"TR", 2}), qint16(2));
+        QCOMPARE(ecrireEnveloppe(c, entete("TR", 2), lignes, lue(c, "TR", 2)), qint16(2));
+        QCOMPARE(lignesStockees(config, "TR", 2), 5);
+        // Saved again from what was read before that save: refused, nothing written.
+        QVERIFY_THROWS_EXCEPTION(EnveloppeEnConflit,
+                                 ecrireEnveloppe(c, entete("TR", 2), lignes,
+                                                 EnveloppeLue{{"TR", 2}, std::vector(4, achat("CB", 1, 1))}));
         QCOMPARE(lignesStockees(config, "TR", 2), 5);
         // Moving it to a company that holds that number: refused, nothing written.
-        QVERIFY_THROWS_EXCEPTION(EnveloppeRefusee, ecrireEnveloppe(c, entete("AB", 1), lignes, CleEnveloppe{"TR", 2}));
+        QVERIFY_THROWS_EXCEPTION(EnveloppeRefusee, ecrireEnveloppe(c, entete("AB", 1), lignes, lue(c, "TR", 2)));
         QCOMPARE(lignesStockees(config, "TR", 2), 5);
         QCOMPARE(lignesStockees(config, "AB", 1), 1);
         // To a free number of another company it moves whole.
-        QCOMPARE(ecrireEnveloppe(c, entete("AB", 2), lignes, CleEnveloppe{"TR", 2}), qint16(2));
+        QCOMPARE(ecrireEnveloppe(c, entete("AB", 2), lignes, lue(c, "TR", 2)), qint16(2));
         QCOMPARE(lignesStockees(config, "TR", 2), 0);
         QCOMPARE(lignesStockees(config, "AB", 2), 5);
 
@@ -259,7 +271,7 @@ private slots:
             c.exec("CREATE TRIGGER sabotage BEFORE INSERT ON ltfuen WHEN NEW.enlieu = 'SABOTAGE' "
                    "BEGIN SELECT RAISE(ABORT, 'sabotage'); END");
         const std::vector<LigneEnveloppe> lignes{achat("CA", 5, 1), achat("CA", 6, 1), achat("CA", 7, 1, "SABOTAGE")};
-        QVERIFY_THROWS_EXCEPTION(store::DbError, ecrireEnveloppe(c, entete("TR", 1), lignes, CleEnveloppe{"TR", 1}));
+        QVERIFY_THROWS_EXCEPTION(store::DbError, ecrireEnveloppe(c, entete("TR", 1), lignes, lue(c, "TR", 1)));
         const auto restees = lireEnveloppe(c, {"TR", 1});
         QCOMPARE(restees.size(), size_t(2));
         QCOMPARE(restees[0].enquan, 1.0);

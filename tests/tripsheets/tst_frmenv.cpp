@@ -6,6 +6,8 @@
 #include "tripsheets/frmenv.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -55,6 +57,7 @@ struct Ecran {
     void clic(const QString& bouton) { drive::click(&env, bouton); }
     // Clicks into a cell without typing.
     void aller(const char* colonne, int rangee) { QTest::mouseClick(cellule(colonne, rangee), Qt::LeftButton); }
+    void aller(const QString& nom) { QTest::mouseClick(champ(nom), Qt::LeftButton); }
     // Ajout and the header fields a clerk types; the focus then goes to row 0's type.
     void commencer()
     {
@@ -390,7 +393,7 @@ private slots:
         // A quantity of 0 leaves the price alone rather than dividing by it.
         e.taper("enmont", 1, "30");
         e.aller("endevi", 1);
-        QCOMPARE(e.texte("entaux", 1), QString("2,00"));
+        QCOMPARE(e.texte("entaux", 1), QString("2"));
         QCOMPARE(e.env.lignes().ligne(2).enmont, 30.0);
         QVERIFY(e.cellule("enmont", 1)->palette().color(QPalette::Text) != QColor(255, 0, 0));
         QCOMPARE(e.env.lignes().NbLignes(), 3);
@@ -561,7 +564,7 @@ private slots:
         QCOMPARE(drive::state(&e.env), QString("000011010 0"));
         QCOMPARE(drive::focus()->objectName(), QString("rsSuivant"));
         QCOMPARE(e.champ("txtEencoeq")->text(), QString("T100"));
-        QCOMPARE(e.champ("txtEendate")->text(), QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat));
+        QCOMPARE(e.champ("txtEendate")->text(), QString("15/12/2026"));
         QCOMPARE(e.texte("entype", 0) + e.texte("entype", 1) + e.texte("entype", 2), QString("CACBMI"));
         QCOMPARE(e.texte("enmont", 0), QString("68,9"));
         QVERIFY(!e.cellule("enfour", 2)->isVisible());
@@ -580,9 +583,16 @@ private slots:
         QCOMPARE(e.lignesStockees("encomp = 'TR' AND ennume = 1"), 4);
         QCOMPARE(e.lignesStockees(), 4);
 
+        // Effacer asks first, No being the default.
         drive::query(&e.env, "txtEenperi", "202612");
+        e.app.desktop.clear();
         e.clic("cmdEffacer");
-        QCOMPARE(e.app.desktop.boxes.size(), 0);
+        QCOMPARE(e.app.desktop.texts(), QStringList{"Voulez-vous effacer l'enveloppe 1 ?"});
+        QCOMPARE(e.app.desktop.boxes[0].defaultButton, QMessageBox::No);
+        QCOMPARE(e.lignesStockees(), 4);
+        QCOMPARE(drive::state(&e.env), QString("000011010 0"));
+        e.app.desktop.answers.enqueue(QMessageBox::Yes);
+        e.clic("cmdEffacer");
         QCOMPARE(e.lignesStockees(), 0);
         QCOMPARE(drive::state(&e.env), QString("111000001 0"));
     }
@@ -608,6 +618,9 @@ private slots:
         e.taper("enfour", 2, "PETRO");
         e.taper("enlieu", 2, "SABOTAGE");
         e.taper("enprov", 2, "QC");
+        e.taper("ennufa", 2, "F-3");
+        e.taper("endtfa", 2, "02/03/2004");
+        e.taper("enquan", 2, "10");
         e.clic("cmdConfirmer");
         QCOMPARE(e.app.desktop.boxes.size(), 1);
         QVERIFY(e.app.desktop.boxes[0].text.startsWith("Confirmer erreur #: "));
@@ -630,10 +643,11 @@ private slots:
         }
         drive::query(&e.env);
         e.app.desktop.clear();
+        e.app.desktop.answers.enqueue(QMessageBox::Yes);
         e.clic("cmdEffacer");
-        QCOMPARE(e.app.desktop.boxes.size(), 1);
-        QVERIFY(e.app.desktop.boxes[0].text.startsWith("Effacer erreur #: "));
-        QCOMPARE(e.app.desktop.boxes[0].title, QString("TorvaTaxes"));
+        QCOMPARE(e.app.desktop.boxes.size(), 2);
+        QVERIFY(e.app.desktop.boxes[1].text.startsWith("Effacer erreur #: "));
+        QCOMPARE(e.app.desktop.boxes[1].title, QString("TorvaTaxes"));
         QCOMPARE(e.lignesStockees(), 2);
         QCOMPARE(drive::state(&e.env), QString("000011010 0"));
         QCOMPARE(e.champ("txtEennume")->text(), QString("1"));
@@ -774,6 +788,8 @@ private slots:
         drive::type(&autre, "txtenlieu_0", "LAVAL");
         drive::type(&autre, "txtenprov_0", "QC");
         drive::type(&autre, "txtennufa_0", "F-1");
+        drive::type(&autre, "txtendtfa_0", "02/03/2004");
+        drive::type(&autre, "txtenquan_0", "10");
         e.app.desktop.clear();
         drive::click(&autre, "cmdConfirmer");
         QCOMPARE(e.app.desktop.texts(), QStringList{"Le numéro 1 était déjà pris pour la compagnie TR : "
@@ -846,17 +862,288 @@ private slots:
         QTRY_VERIFY(main.isNull());
     }
 
+    void conflit_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message");
+        for (const QString& engine : testdb::engines()) {
+            const QByteArray en = engine.toLatin1();
+            QTest::addRow("%s posted", en.data())
+                << engine << "posted"
+                << "L'enveloppe 1 a été reportée par le registre depuis que vous l'avez lue. Rien n'a été "
+                   "enregistré : ses lignes sont déjà dans les cumuls reportés.";
+            QTest::addRow("%s deleted", en.data())
+                << engine << "deleted"
+                << "L'enveloppe 1 a été effacée (ou reportée par le registre) depuis que vous l'avez lue. Rien "
+                   "n'a été enregistré et votre saisie est conservée.";
+            QTest::addRow("%s changed", en.data())
+                << engine << "changed"
+                << "L'enveloppe 1 a été modifiée par une autre fenêtre ou un autre poste depuis que vous l'avez "
+                   "lue. Rien n'a été enregistré et votre saisie est conservée : Confirmer de nouveau la remplace "
+                   "par votre saisie, Annuler abandonne votre saisie.";
+        }
+    }
+    // A trip sheet held in Modifier while the register posts it, another
+    // window deletes it or another program saves it: Confirmer writes
+    // nothing, tells which, and the screen stays in Editing with what was
+    // typed. Only a change made meanwhile may be replaced by a second Confirmer.
+    void conflit()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        Ecran e(engine);
+        e.stocker("TR", 1, "T100", 202608, {ligneStockee("CA", 10, 1), ligneStockee("MI", 98000, 98200)});
+        drive::query(&e.env);
+        e.clic("cmdModifier");
+        e.taper("enquan", 0, "20");
+        const store::DbConfig& db = e.app.context.database;
+        if (cause == "posted") {
+            testdb::exec(db, "DELETE FROM ltfuen", {});
+            testdb::exec(db, "INSERT INTO ltfuel (elcomp, elnume, elcoeq, elperi, elquan) VALUES (?, ?, ?, ?, ?)",
+                         {"TR", 1, "T100", 202608, 10.0});
+        } else if (cause == "deleted") {
+            testdb::exec(db, "DELETE FROM ltfuen", {});
+        } else {
+            store::Connection c(db);
+            const tripsheets::CleEnveloppe cle{"TR", 1};
+            tripsheets::ecrireEnveloppe(c, {"TR", 1, "T100", 12, QDate(2001, 7, 2), 202608},
+                                        {ligneStockee("CA", 30, 1)},
+                                        tripsheets::EnveloppeLue{cle, tripsheets::lireEnveloppe(c, cle)});
+        }
+        const int avant = e.lignesStockees();
+        e.app.desktop.clear();
+        QTest::keyClick(&e.env, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(e.app.desktop.texts(), QStringList{message});
+        QCOMPARE(e.lignesStockees(), avant);
+        QCOMPARE(e.env.ModeEnveloppe(), QString("M"));
+        QCOMPARE(drive::state(&e.env), drive::kEditing);
+        QCOMPARE(e.texte("enquan", 0), QString("20"));
+        QCOMPARE(e.env.lignes().ligne(1).enquan, 20.0);
+        e.app.desktop.clear();
+        e.clic("cmdConfirmer");
+        if (cause == "changed") {
+            QCOMPARE(e.app.desktop.boxes.size(), 0);
+            QCOMPARE(e.lignesStockees("enquan = 20"), 1);
+            QCOMPARE(e.lignesStockees(), 2);
+        } else {
+            QCOMPARE(e.app.desktop.texts(), QStringList{message});
+            QCOMPARE(e.lignesStockees(), avant);
+        }
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("date");
+        for (const QLocale& l : {kFrancais, QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()})
+            for (const QDate& d : {QDate(2026, 7, 10), QDate(2026, 9, 16), QDate(2026, 12, 31), QDate(2026, 1, 2)})
+                QTest::addRow("%s %s", qPrintable(l.name()), qPrintable(d.toString(Qt::ISODate))) << l << d;
+    }
+    // Dates show as dd/mm/yyyy in every locale, and a trip sheet modified and
+    // saved again keeps them; a line copies the date above it whole.
+    void dates()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, date);
+        QLocale::setDefault(locale);
+        const auto remettre = qScopeGuard([] { QLocale::setDefault(kFrancais); });
+        Ecran e;
+        tripsheets::LigneEnveloppe l = ligneStockee("MI", 98000, 98200);
+        l.endtfa = date;
+        e.stocker("TR", 1, "T100", 202608, {l});
+        testdb::exec(e.app.context.database, "UPDATE ltfuen SET endate = ?", {date.toString(Qt::ISODate)});
+        drive::query(&e.env);
+        const QString texte = date.toString("dd/MM/yyyy");
+        QCOMPARE(e.champ("txtEendate")->text(), texte);
+        QCOMPARE(e.texte("endtfa", 0), texte);
+        e.clic("cmdModifier");
+        e.taper("entype", 1, "MI");
+        e.taper("enprov", 1, "ON");
+        QCOMPARE(e.texte("endtfa", 1), texte);
+        e.taper("endtfa", 1, texte);
+        e.taper("entaux", 1, "98300");
+        e.clic("cmdConfirmer");
+        QCOMPARE(e.app.desktop.boxes.size(), 0);
+        QCOMPARE(e.lignesStockees(QString("endtfa = '%1'").arg(date.toString(Qt::ISODate))), 2);
+        QCOMPARE(e.lignesStockees(QString("endate = '%1'").arg(date.toString(Qt::ISODate))), 2);
+    }
+
+    // Tab from the last cell of row 6 goes one line down rather than into the
+    // header; the next distance line is offered the end of the line before it
+    // in the list, whatever row that line now shows in.
+    void ligneSuivanteAuClavier()
+    {
+        Ecran e;
+        e.commencer();
+        for (int r = 0; r < 7; ++r)
+            e.distance(r, QString::number(98100 + 100 * r));
+        e.aller("endevi", 6);
+        QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QCOMPARE(e.env.lignes().PremiereLigne(), 2);
+        QCOMPARE(drive::focus(), e.cellule("entype", 6));
+        QCOMPARE(e.app.desktop.boxes.size(), 0);
+        e.taper("entype", 6, "MI");
+        e.taper("enprov", 6, "ON");
+        QCOMPARE(e.texte("enquan", 6), QString("98700"));
+        e.taper("endtfa", 6, "03/03/2004");
+        e.taper("entaux", 6, "98800");
+        QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QCOMPARE(drive::focus(), e.cellule("endevi", 6));
+        QTest::keyClick(drive::focus(), Qt::Key_Return);
+        QCOMPARE(e.env.lignes().PremiereLigne(), 3);
+        e.taper("entype", 6, "MI");
+        e.taper("enprov", 6, "ON");
+        QCOMPARE(e.texte("enquan", 6), QString("98800"));
+        // At the end of the list Tab does not scroll past it.
+        QCOMPARE(e.env.lignes().NbLignes(), 10);
+    }
+
+    // A found trip sheet of ten lines scrolls while it is only shown.
+    void defilementEnConsultation()
+    {
+        Ecran e;
+        std::vector<tripsheets::LigneEnveloppe> lignes;
+        for (int i = 0; i < 10; ++i)
+            lignes.push_back(ligneStockee("MI", 98000 + 100 * i, 98100 + 100 * i));
+        e.stocker("TR", 1, "T100", 202608, lignes);
+        drive::query(&e.env);
+        auto* vs = e.env.findChild<QScrollBar*>("VS");
+        QVERIFY(vs->isEnabled());
+        QCOMPARE(vs->maximum(), 11);
+        QWidget* cellule = e.cellule("entaux", 3);
+        const QPoint milieu = cellule->rect().center();
+        QWheelEvent roue(milieu, cellule->mapToGlobal(milieu), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cellule, &roue);
+        QVERIFY(e.env.lignes().PremiereLigne() > 1);
+        vs->setValue(vs->maximum());
+        QCOMPARE(e.texte("entaux", 5), QString("99000"));
+        QCOMPARE(e.env.ModeEnveloppe(), QString("R"));
+        e.clic("cmdAnnuler");
+        QVERIFY(!vs->isEnabled());
+    }
+
+    void lignesRefusees_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cellule");
+        QTest::newRow("MI alone") << "MI"
+                                  << "Province ou état «  » inconnu"
+                                  << "txtenprov_0";
+        QTest::newRow("CB alone, closed with Yes") << "CB"
+                                                   << "Province ou état «  » inconnu"
+                                                   << "txtenfour_0"; // a purchase's province sends to its supplier first
+        QTest::newRow("negative quantity") << "negative"
+                                           << "Quantité -5 : elle doit être plus grande que 0"
+                                           << "txtenquan_0";
+        QTest::newRow("end below start") << "end below"
+                                         << "L'odomètre de fin 97800 est plus bas que le début 98000"
+                                         << "txtentaux_0";
+        QTest::newRow("line 9 after scrolling") << "line 9"
+                                                << "L'odomètre de fin 90000 est plus bas que le début 98700"
+                                                << "txtentaux_6";
+    }
+    // Every line passes the import's whole-line check before a save: the first
+    // refused is shown, told, and has the focus; nothing is stored.
+    void lignesRefusees()
+    {
+        QFETCH(QString, cas);
+        QFETCH(QString, message);
+        QFETCH(QString, cellule);
+        Ecran e;
+        e.commencer();
+        if (cas == "MI" || cas == "CB") {
+            e.taper("entype", 0, cas);
+        } else if (cas == "negative") {
+            e.achat(0, "CA", "QC", "-5");
+        } else if (cas == "end below") {
+            e.distance(0, "97800");
+            e.aller("endevi", 0);
+            QCOMPARE(e.cellule("enmont", 0)->palette().color(QPalette::Text), QColor(255, 0, 0));
+        } else {
+            for (int r = 0; r < 7; ++r)
+                e.distance(r, QString::number(98100 + 100 * r));
+            e.aller("endevi", 6);
+            QTest::keyClick(drive::focus(), Qt::Key_Tab);
+            e.distance(6, "90000");
+            e.aller("endevi", 6);
+            QTest::keyClick(drive::focus(), Qt::Key_Tab);
+            e.aller("entype", 0);
+            auto* vs = e.env.findChild<QScrollBar*>("VS");
+            vs->setFocus();
+            vs->setValue(7);
+        }
+        e.app.desktop.clear();
+        if (cas == "CB") {
+            e.app.desktop.answers.enqueue(QMessageBox::Yes);
+            QVERIFY(!e.env.close());
+            e.app.desktop.boxes.removeFirst();
+        } else {
+            e.clic("cmdConfirmer");
+        }
+        QCOMPARE(e.app.desktop.texts(), QStringList{message});
+        QCOMPARE(drive::focus()->objectName(), cellule);
+        QCOMPARE(e.lignesStockees(), 0);
+        QCOMPARE(e.env.ModeEnveloppe(), QString("A"));
+    }
+
+    // The unit of typed distance lines stays theirs.
+    void uniteDesDistances()
+    {
+        Ecran e;
+        testdb::exec(e.app.context.database, "INSERT INTO equipt (eqcode, eqodom, eqkmto) VALUES (?, ?, ?)",
+                     {"T200", "k", 5000.0});
+        e.commencer();
+        e.distance(0, "98350");
+        e.app.desktop.clear();
+        e.taper("txtEencoeq", "T200");
+        e.aller("txtEenchau");
+        QCOMPARE(e.app.desktop.texts(),
+                 QStringList{"Des lignes de distance sont saisies pour l'équipement T100 : il ne peut plus être "
+                             "changé. Remettez T100, ou Annuler et recommencez l'enveloppe."});
+        QCOMPARE(drive::focus(), e.champ("txtEencoeq"));
+    }
+
+    // Tabbing through an amount the screen worked out keeps the price's decimals.
+    void prixExact()
+    {
+        QLocale::setDefault(QLocale::c());
+        const auto remettre = qScopeGuard([] { QLocale::setDefault(kFrancais); });
+        Ecran e;
+        e.commencer();
+        e.achat(0, "CA", "QC", "101");
+        e.taper("entaux", 0, "1.689");
+        QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QCOMPARE(e.texte("enmont", 0), QString("170.59"));
+        QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QCOMPARE(e.texte("entaux", 0), QString("1.689"));
+        QCOMPARE(e.env.lignes().ligne(1).entaux, 1.689);
+        e.clic("cmdConfirmer");
+        QCOMPARE(e.lignesStockees("entaux = 1.689 AND enmont = 170.59"), 1);
+    }
+
     // The screen's English face: captions, labels and titles, with the ones
     // that keep their French form.
     void anglais()
     {
         Ecran e("sqlite", "E");
+        const Ecran francais;
         QCOMPARE(e.env.windowTitle(), QString("Trip sheets"));
         QCOMPARE(e.env.findChild<QLabel*>("lblEencomp")->text(), QString("Company code:"));
         QCOMPARE(e.env.findChild<QLabel*>("lblEenperi")->text(), QString("Period (Purchase):"));
         QCOMPARE(e.env.findChild<QLabel*>("lblTitreTab_8")->text(), QString("Ammount"));
         QCOMPARE(e.env.findChild<QLabel*>("lblTitreTab_3")->text(), QString("Pr."));
-        QCOMPARE(drive::button(&e.env, "cmdRequete")->text(), QString("Querry"));
+        for (const Ecran* ecran : {static_cast<const Ecran*>(&e), &francais})
+            for (const QLabel* label : ecran->env.findChild<QWidget*>("fraMain")->findChildren<QLabel*>(
+                     QRegularExpression("^lblE"), Qt::FindDirectChildrenOnly))
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
+        QCOMPARE(drive::button(&e.env, "cmdRequete")->text(), QString("Que&rry"));
+        QCOMPARE(drive::button(&e.env, "cmdEffacer")->text(), QString("D&elete"));
         QCOMPARE(e.env.findChild<QGroupBox*>("fraMain")->title(), QString("SAISIE DES ENVELOPPES"));
         QCOMPARE(e.env.findChild<QGroupBox*>("fraRequete")->title(), QString("Request"));
         // Liste opens the one trip-sheet list request.

@@ -87,8 +87,10 @@ private slots:
         ouvrirImprEnveloppe(f.app.context, &f.main);
         QCOMPARE(f.app.context.shared.find("frmImprEnveloppe"), screen);
 
+        // Enter in a field confirms, OK being the default button.
         QPointer<QWidget> guard(screen);
-        QTest::mouseClick(button(screen, "cmdConfirmer"), Qt::LeftButton);
+        QVERIFY(button(screen, "cmdConfirmer")->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(drive::closed(guard));
         QVERIFY(f.app.desktop.boxes.isEmpty());
         QCOMPARE(f.reports().size(), 1);
@@ -110,6 +112,13 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QVERIFY2(seven.match(rows[i]).hasMatch(), qPrintable(rows[i]));
         QVERIFY2(eight.match(rows[3]).hasMatch(), qPrintable(rows[3]));
+
+        // Escape closes the preview.
+        QPointer<QWidget> apercu(report);
+        report->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(report));
+        QTest::keyClick(report, Qt::Key_Escape);
+        QVERIFY(drive::closed(apercu));
     }
 
     void englishCaptions()
@@ -128,8 +137,8 @@ private slots:
         };
         for (const auto& [name, text] : labels)
             QCOMPARE(screen->findChild<QLabel*>(name)->text(), text);
-        QCOMPARE(button(screen, "cmdConfirmer")->text(), QString("OK"));
-        QCOMPARE(button(screen, "cmdCancel")->text(), QString("Cancel"));
+        QCOMPARE(button(screen, "cmdConfirmer")->text(), QString("&OK"));
+        QCOMPARE(button(screen, "cmdCancel")->text(), QString("C&ancel"));
     }
 
     // A driver bound that is not a whole number is told; the screen stays
