@@ -5,6 +5,7 @@
 #include "shell/frmsplash.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "store/schemaupgrade.h"
 #include "testapp.h"
 
 #include <QFile>
