@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 Settings Settings::load(const QString& iniPath)
@@ -27,4 +28,13 @@ QString defaultDatabasePath(const QString& folder)
         if (entry.compare(kDatabaseFile, Qt::CaseInsensitive) == 0)
             return dir.absoluteFilePath(entry);
     return dir.absoluteFilePath(kDatabaseFile);
+}
+
+QString defaultDatabaseLocation(const QString& programFolder, const QString& userDataFolder)
+{
+    const QString beside = defaultDatabasePath(programFolder);
+    if (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable())
+        return beside;
+    QDir().mkpath(userDataFolder);
+    return defaultDatabasePath(userDataFolder);
 }

@@ -21,3 +21,9 @@ inline const QString kDatabaseFile = QStringLiteral("torvataxe.mdb");
 // torvataxe.mdb in the folder, matched without regard to case; the plain name
 // when no such file exists yet.
 QString defaultDatabasePath(const QString& folder);
+
+// Where the program keeps its database when the installation names none: the
+// program's folder when the file is there or the folder takes new files (a
+// copy unpacked by hand), otherwise the user's own data folder (an installed
+// package, whose folder belongs to the system).
+QString defaultDatabaseLocation(const QString& programFolder, const QString& userDataFolder);

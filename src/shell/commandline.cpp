@@ -4,7 +4,7 @@ QString usageText()
 {
     QString text =
         QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
-                       "[--version]\n"
+                       "[--version] [--help]\n"
                        "       torvataxes --report RAPPORT [--pdf FICHIER] [--csv FICHIER] [--param VALEUR ...] "
                        "[--title TITRE] [--database ...]");
     for (const BatchCommand& command : batchCommands())
@@ -65,6 +65,12 @@ CommandLine parseBatch(const QStringList& arguments, int start)
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
+    // Asking for help wins over anything else on the line, as in other tools.
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        CommandLine line;
+        line.action = CommandLine::Action::Help;
+        return line;
+    }
     for (int i = 0; i < arguments.size(); ++i)
         if (findBatchCommand(arguments[i]))
             return parseBatch(arguments, i);

@@ -24,7 +24,7 @@ const std::vector<BatchCommand>& batchCommands();
 const BatchCommand* findBatchCommand(const QString& option);
 
 struct CommandLine {
-    enum class Action { Run, Version, Init, Report, Batch, Error };
+    enum class Action { Run, Help, Version, Init, Report, Batch, Error };
     Action action = Action::Run;
     QString database; // overrides the installation's setting when not empty
     QString error;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <memory>
 
@@ -23,7 +24,8 @@ store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings
         return store::DbConfig::fromLocation(line.database, QDir::currentPath(), error);
     if (!settings.databaseLocation.isEmpty())
         return store::DbConfig::fromLocation(settings.databaseLocation, programFolder, error);
-    return store::DbConfig::fromLocation(defaultDatabasePath(programFolder), programFolder, error);
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return store::DbConfig::fromLocation(defaultDatabaseLocation(programFolder, userData), programFolder, error);
 }
 
 int initialiseDatabase(const store::DbConfig& config, QString* report)
@@ -49,6 +51,16 @@ int initialiseDatabase(const store::DbConfig& config, QString* report)
     }
 }
 
+QString versionText(const store::DbConfig& database)
+{
+    // Said without opening the database: a support call starts here, often
+    // because the database cannot be opened.
+    return QStringLiteral("TORVA-TAXES %1\nSchéma de base de données : %2\nBase de données : %3 (%4)")
+        .arg(programVersionLabel())
+        .arg(store::latestSchemaVersion())
+        .arg(database.isPostgres() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"), database.describe());
+}
+
 namespace {
 
 QStringList argumentsOf(int argc, char** argv)
@@ -70,13 +82,13 @@ int runProgram(int argc, char** argv)
         err << line.error << '\n' << usageText() << '\n';
         return 2;
     }
-    if (line.action == CommandLine::Action::Version) {
-        out << "TORVA-TAXES " << programVersionLabel() << '\n';
+    if (line.action == CommandLine::Action::Help) {
+        out << usageText() << '\n';
         return 0;
     }
 
     std::unique_ptr<QCoreApplication> app;
-    if (line.action == CommandLine::Action::Init) {
+    if (line.action == CommandLine::Action::Init || line.action == CommandLine::Action::Version) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (line.action == CommandLine::Action::Report || line.action == CommandLine::Action::Batch) {
         // Writing a PDF needs fonts but no screen: it must work on a server too.
@@ -93,6 +105,10 @@ int runProgram(int argc, char** argv)
     if (!error.isEmpty()) {
         err << error << '\n';
         return 2;
+    }
+    if (line.action == CommandLine::Action::Version) {
+        out << versionText(database) << '\n';
+        return 0;
     }
     if (line.action == CommandLine::Action::Batch)
         return findBatchCommand(line.batch)->run(line.batchArguments, database, folder, out, err);

@@ -6,12 +6,17 @@ struct CommandLine;
 struct Settings;
 
 // Where the data lives: the command line first, then the installation's setting,
-// then torvataxe.mdb in the program's folder.
+// then torvataxe.mdb in the program's folder (or in the user's data folder when
+// the program's folder takes no new file).
 store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings, const QString& programFolder,
                                QString* error);
 
 // --init: creates the database with its schema and first rows; an existing one
 // is left as it is. Returns the process exit code and what to tell the user.
 int initialiseDatabase(const store::DbConfig& config, QString* report);
+
+// --version: the program's version, the schema it writes and the database it
+// would open.
+QString versionText(const store::DbConfig& database);
 
 int runProgram(int argc, char** argv);

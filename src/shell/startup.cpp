@@ -36,7 +36,7 @@ void Startup::afterSplash()
     // A new installation starts on an empty file: give it its tables first.
     try {
         store::Connection connection(m_context.database);
-        store::ensureSchema(connection);
+        m_databaseCreated = store::ensureSchema(connection) == store::SchemaResult::Created;
         m_lectureSeule = !store::canWrite(connection);
     } catch (const store::Error& e) {
         fail(QStringLiteral("La base de données %1 ne peut être ouverte.\n\n%2")
@@ -99,5 +99,13 @@ void Startup::openMainWindow(const Profile& profile)
                                        "change can be saved.")
                             .arg(m_context.database.describe())),
             QMessageBox::Ok, QMessageBox::Warning);
+    if (m_databaseCreated)
+        // An installed program keeps its data out of sight, in the user's own
+        // folder: say where, for the office's backups.
+        m_context.desktop.message(m_main,
+                                  selonLangue(m_context.state, QStringLiteral("Nouvelle base de données créée : %1"),
+                                              QStringLiteral("New database created: %1"))
+                                      .arg(m_context.database.describe()),
+                                  QMessageBox::Ok, QMessageBox::Information);
     emit finished(m_main);
 }

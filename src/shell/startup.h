@@ -28,5 +28,6 @@ private:
 
     AppContext& m_context;
     QPointer<frmGo2> m_main;
+    bool m_databaseCreated = false; // at this start, with its first rows
     bool m_lectureSeule = false; // the database may only be read
 };

@@ -5,6 +5,7 @@
 #include "shell/frmsplash.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "store/schemaupgrade.h"
 #include "testapp.h"
 
 #include <QFile>
@@ -254,6 +255,8 @@ private slots:
         QTest::newRow("missing value") << QStringList{"--database"} << int(A::Error) << "";
         QTest::newRow("unknown") << QStringList{"-x"} << int(A::Error) << "";
         QTest::newRow("both") << QStringList{"--init", "--version"} << int(A::Error) << "";
+        QTest::newRow("help") << QStringList{"--help"} << int(A::Help) << "";
+        QTest::newRow("h, over anything else") << QStringList{"--report", "X", "-h"} << int(A::Help) << "";
     }
     void commandLine()
     {
@@ -264,6 +267,47 @@ private slots:
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.database, database);
         QCOMPARE(line.error.isEmpty(), action != int(CommandLine::Action::Error));
+    }
+
+    void helpAndVersionFromTheProgram()
+    {
+        const ProgramRun help = runProgram({"--help"});
+        QCOMPARE(help.code, 0);
+        QVERIFY(help.out.startsWith("usage: torvataxes"));
+        QVERIFY(help.err.isEmpty());
+        const ProgramRun wrong = runProgram({"--nonsense"});
+        QCOMPARE(wrong.code, 2);
+        QVERIFY(wrong.out.isEmpty());
+        QVERIFY(wrong.err.contains("argument inconnu : --nonsense\nusage: torvataxes"));
+        QVERIFY(wrong.err.endsWith('\n'));
+
+        QTemporaryDir dir;
+        const ProgramRun version = runProgram({"--version", "--database", dir.filePath("none.mdb")});
+        QCOMPARE(version.code, 0);
+        const QStringList lines = version.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith("TORVA-TAXES Version "));
+        QCOMPARE(lines[1], QString("Schéma de base de données : %1").arg(store::latestSchemaVersion()));
+        QVERIFY(lines[2].startsWith("Base de données : SQLite ("));
+        QVERIFY(!QFile::exists(dir.filePath("none.mdb"))); // told, not opened
+    }
+
+    void defaultDatabaseFollowsAWritableFolder()
+    {
+        QTemporaryDir program;
+        QTemporaryDir userData;
+        const QString mine = userData.filePath("torvataxes");
+        // A copy unpacked by hand keeps its data beside itself.
+        QCOMPARE(defaultDatabaseLocation(program.path(), mine), program.filePath("torvataxe.mdb"));
+        // An installed program's folder belongs to the system (one that takes
+        // no file, whoever runs the test).
+        QCOMPARE(defaultDatabaseLocation(program.filePath("not/there"), mine), QDir(mine).filePath("torvataxe.mdb"));
+        QVERIFY(QFileInfo(mine).isDir());
+        // A database already there stays in use, as it is spelt.
+        QFile existing(program.filePath("TORVATAXE.MDB"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        QCOMPARE(defaultDatabaseLocation(program.path(), mine), existing.fileName());
     }
 
     void initNewThenExisting()
