@@ -26,13 +26,17 @@ QVariant nullable(const std::optional<double>& value)
 }
 
 // Summed first, then named: the million rows are not joined to anything.
-std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkSession session)
+std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkSession session,
+                                           const RateChoice& rates)
 {
     QHash<QString, Jurisdiction> byCode;
-    QSqlQuery states = connection.exec(QStringLiteral("SELECT etcode, etnome, ettxfc, ettxfa FROM ltetat"));
-    while (states.next())
-        byCode.insert(states.value(0).toString(), {states.value(0).toString(), 0, 0, true, states.value(1).toString(),
-                                                   states.value(2).toDouble(), states.value(3).toDouble()});
+    QSqlQuery states = connection.exec(QStringLiteral("SELECT etcode, etnome FROM ltetat"));
+    while (states.next()) {
+        const QString code = states.value(0).toString();
+        const JurisdictionRates rate = rates.of(code);
+        byCode.insert(code, {code, 0, 0, true, states.value(1).toString(), rate.tax.toDouble(),
+                             rate.surtax.toDouble()});
+    }
     QSqlQuery sums = connection.exec(QStringLiteral("SELECT kmetat, SUM(kmdist), SUM(kmfuel) FROM t_calcul "
                                                     "WHERE %1 = ? GROUP BY kmetat ORDER BY kmetat")
                                          .arg(store::kWorkSession),
@@ -76,6 +80,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     const QString emptyEnglish = QStringLiteral("You must enter an start and end period");
     const int first = requirePeriod(request.firstPeriod, emptyFrench, emptyEnglish);
     const int last = requirePeriod(request.lastPeriod, emptyFrench, emptyEnglish);
+    const RateChoice rates = chooseRates(connection, first, last);
 
     store::TransactionGuard transaction(connection);
     for (const char* table : {"t_calcul", "t_usa", "t_res"})
@@ -101,7 +106,8 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
                       QStringLiteral("No data is available for the report"));
 
     IftaResult result;
-    const std::vector<Jurisdiction> jurisdictions = readJurisdictions(connection, session);
+    result.rateQuarter = rates.quarter;
+    const std::vector<Jurisdiction> jurisdictions = readJurisdictions(connection, session, rates);
     for (const Jurisdiction& j : jurisdictions) {
         if (!j.known)
             throw Refusal(QStringLiteral("L'état ou la province « %1 » des distances enregistrées n'existe pas dans "
@@ -110,6 +116,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
                           QStringLiteral("The state or province \"%1\" of the posted distances is not in the states "
                                          "and provinces table. Add it before running the report again.")
                               .arg(j.code));
+        result.rates.push_back({j.code, j.name, rates.of(j.code)});
         result.totalDistance += j.distance;
         result.totalFuel += j.fuel;
     }

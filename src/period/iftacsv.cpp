@@ -20,13 +20,15 @@ QString texte(const QString& value)
 
 } // namespace
 
-QByteArray iftaCsv(const std::vector<IftaLine>& lines)
+QByteArray iftaCsv(const std::vector<IftaLine>& lines, const std::optional<Quarter>& rateQuarter)
 {
-    QString csv = QStringLiteral("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n");
+    const QString source = rateQuarter ? rateimport::quarterText(*rateQuarter, true) : QStringLiteral("current");
+    QString csv =
+        QStringLiteral("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n");
     for (const IftaLine& l : lines)
         csv += QStringList{texte(l.etat),    nombre(l.kmparc),  nombre(l.kmtaxa), nombre(l.taux),
                            nombre(l.fueltx), nombre(l.fuelpa),  nombre(l.sumpar), nombre(l.tauxtx),
-                           nombre(l.montpa), nombre(l.montnul), nombre(l.montto)}
+                           nombre(l.montpa), nombre(l.montnul), nombre(l.montto), source}
                    .join(QLatin1Char(',')) +
                QLatin1Char('\n');
     return csv.toUtf8();

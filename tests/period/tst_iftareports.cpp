@@ -216,11 +216,14 @@ private slots:
             {"QUEBEC", 1000.0, 1000.0, 2.5, 400, 300.0, 100.0, 0.15, 15.000000000000002, 0, 15.000000000000002},
             {"QUEBEC (surtaxe)", {}, {}, {}, 1501.5015015015015, {}, {}, 0.05, 75.07507507507508, 0, 75.07507507507508},
             {"DE \"LA\", ICI", 1234567.0, 1234567.0, 3.33, 370741, 0.5, 370740.5, 0.1, 37074.05, 0, 37074.05}};
-        QCOMPARE(QString::fromUtf8(iftaCsv(lines)),
-                 QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n"
-                         "QUEBEC,1000,1000,2.5,400,300,100,0.15,15.000000000000002,0,15.000000000000002\n"
-                         "QUEBEC (surtaxe),,,,1501.5015015015015,,,0.05,75.07507507507508,0,75.07507507507508\n"
-                         "\"DE \"\"LA\"\", ICI\",1234567,1234567,3.33,370741,0.5,370740.5,0.1,37074.05,0,37074.05\n"));
+        QCOMPARE(QString::fromUtf8(iftaCsv(lines, Quarter{2026, 3})),
+                 QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
+                         "QUEBEC,1000,1000,2.5,400,300,100,0.15,15.000000000000002,0,15.000000000000002,2026Q3\n"
+                         "QUEBEC (surtaxe),,,,1501.5015015015015,,,0.05,75.07507507507508,0,75.07507507507508,"
+                         "2026Q3\n"
+                         "\"DE \"\"LA\"\", ICI\",1234567,1234567,3.33,370741,0.5,370740.5,0.1,37074.05,0,37074.05,"
+                         "2026Q3\n"));
+        QVERIFY(QString::fromUtf8(iftaCsv(lines, std::nullopt)).endsWith(",37074.05,0,37074.05,current\n"));
     }
 };
 
