@@ -1,5 +1,6 @@
 #include "period/filingchecks.h"
 #include "period/ifta.h"
+#include "period/periodinput.h"
 #include "period/quarterrates.h"
 #include "postedrows.h"
 #include "reference/rateimport.h"
