@@ -15,6 +15,7 @@ struct ProgramState {
     QString LangueUsager;
     QString CompagnieUsager;
     bool UsagerUnique = false;
+    QString userName; // the profile's usnom1, which a filed return records
     QVector<Banniere> Bannieres;
     int NbBannieres = 0;
 };

@@ -282,10 +282,11 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-store::report::PrintContext printContext(const AppContext& context, const QString& title)
+store::report::PrintContext printContext(const AppContext& context, const QString& title, const QString& note)
 {
     store::report::PrintContext print;
     print.title = title;
+    print.note = note;
     print.printDate = context.desktop.today();
     print.locale = enAnglais(context.state) ? QLocale(QLocale::English, QLocale::Canada)
                                             : QLocale(QLocale::French, QLocale::Canada);
@@ -294,9 +295,9 @@ store::report::PrintContext printContext(const AppContext& context, const QStrin
 }
 
 ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
-                         const QString& title, QWidget* parent)
+                         const QString& title, QWidget* parent, const QString& note)
 {
-    auto* window = new ReportWindow(store::report::paginate(layout, result, printContext(context, title)),
+    auto* window = new ReportWindow(store::report::paginate(layout, result, printContext(context, title, note)),
                                     context.desktop, enAnglais(context.state), parent);
     window->setObjectName(layout.name);
     window->setRows(result);
@@ -307,8 +308,8 @@ ReportWindow* showReport(AppContext& context, const store::report::Layout& layou
 }
 
 ReportWindow* runReport(AppContext& context, const store::report::Definition& report, const QVariantList& values,
-                        const QString& title, QWidget* parent)
+                        const QString& title, QWidget* parent, const QString& note)
 {
     const store::report::Result result = store::report::run(context.database, report.command, values);
-    return showReport(context, report.layout, result, title, parent);
+    return showReport(context, report.layout, result, title, parent, note);
 }

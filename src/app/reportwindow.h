@@ -79,17 +79,18 @@ private:
     QPushButton* m_csv;
 };
 
-// Lays the result out with the report's title and today's date, in the
-// profile's number forms, and shows it in a new preview window; returns at
-// once. Throws store::DbError when the layout does not fit the result.
+// Lays the result out with the report's title (and note, for a report that
+// prints one) and today's date, in the profile's number forms, and shows it in
+// a new preview window; returns at once. Throws store::DbError when the layout
+// does not fit the result.
 ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
-                         const QString& title, QWidget* parent);
+                         const QString& title, QWidget* parent, const QString& note = {});
 
 // Runs the report's command with its values (none for a command without
 // parameters), then shows it as above. Throws store::DbError.
 ReportWindow* runReport(AppContext& context, const store::report::Definition& report, const QVariantList& values,
-                        const QString& title, QWidget* parent);
+                        const QString& title, QWidget* parent, const QString& note = {});
 
 // The print context a report of this program gets: the profile's language
 // decides the decimal mark; pictures come from the program's folder.
-store::report::PrintContext printContext(const AppContext& context, const QString& title);
+store::report::PrintContext printContext(const AppContext& context, const QString& title, const QString& note = {});

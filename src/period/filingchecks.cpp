@@ -1,6 +1,9 @@
 #include "period/filingchecks.h"
 
+#include "period/quarterrates.h"
+
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -18,21 +21,32 @@ QString figure(double value, int decimals = 0)
 // Posted fuel in litres: US jurisdictions hold gallons.
 const QString kLitres = QStringLiteral("SUM(CASE WHEN UPPER(e.etpays) = ? THEN k.kmfuel * ? ELSE k.kmfuel END)");
 
+// Each quarter of the periods is checked against its own rates: the stored
+// matrix of that quarter, or ltetat's when it has none.
 void noTaxRate(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
 {
-    QSqlQuery q = c.exec(QStringLiteral("SELECT k.kmetat, MAX(e.etnome), SUM(k.kmdist) FROM ltfukm k "
-                                        "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
-                                        "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmetat "
-                                        "HAVING SUM(k.kmdist) > 0 AND (MAX(e.ettxfc) IS NULL OR MAX(e.ettxfc) <= 0) "
-                                        "ORDER BY k.kmetat"),
-                         {company, first, last});
-    while (q.next()) {
-        const QString code = q.value(0).toString();
-        const QString name = q.value(1).isNull() ? QStringLiteral("?") : q.value(1).toString();
-        const QString km = figure(q.value(2).toDouble());
-        out.push_back({Finding::Kind::NoTaxRate, code,
-                       QStringLiteral("Juridiction %1 (%2) : %3 km parcourus, aucun taux de taxe").arg(code, name, km),
-                       QStringLiteral("Jurisdiction %1 (%2): %3 km driven, no tax rate").arg(code, name, km)});
+    for (Quarter q = rateimport::quarterOf(first); q.firstPeriod() <= last;
+         q = q.number == 4 ? Quarter{q.year + 1, 1} : Quarter{q.year, q.number + 1}) {
+        const RateChoice rates = ratesOfQuarter(c, q);
+        QSqlQuery sums = c.exec(QStringLiteral("SELECT k.kmetat, MAX(e.etnome), SUM(k.kmdist) FROM ltfukm k "
+                                               "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
+                                               "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmetat "
+                                               "HAVING SUM(k.kmdist) > 0 ORDER BY k.kmetat"),
+                                {company, std::max(first, q.firstPeriod()), std::min(last, q.lastPeriod())});
+        while (sums.next()) {
+            const QString code = sums.value(0).toString();
+            if (rates.of(code).tax.toDouble() > 0)
+                continue;
+            const QString name = sums.value(1).isNull() ? QStringLiteral("?") : sums.value(1).toString();
+            const QString km = figure(sums.value(2).toDouble());
+            QString french = QStringLiteral("Juridiction %1 (%2) : %3 km parcourus, aucun taux de taxe").arg(code, name, km);
+            QString english = QStringLiteral("Jurisdiction %1 (%2): %3 km driven, no tax rate").arg(code, name, km);
+            if (rates.quarter) {
+                french += QStringLiteral(" pour le trimestre %1").arg(rateimport::quarterText(q, false));
+                english += QStringLiteral(" for quarter %1").arg(rateimport::quarterText(q, true));
+            }
+            out.push_back({Finding::Kind::NoTaxRate, code, french, english});
+        }
     }
 }
 

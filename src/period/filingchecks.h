@@ -10,7 +10,7 @@ namespace period {
 // What may be wrong in a company's periods before its IFTA return is filed.
 struct Finding {
     enum class Kind {
-        NoTaxRate,               // a jurisdiction with distance but no fuel-tax rate
+        NoTaxRate,               // a jurisdiction with distance but no fuel-tax rate for its quarter
         Consumption,             // a unit far from the fleet's average consumption
         OdometerGap,             // a distance line starting past the end of the one before
         OdometerOverlap,         // a distance line starting before the end of the one before

@@ -32,14 +32,18 @@ Decimal counted(const QVariant& value, int places) { return {Decimal::Units(valu
 // Summed first, then named: the million rows are not joined to anything. The
 // sums are of whole thousandths of a kilometre and millionths of a litre
 // (gallons times 3.785 are exact there), so they are exact on both engines.
-std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkSession session)
+std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkSession session,
+                                            const RateChoice& rates)
 {
     QHash<QString, Jurisdiction> byCode;
-    QSqlQuery states = connection.exec(QStringLiteral("SELECT etcode, etnome, ettxfc, ettxfa FROM ltetat"));
-    while (states.next())
-        byCode.insert(states.value(0).toString(),
-                      {states.value(0).toString(), {}, {}, true, states.value(1).toString(),
-                       Decimal::fromDouble(states.value(2).toDouble()), Decimal::fromDouble(states.value(3).toDouble())});
+    QSqlQuery states = connection.exec(QStringLiteral("SELECT etcode, etnome FROM ltetat"));
+    while (states.next()) {
+        const QString code = states.value(0).toString();
+        const JurisdictionRates rate = rates.of(code);
+        byCode.insert(code, {code, {}, {}, true, states.value(1).toString(),
+                             Decimal::fromText(rate.tax).value_or(Decimal()),
+                             Decimal::fromText(rate.surtax).value_or(Decimal())});
+    }
     QSqlQuery sums = connection.exec(
         QStringLiteral("SELECT kmetat, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) FROM t_calcul WHERE %1 = ? "
                        "GROUP BY kmetat ORDER BY kmetat")
@@ -89,6 +93,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     const QString emptyEnglish = QStringLiteral("You must enter an start and end period");
     const int first = requirePeriod(request.firstPeriod, emptyFrench, emptyEnglish);
     const int last = requirePeriod(request.lastPeriod, emptyFrench, emptyEnglish);
+    const RateChoice rates = chooseRates(connection, first, last);
 
     store::TransactionGuard transaction(connection);
     for (const char* table : {"t_calcul", "t_usa", "t_res"})
@@ -120,7 +125,8 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
                       QStringLiteral("No data is available for the report"));
 
     IftaResult result;
-    const std::vector<Jurisdiction> jurisdictions = readJurisdictions(connection, session);
+    result.rateQuarter = rates.quarter;
+    const std::vector<Jurisdiction> jurisdictions = readJurisdictions(connection, session, rates);
     Decimal totalDistance;
     Decimal totalFuel;
     for (const Jurisdiction& j : jurisdictions) {
@@ -131,6 +137,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
                           QStringLiteral("The state or province \"%1\" of the posted distances is not in the states "
                                          "and provinces table. Add it before running the report again.")
                               .arg(j.code));
+        result.rates.push_back({j.code, j.name, rates.of(j.code)});
         totalDistance += j.distance;
         totalFuel += j.fuel;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "period/quarterrates.h"
 #include "period/worksession.h"
 #include "store/database.h"
 #include "store/decimal.h"
@@ -40,6 +41,15 @@ struct IftaResult {
     double consumption = 0;        // km per litre, as computed
     double averageConsumption = 0; // the same to two decimals: the C every line uses
     std::vector<IftaLine> lines;   // as stored, in ascending rowkey
+    // Where the rates came from: a quarter, or ltetat's current rates.
+    std::optional<Quarter> rateQuarter;
+    // The rates each jurisdiction of the selection was computed with, in code order.
+    struct UsedRate {
+        QString code;
+        QString name;
+        JurisdictionRates rates;
+    };
+    std::vector<UsedRate> rates;
 };
 
 // US gallons to litres.
@@ -51,9 +61,12 @@ inline constexpr store::Decimal kLitresPerUsGallon{3785, 3};
 // jurisdiction code; rowkey gives the order) in one transaction. Every figure
 // is worked out exactly and stored to its places: the average consumption to
 // two decimals, the tax lines' taxable litres whole, a surtax line's to the
-// thousandth (its amount takes them unrounded), every amount to the cent. Throws Refusal (empty or malformed periods, no data, fuel
-// summing to 0, an average that rounds to 0, a jurisdiction missing from
-// ltetat), leaving the session's earlier rows as they were; store::DbError.
+// thousandth (its amount takes them unrounded), every amount to the cent. The
+// rates are those of the periods' quarter when its matrix is stored, otherwise
+// ltetat's (chooseRates). Throws Refusal (empty or malformed periods, periods
+// over two quarters once quarters' rates are stored, no data, fuel summing to
+// 0, an average that rounds to 0, a jurisdiction missing from ltetat), leaving
+// the session's earlier rows as they were; store::DbError.
 IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request);
 
 } // namespace period

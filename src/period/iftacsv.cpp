@@ -43,9 +43,11 @@ QString texte(const QString& value)
 
 } // namespace
 
-QByteArray iftaCsv(const std::vector<IftaLine>& lines)
+QByteArray iftaCsv(const std::vector<IftaLine>& lines, const std::optional<Quarter>& rateQuarter)
 {
-    QString csv = QStringLiteral("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n");
+    const QString source = rateQuarter ? rateimport::quarterText(*rateQuarter, true) : QStringLiteral("current");
+    QString csv =
+        QStringLiteral("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n");
     for (const IftaLine& l : lines)
         csv += QStringList{texte(l.etat),
                            nombre("kmparc", l.kmparc),
@@ -55,9 +57,10 @@ QByteArray iftaCsv(const std::vector<IftaLine>& lines)
                            nombre("fuelpa", l.fuelpa),
                            nombre("sumpar", l.sumpar),
                            nombre("tauxtx", l.tauxtx),
-                           nombre("montto", l.montpa),
+                           nombre("montpa", l.montpa),
                            nombre("montnul", l.montnul),
-                           nombre("montto", l.montto)}
+                           nombre("montto", l.montto),
+                           source}
                    .join(QLatin1Char(',')) +
                QLatin1Char('\n');
     return csv.toUtf8();

@@ -170,7 +170,8 @@ Definition fuelTaxes()
         "FuelTaxesReport", "Rapport I.F.T.A.", command.name, 9360,
         {section(Band::ReportHeader, {title(QStringLiteral("Rapport Fuel Taxes (I.F.T.A.)"), 2448, 4455, 15.75),
                                       label(QStringLiteral("entre les périodes:"), 2448, 1875).at(480),
-                                      label(QStringLiteral("%i"), 4320, 2595).at(480), printDate(7776)}),
+                                      label(QStringLiteral("%i"), 4320, 2595).at(480), printDate(7776),
+                                      label(QStringLiteral("%n"), 2448, 6912).at(720)}),
          section(Band::GroupHeader, entete), section(Band::Detail, detail), section(Band::GroupFooter, pied)});
     return {layout, command};
 }
@@ -309,12 +310,21 @@ Document iftaDocument(const store::DbConfig& database, WorkSession session, cons
     store::Connection connection(database);
     PrintContext titled = context;
     titled.title = titreFuelTaxes(request);
-    Document document =
-        paginate(fuelTaxesEntReport().layout, run(connection, fuelTaxesEntReport().command, {session}), titled);
-    Document lines = paginate(fuelTaxesReport().layout, run(connection, fuelTaxesReport().command, {session}), titled);
-    for (Page& page : lines.pages)
-        document.pages.push_back(std::move(page));
+    return iftaDocument(run(connection, fuelTaxesEntReport().command, {session}),
+                        run(connection, fuelTaxesReport().command, {session}), titled);
+}
+
+Document iftaDocument(const Result& totals, const Result& lines, const PrintContext& context)
+{
+    Document document = paginate(fuelTaxesEntReport().layout, totals, context);
+    appendPages(document, paginate(fuelTaxesReport().layout, lines, context));
     return document;
+}
+
+void appendPages(Document& document, Document&& more)
+{
+    for (Page& page : more.pages)
+        document.pages.push_back(std::move(page));
 }
 
 } // namespace period

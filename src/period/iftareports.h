@@ -33,8 +33,14 @@ QVariantList achatsCarbValues(const IftaRequest& request);
 QVariantList milEquipValues(const IftaRequest& request);
 
 // Both parts of the return computed by that session, laid out one after the
-// other: the totals page first. Throws store::Error.
+// other: the totals page first. The context's note tells where the rates came
+// from. Throws store::Error.
 store::report::Document iftaDocument(const store::DbConfig& database, WorkSession session, const IftaRequest& request,
                                      const store::report::PrintContext& context);
+// The same from the two parts' rows, however they were read.
+store::report::Document iftaDocument(const store::report::Result& totals, const store::report::Result& lines,
+                                     const store::report::PrintContext& context);
+// Adds the pages of another document after the document's own.
+void appendPages(store::report::Document& document, store::report::Document&& more);
 
 } // namespace period

@@ -28,11 +28,55 @@ bool isHeader(const store::csv::Record& record)
            first.compare(QLatin1String("code"), Qt::CaseInsensitive) == 0;
 }
 
+// The quarter's stored matrix, by code; its decimal texts as numbers.
+QHash<QString, Stored> quarterRates(store::Connection& connection, const Quarter& quarter)
+{
+    QHash<QString, Stored> rates;
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT etcode, tax_rate, surtax_rate FROM quarter_rates "
+                                                 "WHERE rate_year = ? AND rate_quarter = ?"),
+                                  {quarter.year, quarter.number});
+    const auto number = [](const QVariant& text) { return text.isNull() ? QVariant() : QVariant(text.toDouble()); };
+    while (q.next())
+        rates.insert(q.value(0).toString(), {q.value(0).toString(), number(q.value(1)), number(q.value(2))});
+    return rates;
+}
+
 bool sameRate(const QVariant& stored, double rate) { return !stored.isNull() && stored.toDouble() == rate; }
+
+void writeCurrent(store::Connection& connection, const std::vector<RateChange>& rates, Outcome& outcome)
+{
+    for (const RateChange& rate : rates) {
+        if (sameRate(rate.oldTax, rate.tax) && sameRate(rate.oldSurtax, rate.surtax))
+            continue;
+        connection.exec(QStringLiteral("UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?"),
+                        {rate.tax, rate.surtax, rate.code});
+        outcome.changes.push_back(rate);
+    }
+}
+
+void writeQuarter(store::Connection& connection, const Quarter& quarter, std::vector<RateChange>& rates,
+                  Outcome& outcome)
+{
+    const QHash<QString, Stored> before = quarterRates(connection, quarter);
+    connection.exec(QStringLiteral("DELETE FROM quarter_rates WHERE rate_year = ? AND rate_quarter = ?"),
+                    {quarter.year, quarter.number});
+    for (RateChange& rate : rates) {
+        connection.exec(QStringLiteral("INSERT INTO quarter_rates (rate_year, rate_quarter, etcode, tax_rate, "
+                                       "surtax_rate) VALUES (?, ?, ?, ?, ?)"),
+                        {quarter.year, quarter.number, rate.code, store::csv::writeNumber(rate.tax),
+                         store::csv::writeNumber(rate.surtax)});
+        const Stored old = before.value(rate.code);
+        rate.oldTax = old.tax;
+        rate.oldSurtax = old.surtax;
+        if (!sameRate(rate.oldTax, rate.tax) || !sameRate(rate.oldSurtax, rate.surtax))
+            outcome.changes.push_back(rate);
+    }
+}
 
 } // namespace
 
-Outcome importRates(store::Connection& connection, const std::vector<store::csv::Record>& records)
+Outcome importRates(store::Connection& connection, const std::vector<store::csv::Record>& records,
+                    const std::optional<Quarter>& quarter)
 {
     Outcome outcome;
     const QHash<QString, Stored> stored = storedRates(connection);
@@ -77,13 +121,10 @@ Outcome importRates(store::Connection& connection, const std::vector<store::csv:
     if (!outcome.refusals.isEmpty())
         return outcome;
     store::TransactionGuard transaction(connection);
-    for (const RateChange& rate : rates) {
-        if (sameRate(rate.oldTax, rate.tax) && sameRate(rate.oldSurtax, rate.surtax))
-            continue;
-        connection.exec(QStringLiteral("UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?"),
-                        {rate.tax, rate.surtax, rate.code});
-        outcome.changes.push_back(rate);
-    }
+    if (quarter)
+        writeQuarter(connection, *quarter, rates, outcome);
+    else
+        writeCurrent(connection, rates, outcome);
     transaction.commit();
     return outcome;
 }

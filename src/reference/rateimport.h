@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reference/ratequarter.h"
 #include "store/csv.h"
 #include "store/database.h"
 
@@ -28,7 +29,12 @@ struct Outcome {
 
 // All or nothing: any unknown code, code given twice, missing, negative or
 // non-numeric rate refuses the whole file with every reason; otherwise every
-// rate is written in one transaction. Throws store::DbError.
-Outcome importRates(store::Connection& connection, const std::vector<store::csv::Record>& records);
+// rate is written in one transaction. Without a quarter the rates go into
+// ltetat (the current rates); with one, the file becomes that quarter's whole
+// matrix in quarter_rates, replacing any stored before, and ltetat stays as
+// it was. Changes compare with what that destination held. Throws
+// store::DbError.
+Outcome importRates(store::Connection& connection, const std::vector<store::csv::Record>& records,
+                    const std::optional<Quarter>& quarter = std::nullopt);
 
 } // namespace rateimport

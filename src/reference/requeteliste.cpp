@@ -164,11 +164,11 @@ void FormeRequete::boutons(const QString& confirmer, const QString& confirmerTex
     ok->setObjectName(confirmer);
     auto* cancel = new QPushButton(annulerText, m_screen);
     cancel->setObjectName(annuler);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    m_grid->addLayout(row, m_grid->rowCount(), 0, 1, 2);
+    m_boutons = new QHBoxLayout;
+    m_boutons->addStretch();
+    m_boutons->addWidget(ok);
+    m_boutons->addWidget(cancel);
+    m_grid->addLayout(m_boutons, m_grid->rowCount(), 0, 1, 2);
     m_checks->onClick(ok, std::move(action));
     m_checks->onClick(cancel, [screen = m_screen] { FermerForme(screen); });
     // Enter confirms the request from any of its fields, as a dialog's default button does.
@@ -182,6 +182,16 @@ void FormeRequete::boutons(const QString& confirmer, const QString& confirmerTex
         });
     }
     m_screen->setFixedSize(m_screen->sizeHint());
+}
+
+QPushButton* FormeRequete::bouton(const QString& name, const QString& text, std::function<void()> action)
+{
+    auto* button = new QPushButton(text, m_screen);
+    button->setObjectName(name);
+    m_boutons->insertWidget(1, button);
+    m_checks->onClick(button, std::move(action));
+    m_screen->setFixedSize(m_screen->sizeHint());
+    return button;
 }
 
 bool montrerListe(AppContext& context, QWidget* screen, const store::report::Definition& report,

@@ -10,6 +10,7 @@
 class FieldChecks;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +64,8 @@ public:
     // The two buttons under the fields; their actions run through the field checks.
     void boutons(const QString& confirmer, const QString& confirmerText, const QString& annuler,
                  const QString& annulerText, std::function<void()> action);
+    // One more button, before those two, its action run through the field checks.
+    QPushButton* bouton(const QString& name, const QString& text, std::function<void()> action);
 
 private:
     void ligne(const QString& labelName, const QString& text, QWidget* field);
@@ -73,6 +76,7 @@ private:
     QWidget* m_screen;
     FieldChecks* m_checks;
     QGridLayout* m_grid;
+    QHBoxLayout* m_boutons = nullptr;
     QLineEdit* m_compagnie = nullptr;
 };
 

@@ -27,7 +27,7 @@ struct Control {
     int top = 0;
     int width = 1440;
     int height = 0; // 0: one line of its font
-    QString text;   // a label's text, codes "%d" "%i" "%p" "%P" included; a picture's file
+    QString text;   // a label's text, codes "%d" "%i" "%n" "%p" "%P" included; a picture's file
     QString column;
     Source source = Source::Row;
     NumberFormat format = NumberFormat::None;

@@ -203,6 +203,8 @@ private:
                 resolved += m_printDate;
             else if (code == QLatin1Char('i'))
                 resolved += m_context.title;
+            else if (code == QLatin1Char('n'))
+                resolved += m_context.note;
             else if (code == QLatin1Char('p'))
                 resolved += QString::number(pageNumber);
             else if (code == QLatin1Char('P'))

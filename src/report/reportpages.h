@@ -16,6 +16,7 @@ struct PrintContext {
     QDate printDate;
     QLocale locale;
     QString pictureFolder;
+    QString note = {}; // a line of the run's own under a title, printed by "%n"
 };
 
 // One thing placed on a page; places are twips from the page's top-left corner.

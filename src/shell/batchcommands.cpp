@@ -5,12 +5,15 @@
 #include "shell/importtripscommand.h"
 #include "shell/periodcommands.h"
 #include "shell/registercommand.h"
+#include "shell/reprintcommand.h"
+#include "shell/returnlistcommand.h"
 
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
         registerCommand(),    iftaCommand(),        purchasesCommand(), mileageCommand(),
         importTripsCommand(), importRatesCommand(), checkCommand(),     demoCommand(),
+        returnListCommand(),  reprintCommand(),
     };
     return commands;
 }

@@ -10,8 +10,19 @@ QString rate(const QVariant& value) { return value.isNull() ? QStringLiteral("(a
 int importRates(const QStringList& arguments, const store::DbConfig& database, const QString&, QTextStream& out,
                 QTextStream& err)
 {
-    if (arguments.size() != 1) {
-        err << QStringLiteral("--import-rates demande un fichier CSV : code, taux, surtaxe") << '\n';
+    std::optional<rateimport::Quarter> quarter;
+    const bool withQuarter = arguments.size() == 3 && arguments[1] == QLatin1String("--quarter");
+    if (withQuarter) {
+        quarter = rateimport::parseQuarter(arguments[2]);
+        if (!quarter) {
+            err << QStringLiteral("--quarter : « %1 » n'est pas un trimestre (AAAAQn, par exemple 2026Q3)")
+                       .arg(arguments[2])
+                << '\n';
+            return 2;
+        }
+    }
+    if (arguments.size() != 1 && !withQuarter) {
+        err << QStringLiteral("--import-rates demande un fichier CSV : code, taux, surtaxe [--quarter AAAAQn]") << '\n';
         return 2;
     }
     const auto records = readImportFile(arguments[0], err);
@@ -21,7 +32,7 @@ int importRates(const QStringList& arguments, const store::DbConfig& database, c
     if (!connection)
         return 1;
     try {
-        const rateimport::Outcome outcome = rateimport::importRates(*connection, *records);
+        const rateimport::Outcome outcome = rateimport::importRates(*connection, *records, quarter);
         if (!outcome.refusals.isEmpty())
             return refuseFile(err,
                               QStringLiteral("Aucun taux n'a été changé : le fichier %1 est refusé.").arg(arguments[0]),
@@ -33,6 +44,10 @@ int importRates(const QStringList& arguments, const store::DbConfig& database, c
                 << '\n';
         out << QStringLiteral("%1 juridiction(s) lue(s), %2 changée(s).").arg(outcome.read).arg(outcome.changes.size())
             << '\n';
+        if (quarter)
+            out << QStringLiteral("Taux du trimestre %1 : la table des états n'a pas changé.")
+                       .arg(rateimport::quarterText(*quarter, false))
+                << '\n';
         return 0;
     } catch (const store::Error& e) {
         err << QStringLiteral("Aucun taux n'a été changé : %1").arg(e.text()) << '\n';
@@ -44,5 +59,5 @@ int importRates(const QStringList& arguments, const store::DbConfig& database, c
 
 BatchCommand importRatesCommand()
 {
-    return {QStringLiteral("--import-rates"), QStringLiteral("--import-rates FICHIER.csv"), importRates};
+    return {QStringLiteral("--import-rates"), QStringLiteral("--import-rates FICHIER.csv [--quarter AAAAQn]"), importRates};
 }

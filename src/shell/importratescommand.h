@@ -2,5 +2,6 @@
 
 #include "shell/commandline.h"
 
-// --import-rates FILE: the quarterly tax-rate matrix into ltetat, all or nothing.
+// --import-rates FILE [--quarter YYYYQn]: the quarterly tax-rate matrix, all
+// or nothing, into ltetat or, with a quarter, as that quarter's matrix.
 BatchCommand importRatesCommand();

@@ -25,6 +25,7 @@ const std::vector<MenuEntry>& menuTree()
         {"mnuEnveloppeRapportsMillage", 2, "Millage / Equipements", "Millage/Units", true},
         {"mnuEnveloppeRapportsAchat", 2, "Achats de carburant", "Fuel purchases", true},
         {"mnuEnveloppeRapportsFuel", 2, "Fuel Taxes  (I.F.T.A.)", "I.F.T.A.", true},
+        {"mnuEnveloppeRapportsDeclarations", 2, "Déclarations produites", "Filed returns", true},
         {"mnuFournisseur", 0, "&Fournisseur", nullptr, false},
         {"mnuFournisseursAchats", 1, "Achats", nullptr, false},
         {"mnuFournisseursFournisseurs", 1, "Fournisseurs", nullptr, true},

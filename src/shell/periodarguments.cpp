@@ -6,8 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
-std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool withCsv, QString* error)
+std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, QString* error)
 {
     PeriodArguments parsed;
     QStringList positional;
@@ -26,10 +27,19 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
             const bool states = arg == QLatin1String("--states");
             (states ? parsed.request.firstState : parsed.request.firstEquipment) = arguments[++i];
             (states ? parsed.request.lastState : parsed.request.lastEquipment) = arguments[++i];
-        } else if (arg == QLatin1String("--pdf") || (withCsv && arg == QLatin1String("--csv"))) {
+        } else if (arg == QLatin1String("--pdf")) {
             if (!values(1))
                 return std::nullopt;
-            (arg == QLatin1String("--pdf") ? parsed.pdf : parsed.csv) = arguments[++i];
+            parsed.pdf = arguments[++i];
+        } else if (forReturn && (arg == QLatin1String("--csv") || arg == QLatin1String("--compare") ||
+                                 arg == QLatin1String("--compare-csv"))) {
+            if (!values(1))
+                return std::nullopt;
+            (arg == QLatin1String("--csv")       ? parsed.csv
+             : arg == QLatin1String("--compare") ? parsed.comparePdf
+                                                 : parsed.compareCsv) = arguments[++i];
+        } else if (forReturn && arg == QLatin1String("--file")) {
+            parsed.file = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             *error = QStringLiteral("argument inconnu : %1").arg(arg);
             return std::nullopt;
@@ -43,6 +53,10 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
     }
     if (parsed.pdf.isEmpty()) {
         *error = QStringLiteral("--pdf FICHIER est demandé");
+        return std::nullopt;
+    }
+    if (!parsed.compareCsv.isEmpty() && parsed.comparePdf.isEmpty()) {
+        *error = QStringLiteral("--compare-csv va avec --compare FICHIER");
         return std::nullopt;
     }
     parsed.request.company = positional[0];
@@ -75,6 +89,15 @@ store::report::PrintContext batchPrintContext(const QString& title, const QStrin
 bool writeBatchPdf(const store::report::Document& document, const QString& file, QTextStream& err)
 {
     if (store::report::writePdf(document, file))
+        return true;
+    err << QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(file)) << '\n';
+    return false;
+}
+
+bool writeBatchFile(const QByteArray& bytes, const QString& file, QTextStream& err)
+{
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
         return true;
     err << QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(file)) << '\n';
     return false;

@@ -9,6 +9,7 @@
 
 // The reports of a posted quarter, run without a window:
 //   --ifta COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE [--csv FILE]
+//          [--compare FILE [--compare-csv FILE]] [--file]
 //   --purchases COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
 //   --mileage COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
 BatchCommand iftaCommand();
@@ -20,11 +21,17 @@ struct PeriodArguments {
     period::IftaRequest request;
     QString pdf;
     QString csv;
+    // The return's own: the comparison with the return filed for its quarter,
+    // and whether to keep it as filed.
+    QString comparePdf;
+    QString compareCsv;
+    bool file = false;
 };
 
 // Reads the arguments after the option; nothing, with the reason in *error,
 // when they do not make a request (the periods are checked by the rules).
-std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool withCsv, QString* error);
+// Only the return takes --csv, --compare, --compare-csv and --file.
+std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, QString* error);
 
 // Refuses a store that is not there and a company that is not in it, with the
 // exit code; nothing when both are.
@@ -35,6 +42,8 @@ store::report::PrintContext batchPrintContext(const QString& title, const QStrin
 
 // Writes the document; false, after telling the user, when the file cannot be written.
 bool writeBatchPdf(const store::report::Document& document, const QString& file, QTextStream& err);
+// Writes the bytes whole or not at all; false, after telling the user, when the file cannot be written.
+bool writeBatchFile(const QByteArray& bytes, const QString& file, QTextStream& err);
 
 // A command that runs one report of the posted quarter on its selection.
 BatchCommand periodReportCommand(const QString& option, const store::report::Definition& report,

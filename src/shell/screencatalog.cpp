@@ -1,5 +1,6 @@
 #include "shell/screencatalog.h"
 
+#include "period/frmfiledreturns.h"
 #include "period/frmimprregistre.h"
 #include "period/frmrapachatscarb.h"
 #include "period/frmrapfueltaxes.h"
@@ -61,6 +62,9 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(QStringLiteral("mnuEnveloppeRapportsFuel"),
              {Kind::Shared, 0, 0,
               [](AppContext& context, QWidget* main) -> QWidget* { return new frmRapFuelTaxes(context, main); }});
+    c.insert(QStringLiteral("mnuEnveloppeRapportsDeclarations"),
+             {Kind::Shared, 0, 0,
+              [](AppContext& context, QWidget* main) -> QWidget* { return new frmFiledReturns(context, main); }});
     c.insert(
         QStringLiteral("mnuFournisseursFournisseursGestion"),
         {Kind::NewChild, 6285, 9255, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfour(context); }});

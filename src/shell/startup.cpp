@@ -77,6 +77,7 @@ void Startup::openMainWindow(const Profile& profile)
     // The menus take their language from the profile as they load.
     m_context.state.CompagnieUsager = profile.uscomp;
     m_context.state.LangueUsager = profile.uslang;
+    m_context.state.userName = profile.usnom1;
     m_main = new frmGo2(m_context);
     installQtTranslations(m_main, m_context.state);
     QString title = frmGo2::kCaption + QStringLiteral("  [") + profile.usnom1 + QLatin1Char(']');

@@ -78,7 +78,43 @@ std::vector<Table> buildTables()
     return tables;
 }
 
+std::vector<Table> buildFilingTables()
+{
+    std::vector<Table> tables;
+    // A quarter's matrix of rates; a jurisdiction it leaves out has no rate
+    // for that quarter.
+    tables.push_back({"quarter_rates",
+                      {i("rate_year"), i("rate_quarter"), t("etcode"), t("tax_rate"), t("surtax_rate")},
+                      {"rate_year", "rate_quarter", "etcode"},
+                      {}});
+    // A filed return: what was asked, where its rates came from (no quarter:
+    // the states table's current rates), its totals, when and by whom.
+    tables.push_back({"filed_returns",
+                      {i("return_id"), t("company"), t("first_period"), t("last_period"), i("first_number"),
+                       i("last_number"), t("first_state"), t("last_state"), t("first_unit"), t("last_unit"),
+                       i("rate_year"), i("rate_quarter"), t("total_distance"), t("total_fuel"), t("consumption"),
+                       t("average_consumption"), t("filed_at"), t("profile")},
+                      {"return_id"},
+                      {{"company", "first_number", "last_number"}}});
+    tables.push_back({"filed_return_lines",
+                      {i("return_id"), i("line_number"), t("etat"), t("kmparc"), t("kmtaxa"), t("taux"), t("fueltx"),
+                       t("fuelpa"), t("sumpar"), t("tauxtx"), t("montpa"), t("montnul"), t("montto")},
+                      {"return_id", "line_number"},
+                      {}});
+    tables.push_back({"filed_return_rates",
+                      {i("return_id"), t("etcode"), t("etnome"), t("tax_rate"), t("surtax_rate")},
+                      {"return_id", "etcode"},
+                      {}});
+    return tables;
+}
+
 } // namespace
+
+const std::vector<Table>& filingTables()
+{
+    static const std::vector<Table> tables = buildFilingTables();
+    return tables;
+}
 
 const Column* Table::column(const QString& columnName) const
 {

@@ -33,6 +33,8 @@ inline const QString kRowKey = QStringLiteral("rowkey");
 inline const QString kWorkSession = QStringLiteral("wksess");
 
 const std::vector<Table>& schemaTables();
+// The quarters' rates and the filed returns, which an upgrade step creates.
+const std::vector<Table>& filingTables();
 const Table* findTable(const QString& name);
 
 struct Jurisdiction {

@@ -13,23 +13,27 @@ namespace {
 
 const QString kVersionTable = QStringLiteral("torva_schema");
 
-void createTables(Connection& c)
+void createTable(Connection& c, const Table& table)
 {
     const bool pg = c.config().isPostgres();
-    for (const Table& table : schemaTables()) {
-        QStringList defs{dialect::rowKeyDefinition(pg)};
-        for (const Column& column : table.columns)
-            defs << column.name + QLatin1Char(' ') + dialect::columnType(column.type, pg);
-        if (!table.uniqueKey.isEmpty())
-            defs << QStringLiteral("UNIQUE (%1)").arg(table.uniqueKey.join(QStringLiteral(", ")));
-        c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, defs.join(QStringLiteral(", "))));
-        int n = 0;
-        for (const QStringList& index : table.indexes)
-            c.exec(QStringLiteral("CREATE INDEX %1_ix%2 ON %1 (%3)")
-                       .arg(table.name)
-                       .arg(++n)
-                       .arg(index.join(QStringLiteral(", "))));
-    }
+    QStringList defs{dialect::rowKeyDefinition(pg)};
+    for (const Column& column : table.columns)
+        defs << column.name + QLatin1Char(' ') + dialect::columnType(column.type, pg);
+    if (!table.uniqueKey.isEmpty())
+        defs << QStringLiteral("UNIQUE (%1)").arg(table.uniqueKey.join(QStringLiteral(", ")));
+    c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, defs.join(QStringLiteral(", "))));
+    int n = 0;
+    for (const QStringList& index : table.indexes)
+        c.exec(QStringLiteral("CREATE INDEX %1_ix%2 ON %1 (%3)")
+                   .arg(table.name)
+                   .arg(++n)
+                   .arg(index.join(QStringLiteral(", "))));
+}
+
+void createTables(Connection& c)
+{
+    for (const Table& table : schemaTables())
+        createTable(c, table);
 }
 
 void seedRows(Connection& c)
@@ -77,6 +81,13 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
             // reads and deletes run over most of it anyway.
             c.exec(QStringLiteral("CREATE INDEX t_usa_wk ON t_usa (%1, etcode)").arg(kWorkSession));
             c.exec(QStringLiteral("CREATE INDEX t_res_wk ON t_res (%1)").arg(kWorkSession));
+        },
+        // Tax rates per quarter, and the returns the office filed, kept as
+        // filed. Rates and figures are decimal texts, so that what was filed
+        // reads back digit for digit.
+        [](Connection& c) {
+            for (const Table& table : filingTables())
+                createTable(c, table);
         },
     };
     return steps;

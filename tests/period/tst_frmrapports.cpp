@@ -1,4 +1,5 @@
 #include "app/reportwindow.h"
+#include "period/frmfiledreturns.h"
 #include "period/frmrapachatscarb.h"
 #include "period/frmrapfueltaxes.h"
 #include "period/frmrapmilequip.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -79,6 +81,25 @@ QStringList column(const ReportWindow* report, int left)
     return texts;
 }
 
+// Whether a text the report prints contains that.
+bool prints(const ReportWindow* report, const QString& text)
+{
+    for (const store::report::Page& page : report->document().pages)
+        for (const store::report::Item& item : page.items)
+            if (item.text.contains(text))
+                return true;
+    return false;
+}
+
+// Closes the report window of that name, which must be open.
+void closeReport(Fixture& f, const QString& name)
+{
+    QPointer<QWidget> window(f.report(name));
+    QVERIFY2(window, qPrintable(name));
+    window->close();
+    QVERIFY(drive::closed(window));
+}
+
 } // namespace
 
 class TestFrmRapports : public QObject {
@@ -117,6 +138,51 @@ private slots:
         lines->close();
         QVERIFY(drive::closed(second));
         QVERIFY(f.reports().isEmpty());
+        QVERIFY(f.app.desktop.boxes.isEmpty());
+    }
+
+    // "Produire la déclaration" files the return and says so under its title;
+    // computed again after a late total, the return is followed by its
+    // comparison with the filed one; the filed one reprints from its screen.
+    void fileThenCompare_data() { testdb::addEngineRows(); }
+    void fileThenCompare()
+    {
+        QFETCH(QString, engine);
+        Fixture f(engine);
+        f.app.context.state.userName = "user1";
+        const auto request = [&f](const char* button) {
+            auto* screen = f.open<frmRapFuelTaxes>();
+            QVERIFY(screen);
+            type(screen, "txtperi", "202401");
+            type(screen, "txtperf", "202403");
+            QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
+            closeReport(f, "FuelTaxesEntReport");
+        };
+        request("cmdProduire");
+        QVERIFY(prints(f.report("FuelTaxesReport"), "Déclaration produite le"));
+        closeReport(f, "FuelTaxesReport");
+        QVERIFY(f.reports().isEmpty()); // nothing filed before: nothing to compare
+
+        testdb::exec(f.app.context.database, "INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
+                                             "VALUES ('TR', 'T9', 'QC', 202403, 40, 100)");
+        request("cmdConfirmer");
+        QVERIFY(prints(f.report("FuelTaxesReport"), "Taux courants (table des états)"));
+        closeReport(f, "FuelTaxesReport");
+        ReportWindow* comparison = f.report("ComparaisonIftaReport");
+        QVERIFY(comparison);
+        QVERIFY(prints(comparison, "Comparée à : Déclaration produite le"));
+        QCOMPARE(column(comparison, 2016).mid(0, 3), (QStringList{"1000,00", "1100,00", "100,00"}));
+        closeReport(f, "ComparaisonIftaReport");
+
+        auto* list = f.open<frmFiledReturns>();
+        QVERIFY(list);
+        auto* grid = list->findChild<QTableWidget*>("grdFiledReturns");
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->item(0, 1)->text(), QString("TR"));
+        QTest::mouseClick(list->findChild<QPushButton*>("cmdReimprimer"), Qt::LeftButton);
+        closeReport(f, "FuelTaxesEntReport");
+        QVERIFY(prints(f.report("FuelTaxesReport"), "Déclaration produite le"));
+        QCOMPARE(column(f.report("FuelTaxesReport"), 8504), (QStringList{"15,00\u00a0$", "20,00\u00a0$", "35,00\u00a0$"}));
         QVERIFY(f.app.desktop.boxes.isEmpty());
     }
 
@@ -250,6 +316,7 @@ private slots:
                                                        "Label5=Début d'impression au code Equip.",
                                                        "Label6=Fin      d'impression au code Equip.",
                                                        "cmdConfirmer=&Confirmer",
+                                                       "cmdProduire=&Produire la déclaration",
                                                        "cmdAnnuler=&Annuler"};
         QTest::newRow("return, English") << "E" << 0
                                          << QStringList{"Fuel taxes report (IFTA)",
@@ -261,6 +328,7 @@ private slots:
                                                         "Label5=Start printing with the truck code",
                                                         "Label6=to the truck code",
                                                         "cmdConfirmer=&OK",
+                                                        "cmdProduire=&File the return",
                                                         "cmdAnnuler=C&ancel"};
         QTest::newRow("purchases, English") << "E" << 1
                                             << QStringList{"Fuel purchase report",

@@ -282,11 +282,12 @@ private slots:
             {"QUEBEC", 1000.0, 1000.0, 2.5, 400, 300.0, 100.0, 0.15, 15, 0, 15},
             {"QUEBEC (surtaxe)", {}, {}, {}, 1501.502, {}, {}, 0.05, 75.08, 0, 75.08},
             {"DE \"LA\", ICI", 1234567.5, 1234567.5, 3.33, 370741, 0.25, 370740.75, 0.202, 74889.63, 0, 74889.63}};
-        QCOMPARE(QString::fromUtf8(iftaCsv(lines)),
-                 QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n"
-                         "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00\n"
-                         "QUEBEC (surtaxe),,,,1502,,,0.05,75.08,0,75.08\n"
-                         "\"DE \"\"LA\"\", ICI\",1234568,1234568,3.33,370741,0,370741,0.202,74889.63,0,74889.63\n"));
+        QCOMPARE(QString::fromUtf8(iftaCsv(lines, Quarter{2026, 3})),
+                 QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
+                         "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,2026Q3\n"
+                         "QUEBEC (surtaxe),,,,1502,,,0.05,75.08,0,75.08,2026Q3\n"
+                         "\"DE \"\"LA\"\", ICI\",1234568,1234568,3.33,370741,0,370741,0.202,74889.63,0,74889.63,2026Q3\n"));
+        QVERIFY(QString::fromUtf8(iftaCsv(lines, std::nullopt)).endsWith(",74889.63,0,74889.63,current\n"));
     }
 };
 

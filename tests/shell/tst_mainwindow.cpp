@@ -40,6 +40,7 @@ private slots:
             {"mnuEnveloppeRapportsMillage", "Millage / Equipements", "Millage/Units"},
             {"mnuEnveloppeRapportsAchat", "Achats de carburant", "Fuel purchases"},
             {"mnuEnveloppeRapportsFuel", "Fuel Taxes  (I.F.T.A.)", "I.F.T.A."},
+            {"mnuEnveloppeRapportsDeclarations", "Déclarations produites", "Filed returns"},
             {"mnuFournisseur", "&Fournisseur", "&Fournisseur"},
             {"mnuLivre", "&Livre", "Ledger"},
             {"mnuLivreMaintenanceParametre", "Parametre de compagnie", "Company parameters"},

@@ -77,9 +77,10 @@ private slots:
         QVERIFY2(text.contains("entre les périodes: 202401 et 202403"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
         QVERIFY2(text.indexOf("Consomation") < text.indexOf("QUEBEC"), qPrintable(text));
-        QCOMPARE(read(csv), QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n"
-                                    "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00\n"
-                                    "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00\n"));
+        QCOMPARE(read(csv), QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
+                                    "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,current\n"
+                                    "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00,current\n"));
+        QVERIFY2(text.contains("Taux courants (table des états)"), qPrintable(text));
         for (const char* table : {"t_usa", "t_calcul", "t_res"})
             QCOMPARE(testdb::scalar(db, QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
     }
@@ -100,6 +101,63 @@ private slots:
         QVERIFY2(text.contains("pour les périodes entre 202401 et 202406"), qPrintable(text));
         QVERIFY2(text.contains("ON ONTARIO Equipement Carburant Distance T2 70 150 70 150"), qPrintable(text));
         QVERIFY2(!text.contains("QUEBEC"), qPrintable(text));
+    }
+
+    // The office's quarter: rates imported for it, the return filed, a late
+    // total posted, the amended return compared with the filed one, and the
+    // filed one reprinted as filed after the rates changed.
+    void filedReturns_data() { testdb::addEngineRows(); }
+    void filedReturns()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig db = postedQuarter(engine);
+        QTemporaryDir dir;
+        const auto file = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+        QFile rates(file("q1.csv"));
+        QVERIFY(rates.open(QIODevice::WriteOnly));
+        rates.write("QC,0.202,0.011\nON,0.147,0\n");
+        rates.close();
+        const Outcome imported = batch("--import-rates", {file("q1.csv"), "--quarter", "2024Q1"}, db);
+        QVERIFY2(imported.code == 0, qPrintable(imported.err));
+        QCOMPARE(testdb::scalar(db, "SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(), 0.15);
+
+        const Outcome nothingFiled =
+            batch("--ifta", {"TR", "202401", "202403", "--pdf", file("a.pdf"), "--compare", file("c.pdf")}, db);
+        QCOMPARE(nothingFiled.code, 1);
+        QVERIFY2(nothingFiled.err.contains("rien à comparer"), qPrintable(nothingFiled.err));
+        const Outcome filed =
+            batch("--ifta", {"TR", "202401", "202403", "--pdf", file("f.pdf"), "--csv", file("f.csv"), "--file"}, db);
+        QVERIFY2(filed.code == 0, qPrintable(filed.err));
+        QVERIFY2(filed.out.contains("Déclaration n° 1 produite"), qPrintable(filed.out));
+        QVERIFY2(pdfText(file("f.pdf")).contains("Taux du trimestre 2024T1"), qPrintable(pdfText(file("f.pdf"))));
+        QVERIFY(read(file("f.csv")).contains("\nQUEBEC,1000,1000,2.5,400,300,100,0.202,"));
+        QVERIFY(read(file("f.csv")).endsWith(",2024Q1\n"));
+
+        testdb::exec(db, "UPDATE ltetat SET ettxfc = 0.9 WHERE etcode IN ('QC', 'ON')");
+        testdb::exec(db, "DELETE FROM quarter_rates");
+        testdb::exec(db, "INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
+                         "VALUES ('TR', 'T9', 'ON', 202403, 120.5, 455)");
+        const Outcome amended = batch("--ifta",
+                                      {"TR", "202401", "202403", "--pdf", file("n.pdf"), "--compare", file("c.pdf"),
+                                       "--compare-csv", file("c.csv")},
+                                      db);
+        QVERIFY2(amended.code == 0, qPrintable(amended.err));
+        QVERIFY(read(file("c.csv")).contains("\nONTARIO,1500,1955,455,"));
+        const QString comparison = pdfText(file("c.pdf")).simplified();
+        QVERIFY2(comparison.contains("Comparée à : Déclaration produite le"), qPrintable(comparison));
+        QVERIFY2(comparison.contains("ONTARIO Déclarée 1500,00"), qPrintable(comparison));
+
+        const Outcome list = batch("--returns", {"TR"}, db);
+        QCOMPARE(list.code, 0);
+        QVERIFY2(list.out.startsWith("1  TR  202401 à 202403  Taux du trimestre 2024T1"), qPrintable(list.out));
+        const Outcome reprint = batch("--return", {"1", "--pdf", file("r.pdf"), "--csv", file("r.csv")}, db);
+        QVERIFY2(reprint.code == 0, qPrintable(reprint.err));
+        QCOMPARE(read(file("r.csv")), read(file("f.csv")));
+        const QString text = pdfText(file("r.pdf")).simplified();
+        QVERIFY2(text.contains("Déclaration produite le"), qPrintable(text));
+        QVERIFY2(text.contains("QUEBEC 1000 1000 2,50 400 300 100 0,202 20,20 $"), qPrintable(text));
+        QCOMPARE(batch("--return", {"7", "--pdf", file("x.pdf")}, db).code, 1);
+        QCOMPARE(batch("--returns", {"XY"}, db).code, 1);
     }
 
     // Every refusal tells why and ends with a non-zero code, writing nothing.
@@ -130,6 +188,15 @@ private slots:
         QTest::newRow("pdf not writable")
             << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "/nonexistent/x.pdf"} << 1
             << "n'a pu être écrit";
+        QTest::newRow("compare-csv without compare")
+            << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--compare-csv", "x"} << 2
+            << "--compare-csv va avec --compare";
+        QTest::newRow("--file is the return's") << "--mileage" << QStringList{"TR", "202401", "202403", "--pdf", "@",
+                                                                             "--file"}
+                                                << 2 << "argument inconnu : --file";
+        QTest::newRow("bad quarter") << "--import-rates" << QStringList{"r.csv", "--quarter", "2024Q5"} << 2
+                                     << "n'est pas un trimestre";
+        QTest::newRow("no return number") << "--return" << QStringList{"--pdf", "@"} << 2 << "usage : --return";
         QTest::newRow("csv not writable")
             << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--csv", "/nonexistent/x.csv"} << 1
             << "Le fichier /nonexistent/x.csv n'a pu être écrit.";

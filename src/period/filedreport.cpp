@@ -1,0 +1,49 @@
+#include "period/filedreport.h"
+
+#include "period/iftareports.h"
+
+namespace period {
+
+namespace {
+
+QVariant value(const std::optional<double>& figure) { return figure ? QVariant(*figure) : QVariant(); }
+
+} // namespace
+
+store::report::Result filedTotals(const FiledReturn& filed)
+{
+    store::report::Rows rows;
+    rows.columns = {QStringLiteral("Tot_Dist"), QStringLiteral("Tot_Fuel"), QStringLiteral("Consom")};
+    rows.rows.push_back({filed.totalDistance, filed.totalFuel, filed.consumption});
+    const store::report::Command& command = fuelTaxesEntReport().command;
+    return store::report::group(command.name, rows, command.grouping);
+}
+
+store::report::Result filedLines(const FiledReturn& filed)
+{
+    store::report::Rows rows;
+    rows.columns = {QStringLiteral("etat"),   QStringLiteral("kmparc"), QStringLiteral("kmtaxa"),
+                    QStringLiteral("taux"),   QStringLiteral("fueltx"), QStringLiteral("fuelpa"),
+                    QStringLiteral("sumpar"), QStringLiteral("tauxtx"), QStringLiteral("montpa"),
+                    QStringLiteral("montnul"), QStringLiteral("montto")};
+    for (const IftaLine& l : filed.lines)
+        rows.rows.push_back({l.etat, value(l.kmparc), value(l.kmtaxa), value(l.taux), l.fueltx, value(l.fuelpa),
+                             value(l.sumpar), l.tauxtx, l.montpa, l.montnul, l.montto});
+    const store::report::Command& command = fuelTaxesReport().command;
+    return store::report::group(command.name, rows, command.grouping);
+}
+
+QString filedNote(const FiledReturn& filed, bool english)
+{
+    return filedText(filed, english) + QStringLiteral(" — ") + rateSourceText(filed.rateQuarter, english);
+}
+
+store::report::Document filedReturnDocument(const FiledReturn& filed, store::report::PrintContext context,
+                                            bool english)
+{
+    context.title = titreFuelTaxes(filed.request);
+    context.note = filedNote(filed, english);
+    return iftaDocument(filedTotals(filed), filedLines(filed), context);
+}
+
+} // namespace period

@@ -1,0 +1,165 @@
+#include "period/filedreturns.h"
+
+#include "period/iftareports.h"
+#include "period/periodinput.h"
+#include "store/csv.h"
+
+namespace period {
+
+namespace {
+
+// Figures are kept as the shortest decimal that reads back to the same
+// number, so a reprint prints what the first print did.
+QVariant text(double value) { return store::csv::writeNumber(value); }
+QVariant text(const std::optional<double>& value)
+{
+    return value ? text(*value) : QVariant(QMetaType::fromType<QString>());
+}
+QVariant text(const QString& value) { return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value; }
+std::optional<double> optionalNumber(const QVariant& stored)
+{
+    return stored.isNull() ? std::nullopt : std::optional<double>(stored.toDouble());
+}
+QVariant nullableInt(const std::optional<Quarter>& quarter, int Quarter::*member)
+{
+    return quarter ? QVariant((*quarter).*member) : QVariant(QMetaType::fromType<int>());
+}
+
+const QString kTimestamp = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+const QString kHeaderColumns = QStringLiteral(
+    "return_id, company, first_period, last_period, first_state, last_state, first_unit, last_unit, rate_year, "
+    "rate_quarter, total_distance, total_fuel, consumption, average_consumption, filed_at, profile");
+
+FiledReturn readHeader(const QSqlQuery& q)
+{
+    FiledReturn filed;
+    filed.id = q.value(0).toInt();
+    filed.request = {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+                     q.value(5).toString(), q.value(6).toString(), q.value(7).toString()};
+    if (!q.value(8).isNull())
+        filed.rateQuarter = Quarter{q.value(8).toInt(), q.value(9).toInt()};
+    filed.totalDistance = q.value(10).toDouble();
+    filed.totalFuel = q.value(11).toDouble();
+    filed.consumption = q.value(12).toDouble();
+    filed.averageConsumption = q.value(13).toDouble();
+    filed.filedAt = QDateTime::fromString(q.value(14).toString(), kTimestamp);
+    filed.profile = q.value(15).toString();
+    return filed;
+}
+
+void readLinesAndRates(store::Connection& connection, FiledReturn& filed)
+{
+    QSqlQuery lines = connection.exec(QStringLiteral("SELECT etat, kmparc, kmtaxa, taux, fueltx, fuelpa, sumpar, "
+                                                     "tauxtx, montpa, montnul, montto FROM filed_return_lines "
+                                                     "WHERE return_id = ? ORDER BY line_number"),
+                                      {filed.id});
+    while (lines.next())
+        filed.lines.push_back({lines.value(0).toString(), optionalNumber(lines.value(1)),
+                               optionalNumber(lines.value(2)), optionalNumber(lines.value(3)),
+                               lines.value(4).toDouble(), optionalNumber(lines.value(5)),
+                               optionalNumber(lines.value(6)), lines.value(7).toDouble(), lines.value(8).toDouble(),
+                               lines.value(9).toDouble(), lines.value(10).toDouble()});
+    QSqlQuery rates = connection.exec(QStringLiteral("SELECT etcode, etnome, tax_rate, surtax_rate FROM "
+                                                     "filed_return_rates WHERE return_id = ? ORDER BY etcode"),
+                                      {filed.id});
+    while (rates.next())
+        filed.rates.push_back({rates.value(0).toString(), rates.value(1).toString(),
+                               {rates.value(2).toString(), rates.value(3).toString()}});
+}
+
+std::optional<FiledReturn> readWhole(store::Connection& connection, const QString& where, const QVariantList& values)
+{
+    QSqlQuery q = connection.exec(
+        QStringLiteral("SELECT %1 FROM filed_returns WHERE %2 ORDER BY return_id DESC").arg(kHeaderColumns, where),
+        values);
+    if (!q.next())
+        return std::nullopt;
+    FiledReturn filed = readHeader(q);
+    readLinesAndRates(connection, filed);
+    return filed;
+}
+
+} // namespace
+
+int fileReturn(store::Connection& connection, WorkSession session, const IftaRequest& request,
+               const IftaResult& result, const QString& profile, const QDateTime& at)
+{
+    store::TransactionGuard transaction(connection);
+    // The totals as the totals page computes them, not as the lines summed them.
+    const store::report::Result totals = store::report::run(connection, fuelTaxesEntReport().command, {session});
+    const auto total = [&totals](const char* column) {
+        const int index = totals.detail.columnIndex(QString::fromLatin1(column));
+        return totals.detail.rows.empty() || index < 0 ? 0.0 : totals.detail.rows.front()[index].toDouble();
+    };
+    const int id =
+        connection.scalar(QStringLiteral("SELECT COALESCE(MAX(return_id), 0) + 1 FROM filed_returns")).toInt();
+    connection.exec(QStringLiteral("INSERT INTO filed_returns (%1, first_number, last_number) VALUES (%2)")
+                        .arg(kHeaderColumns, store::placeholders(18)),
+                    {id, request.company.trimmed(), request.firstPeriod, request.lastPeriod, request.firstState,
+                     request.lastState, request.firstEquipment, request.lastEquipment,
+                     nullableInt(result.rateQuarter, &Quarter::year), nullableInt(result.rateQuarter, &Quarter::number),
+                     text(total("Tot_Dist")), text(total("Tot_Fuel")), text(total("Consom")),
+                     text(result.averageConsumption), at.toString(kTimestamp), profile,
+                     periodNumber(request.firstPeriod), periodNumber(request.lastPeriod)});
+    int number = 0;
+    for (const IftaLine& line : result.lines)
+        connection.exec(QStringLiteral("INSERT INTO filed_return_lines (return_id, line_number, etat, kmparc, kmtaxa, "
+                                       "taux, fueltx, fuelpa, sumpar, tauxtx, montpa, montnul, montto) VALUES (%1)")
+                            .arg(store::placeholders(13)),
+                        {id, ++number, line.etat, text(line.kmparc), text(line.kmtaxa), text(line.taux),
+                         text(line.fueltx), text(line.fuelpa), text(line.sumpar), text(line.tauxtx),
+                         text(line.montpa), text(line.montnul), text(line.montto)});
+    for (const IftaResult::UsedRate& rate : result.rates)
+        connection.exec(QStringLiteral("INSERT INTO filed_return_rates (return_id, etcode, etnome, tax_rate, "
+                                       "surtax_rate) VALUES (?, ?, ?, ?, ?)"),
+                        {id, rate.code, rate.name, text(rate.rates.tax), text(rate.rates.surtax)});
+    transaction.commit();
+    return id;
+}
+
+std::vector<FiledReturn> filedReturns(store::Connection& connection, const QString& company)
+{
+    QSqlQuery q = company.trimmed().isEmpty()
+                      ? connection.exec(QStringLiteral("SELECT %1 FROM filed_returns ORDER BY return_id").arg(kHeaderColumns))
+                      : connection.exec(QStringLiteral("SELECT %1 FROM filed_returns WHERE company = ? ORDER BY return_id")
+                                            .arg(kHeaderColumns),
+                                        {company.trimmed()});
+    std::vector<FiledReturn> list;
+    while (q.next())
+        list.push_back(readHeader(q));
+    return list;
+}
+
+std::optional<FiledReturn> readFiledReturn(store::Connection& connection, int id)
+{
+    return readWhole(connection, QStringLiteral("return_id = ?"), {id});
+}
+
+std::optional<FiledReturn> latestFiledFor(store::Connection& connection, const IftaRequest& request)
+{
+    const int first = periodNumber(request.firstPeriod);
+    const int last = periodNumber(request.lastPeriod);
+    const Quarter quarter = rateimport::quarterOf(first);
+    if (quarter == rateimport::quarterOf(last))
+        return readWhole(connection, QStringLiteral("company = ? AND first_number >= ? AND last_number <= ?"),
+                         {request.company.trimmed(), quarter.firstPeriod(), quarter.lastPeriod()});
+    return readWhole(connection, QStringLiteral("company = ? AND first_number = ? AND last_number = ?"),
+                     {request.company.trimmed(), first, last});
+}
+
+bool filedReturnCovers(store::Connection& connection, const QString& company, int period)
+{
+    return connection.exists(QStringLiteral("SELECT 1 FROM filed_returns WHERE company = ? AND first_number <= ? "
+                                            "AND last_number >= ?"),
+                             {company.trimmed(), period, period});
+}
+
+QString filedText(const FiledReturn& filed, bool english)
+{
+    const QString when = filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return english ? QStringLiteral("Return filed on %1 by %2 (no. %3)").arg(when, filed.profile).arg(filed.id)
+                   : QStringLiteral("Déclaration produite le %1 par %2 (n° %3)").arg(when, filed.profile).arg(filed.id);
+}
+
+} // namespace period

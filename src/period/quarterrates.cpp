@@ -1,0 +1,70 @@
+#include "period/quarterrates.h"
+
+#include "period/periodinput.h"
+#include "store/csv.h"
+
+namespace period {
+
+namespace {
+
+// ltetat's doubles as the shortest decimals that read back to them.
+QString decimal(const QVariant& stored) { return stored.isNull() ? QString() : store::csv::writeNumber(stored.toDouble()); }
+
+RateChoice currentRates(store::Connection& connection)
+{
+    RateChoice choice;
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT etcode, ettxfc, ettxfa FROM ltetat"));
+    while (q.next())
+        choice.byCode.insert(q.value(0).toString(), {decimal(q.value(1)), decimal(q.value(2))});
+    return choice;
+}
+
+} // namespace
+
+bool quarterStored(store::Connection& connection, const Quarter& quarter)
+{
+    return connection.exists(QStringLiteral("SELECT 1 FROM quarter_rates WHERE rate_year = ? AND rate_quarter = ?"),
+                             {quarter.year, quarter.number});
+}
+
+RateChoice ratesOfQuarter(store::Connection& connection, const Quarter& quarter)
+{
+    if (!quarterStored(connection, quarter))
+        return currentRates(connection);
+    RateChoice choice;
+    choice.quarter = quarter;
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT etcode, tax_rate, surtax_rate FROM quarter_rates "
+                                                 "WHERE rate_year = ? AND rate_quarter = ?"),
+                                  {quarter.year, quarter.number});
+    while (q.next())
+        choice.byCode.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
+    return choice;
+}
+
+RateChoice chooseRates(store::Connection& connection, int first, int last)
+{
+    const Quarter from = rateimport::quarterOf(first);
+    const Quarter to = rateimport::quarterOf(last);
+    if (from == to)
+        return ratesOfQuarter(connection, from);
+    if (connection.exists(QStringLiteral("SELECT 1 FROM quarter_rates")))
+        throw Refusal(QStringLiteral("Les périodes %1 à %2 couvrent plus d'un trimestre : les taux changent d'un "
+                                     "trimestre à l'autre. Demandez la déclaration d'un trimestre à la fois.")
+                          .arg(first)
+                          .arg(last),
+                      QStringLiteral("The periods %1 to %2 span more than one quarter: the rates change from one "
+                                     "quarter to the next. Ask for one quarter's return at a time.")
+                          .arg(first)
+                          .arg(last));
+    return currentRates(connection);
+}
+
+QString rateSourceText(const std::optional<Quarter>& quarter, bool english)
+{
+    if (quarter)
+        return english ? QStringLiteral("Rates of quarter %1").arg(rateimport::quarterText(*quarter, true))
+                       : QStringLiteral("Taux du trimestre %1").arg(rateimport::quarterText(*quarter, false));
+    return english ? QStringLiteral("Current rates (states table)") : QStringLiteral("Taux courants (table des états)");
+}
+
+} // namespace period

@@ -1,0 +1,176 @@
+#include "period/returncomparison.h"
+
+#include "period/iftareports.h"
+#include "store/csv.h"
+
+#include <QStringList>
+
+namespace period {
+
+using namespace store::report;
+
+namespace {
+
+// A sum or difference of figures to 15 significant digits, so that binary noise never shows.
+double clean(double value) { return QString::number(value, 'g', 15).toDouble(); }
+
+void add(std::optional<double>& total, const std::optional<double>& value)
+{
+    if (value)
+        total = clean(total.value_or(0) + *value);
+}
+
+// Tax lines count their distance and litres bought; a surtax line has none.
+void setSide(ComparedLine& line, const IftaLine& from, bool filedSide)
+{
+    (filedSide ? line.filedKm : line.newKm) = from.kmparc;
+    (filedSide ? line.filedTaxable : line.newTaxable) = from.fueltx;
+    (filedSide ? line.filedBought : line.newBought) = from.fuelpa;
+    (filedSide ? line.filedAmount : line.newAmount) = from.montto;
+}
+
+QVariant figure(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
+
+QString csvFigure(const std::optional<double>& value)
+{
+    return value ? store::csv::writeNumber(clean(*value)) : QString();
+}
+
+Definition buildComparison(bool english)
+{
+    const auto t = [english](const char* french, const char* inEnglish) {
+        return QString::fromUtf8(english ? inEnglish : french);
+    };
+    Command command{QStringLiteral("ComparaisonIfta"), QString(), {},
+                    Grouping{{QStringLiteral("etat")}, {}}};
+    struct Column {
+        const char* french;
+        const char* english;
+        const char* field;
+        int left;
+        int width;
+        NumberFormat format;
+    };
+    const Column columns[] = {
+        {"Kilomètres", "Kilometres", "km", 2016, 1296, NumberFormat::TwoDecimals},
+        {"Litres taxables", "Taxable litres", "taxable", 3456, 1440, NumberFormat::TwoDecimals},
+        {"Litres achetés", "Litres bought", "bought", 5040, 1440, NumberFormat::TwoDecimals},
+        {"Montant", "Amount", "amount", 6624, 1872, NumberFormat::Amount},
+    };
+    std::vector<Control> headings{heading(t("Ligne", "Line"), 0, 1872)};
+    std::vector<Control> detail{field(QStringLiteral("kind"), 288, 1728)};
+    for (const Column& c : columns) {
+        headings.push_back(heading(t(c.french, c.english), c.left, c.width).aligned(Qt::AlignRight));
+        detail.push_back(
+            field(QString::fromLatin1(c.field), c.left, c.width).formatted(c.format).aligned(Qt::AlignRight));
+    }
+    headings.push_back(rule(0, 8496, 288));
+    Section spacer = section(Band::GroupFooter, {});
+    spacer.height = 96;
+    Layout layout = layoutOf(
+        "ComparaisonIftaReport", english ? "IFTA report: amended return" : "Rapport I.F.T.A. : déclaration amendée",
+        command.name, 9360,
+        {section(Band::ReportHeader,
+                 {title(t("Déclaration amendée (I.F.T.A.)", "Amended return (IFTA)"), 1440, 5904, 15.75),
+                  label(t("entre les périodes:", "between the periods:"), 1440, 1875).at(480),
+                  label(QStringLiteral("%i"), 3312, 2595).at(480), printDate(7776),
+                  label(QStringLiteral("%n"), 1440, 7920).at(720)}),
+         section(Band::PageHeader, headings),
+         section(Band::GroupHeader, {field(QStringLiteral("etat"), 0, 4320).bolded()}),
+         section(Band::Detail, detail), spacer});
+    return {layout, command};
+}
+
+} // namespace
+
+std::optional<double> difference(const std::optional<double>& filed, const std::optional<double>& recomputed)
+{
+    if (!filed && !recomputed)
+        return std::nullopt;
+    return clean(recomputed.value_or(0) - filed.value_or(0));
+}
+
+std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, const std::vector<IftaLine>& recomputed)
+{
+    std::vector<ComparedLine> lines;
+    const auto lineOf = [&lines](const QString& etat) -> ComparedLine& {
+        for (ComparedLine& line : lines)
+            if (line.etat == etat)
+                return line;
+        lines.push_back({etat});
+        return lines.back();
+    };
+    for (const IftaLine& line : recomputed)
+        setSide(lineOf(line.etat), line, false);
+    for (const IftaLine& line : filed)
+        setSide(lineOf(line.etat), line, true);
+    ComparedLine total{QStringLiteral("Total")};
+    for (const ComparedLine& line : lines) {
+        add(total.filedKm, line.filedKm);
+        add(total.newKm, line.newKm);
+        add(total.filedTaxable, line.filedTaxable);
+        add(total.newTaxable, line.newTaxable);
+        add(total.filedBought, line.filedBought);
+        add(total.newBought, line.newBought);
+        add(total.filedAmount, line.filedAmount);
+        add(total.newAmount, line.newAmount);
+    }
+    lines.push_back(total);
+    return lines;
+}
+
+const Definition& comparisonReport(bool english)
+{
+    static const Definition french = buildComparison(false);
+    static const Definition inEnglish = buildComparison(true);
+    return english ? inEnglish : french;
+}
+
+Result comparisonRows(const std::vector<ComparedLine>& lines, bool english)
+{
+    Rows rows;
+    rows.columns = {QStringLiteral("etat"),    QStringLiteral("kind"),   QStringLiteral("km"),
+                    QStringLiteral("taxable"), QStringLiteral("bought"), QStringLiteral("amount")};
+    for (const ComparedLine& l : lines) {
+        rows.rows.push_back({l.etat, english ? QStringLiteral("Filed") : QStringLiteral("Déclarée"), figure(l.filedKm),
+                             figure(l.filedTaxable), figure(l.filedBought), figure(l.filedAmount)});
+        rows.rows.push_back({l.etat, english ? QStringLiteral("New") : QStringLiteral("Nouvelle"), figure(l.newKm),
+                             figure(l.newTaxable), figure(l.newBought), figure(l.newAmount)});
+        rows.rows.push_back({l.etat, english ? QStringLiteral("Difference") : QStringLiteral("Écart"),
+                             figure(difference(l.filedKm, l.newKm)),
+                             figure(difference(l.filedTaxable, l.newTaxable)),
+                             figure(difference(l.filedBought, l.newBought)),
+                             figure(difference(l.filedAmount, l.newAmount))});
+    }
+    const Command& command = comparisonReport(english).command;
+    return group(command.name, rows, command.grouping);
+}
+
+QString comparisonNote(const FiledReturn& filed, bool english)
+{
+    return english ? QStringLiteral("Compared with: %1").arg(filedText(filed, true))
+                   : QStringLiteral("Comparée à : %1").arg(filedText(filed, false));
+}
+
+Document comparisonDocument(const FiledReturn& filed, const std::vector<ComparedLine>& lines, PrintContext context,
+                            bool english)
+{
+    context.title = titreFuelTaxes(filed.request);
+    context.note = comparisonNote(filed, english);
+    return paginate(comparisonReport(english).layout, comparisonRows(lines, english), context);
+}
+
+QByteArray comparisonCsv(const std::vector<ComparedLine>& lines)
+{
+    QStringList out{QStringLiteral("etat,kmparc_filed,kmparc_new,kmparc_diff,fueltx_filed,fueltx_new,fueltx_diff,"
+                                   "fuelpa_filed,fuelpa_new,fuelpa_diff,montto_filed,montto_new,montto_diff")};
+    for (const ComparedLine& l : lines)
+        out << store::csv::writeRecord(
+            {l.etat, csvFigure(l.filedKm), csvFigure(l.newKm), csvFigure(difference(l.filedKm, l.newKm)),
+             csvFigure(l.filedTaxable), csvFigure(l.newTaxable), csvFigure(difference(l.filedTaxable, l.newTaxable)),
+             csvFigure(l.filedBought), csvFigure(l.newBought), csvFigure(difference(l.filedBought, l.newBought)),
+             csvFigure(l.filedAmount), csvFigure(l.newAmount), csvFigure(difference(l.filedAmount, l.newAmount))});
+    return (out.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+} // namespace period

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "period/filedreturns.h"
+#include "report/report.h"
+#include "report/reportpages.h"
+
+#include <QByteArray>
+#include <vector>
+
+namespace period {
+
+// One line of a filed return beside the same line recomputed: the amended
+// return's figures. A line only one side has is empty on the other.
+struct ComparedLine {
+    QString etat;
+    std::optional<double> filedKm, newKm;           // distance travelled
+    std::optional<double> filedTaxable, newTaxable; // taxable litres
+    std::optional<double> filedBought, newBought;   // litres bought
+    std::optional<double> filedAmount, newAmount;   // tax or surtax
+};
+
+// The lines of both returns matched by their jurisdiction line (a surtax line
+// by its own), in the recomputed return's order, then the lines it no longer
+// has; the last line totals each column ("Total"), to 15 significant digits.
+std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, const std::vector<IftaLine>& recomputed);
+
+// The difference new − filed, to 15 significant digits; empty when both
+// sides are.
+std::optional<double> difference(const std::optional<double>& filed, const std::optional<double>& recomputed);
+
+// ComparaisonIftaReport: per line, the filed figures, the new ones and their
+// difference; its headings in English by the flag.
+const store::report::Definition& comparisonReport(bool english);
+store::report::Result comparisonRows(const std::vector<ComparedLine>& lines, bool english);
+// "Comparée à : Déclaration produite le …", the comparison's note.
+QString comparisonNote(const FiledReturn& filed, bool english);
+// The report with that note.
+store::report::Document comparisonDocument(const FiledReturn& filed, const std::vector<ComparedLine>& lines,
+                                           store::report::PrintContext context, bool english);
+
+// The same as CSV, one row per line: etat, then filed, new and difference of
+// kmparc, fueltx, fuelpa and montto; a point as decimal mark, 15 significant
+// digits at most.
+QByteArray comparisonCsv(const std::vector<ComparedLine>& lines);
+
+} // namespace period

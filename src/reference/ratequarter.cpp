@@ -1,0 +1,23 @@
+#include "reference/ratequarter.h"
+
+#include <QRegularExpression>
+
+namespace rateimport {
+
+std::optional<Quarter> parseQuarter(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})[QqTt]([1-4])$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Quarter{match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+Quarter quarterOf(int period) { return {period / 100, (period % 100 - 1) / 3 + 1}; }
+
+QString quarterText(const Quarter& quarter, bool english)
+{
+    return QStringLiteral("%1%2%3").arg(quarter.year).arg(english ? QLatin1Char('Q') : QLatin1Char('T')).arg(quarter.number);
+}
+
+} // namespace rateimport

@@ -1,0 +1,150 @@
+#include "period/filedreport.h"
+#include "period/filedreturns.h"
+#include "period/iftacsv.h"
+#include "period/iftareports.h"
+#include "period/returncomparison.h"
+#include "postedrows.h"
+#include "reference/rateimport.h"
+#include "testdatabase.h"
+
+#include <QTest>
+
+using namespace period;
+using store::Connection;
+
+namespace {
+
+void importRates(Connection& c, const QString& text, const std::optional<Quarter>& quarter)
+{
+    QString error;
+    QVERIFY(rateimport::importRates(c, store::csv::read(text, &error), quarter).refusals.isEmpty());
+}
+
+// The third quarter of 2026 posted, its rates stored: QC with a surtax, ON
+// with figures that do not fall on binary fractions.
+void quarter(Connection& c)
+{
+    for (const char* spec : {"TR|T1|QC|202607|312.7|1033.3", "TR|T1|ON|202608|402.5|455.1", "TR|T2|NY|202609|96.2|388",
+                             "XY|T1|QC|202607|999|999"})
+        testdb::postTotal(c, QString::fromLatin1(spec));
+    importRates(c, "QC,0.202,0.011\nON,0.147,0\nNY,0.1512,0\n", rateimport::parseQuarter("2026Q3"));
+}
+
+// Every text a document prints, page by page, but the lines that differ by
+// design: the printing date and the note.
+QStringList printed(const store::report::Document& document, const QString& note)
+{
+    QStringList texts;
+    for (const store::report::Page& page : document.pages)
+        for (const store::report::Item& item : page.items)
+            if (item.kind == store::report::Item::Kind::Text && item.text != note)
+                texts << item.text;
+    return texts;
+}
+
+store::report::PrintContext context()
+{
+    return {{}, QDate(2026, 10, 20), QLocale(QLocale::French, QLocale::Canada), {}};
+}
+
+const IftaRequest kQ3{"TR", "202607", "202609"};
+
+} // namespace
+
+class TestFiledReturns : public QObject {
+    Q_OBJECT
+private slots:
+    // Kept as filed: after the rates, ltetat and the posted data changed, the
+    // filed return prints and writes the same lines, totals and rates.
+    void reprintsAsFiled_data() { testdb::addEngineRows(); }
+    void reprintsAsFiled()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig db = testdb::fresh(engine);
+        Connection c(db);
+        quarter(c);
+        const WorkSession session = newWorkSession();
+        const IftaResult result = computeIfta(c, session, kQ3);
+        store::report::PrintContext first = context();
+        first.note = rateSourceText(result.rateQuarter, false);
+        const store::report::Document original = iftaDocument(db, session, kQ3, first);
+        const QByteArray csv = iftaCsv(result.lines, result.rateQuarter);
+        const int id = fileReturn(c, session, kQ3, result, "user1", QDateTime({2026, 10, 20}, {14, 5}));
+
+        importRates(c, "QC,0.3,0\nON,0.2,0\nNY,0.2,0\n", rateimport::parseQuarter("2026Q3"));
+        c.exec("UPDATE ltetat SET ettxfc = 0.9, etnome = 'QUÉBEC' WHERE etcode = 'QC'");
+        testdb::postTotal(c, "TR|T3|ON|202609|50|500");
+        QVERIFY(computeIfta(c, session, kQ3).lines.front().tauxtx != result.lines.front().tauxtx);
+
+        const std::optional<FiledReturn> filed = readFiledReturn(c, id);
+        QVERIFY(filed);
+        QCOMPARE(iftaCsv(filed->lines, filed->rateQuarter), csv);
+        QCOMPARE(filed->rateQuarter, result.rateQuarter);
+        QCOMPARE(filed->averageConsumption, result.averageConsumption);
+        QCOMPARE(filed->rates.size(), size_t(3));
+        QCOMPARE(filed->rates[2].code, QString("QC"));
+        QCOMPARE(filed->rates[2].name, QString("QUEBEC"));
+        QCOMPARE(filed->rates[2].rates.tax, QString("0.202"));
+        QCOMPARE(filed->rates[2].rates.surtax, QString("0.011"));
+        const store::report::Document reprint = filedReturnDocument(*filed, context(), false);
+        QCOMPARE(printed(reprint, filedNote(*filed, false)), printed(original, first.note));
+        QCOMPARE(filedNote(*filed, false),
+                 QString("Déclaration produite le 2026-10-20 14:05 par user1 (n° 1) — Taux du trimestre 2026T3"));
+        QCOMPARE(filed->request.company, QString("TR"));
+        QCOMPARE(filed->filedAt, QDateTime({2026, 10, 20}, {14, 5}));
+    }
+
+    // A late trip sheet posted after filing: the amended return differs from
+    // the filed one by exactly that sheet's distance and fuel.
+    void comparesWithLateSheet_data() { testdb::addEngineRows(); }
+    void comparesWithLateSheet()
+    {
+        QFETCH(QString, engine);
+        Connection c(testdb::fresh(engine));
+        quarter(c);
+        const WorkSession session = newWorkSession();
+        fileReturn(c, session, kQ3, computeIfta(c, session, kQ3), "user1", QDateTime::currentDateTime());
+        testdb::postTotal(c, "TR|T9|ON|202609|120.3|455.7"); // the late sheet
+        const IftaResult amended = computeIfta(c, session, kQ3);
+        const std::optional<FiledReturn> filed = latestFiledFor(c, {"TR", "202608", "202609"});
+        QVERIFY(filed);
+        const std::vector<ComparedLine> lines = compareReturns(filed->lines, amended.lines);
+        QStringList differences;
+        for (const ComparedLine& l : lines)
+            differences << QStringList{l.etat, QString::number(difference(l.filedKm, l.newKm).value_or(-1)),
+                                       QString::number(difference(l.filedBought, l.newBought).value_or(-1))}
+                               .join('|');
+        QCOMPARE(differences, (QStringList{"NEW YORK|0|0", "ONTARIO|455.7|120.3", "QUEBEC|0|0",
+                                           "QUEBEC (surtaxe)|-1|-1", "Total|455.7|120.3"}));
+        // The amounts move with the new average, and the total says by how much.
+        double change = 0;
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            change += *difference(lines[i].filedAmount, lines[i].newAmount);
+        QCOMPARE(QString::number(*difference(lines.back().filedAmount, lines.back().newAmount), 'f', 6),
+                 QString::number(change, 'f', 6));
+        QVERIFY(comparisonCsv(lines).startsWith("etat,kmparc_filed,kmparc_new,kmparc_diff,"));
+        QVERIFY(comparisonCsv(lines).contains("\nONTARIO,455.1,910.8,455.7,"));
+    }
+
+    // What a filed return covers, for a posting that would be taken back.
+    void covers_data() { testdb::addEngineRows(); }
+    void covers()
+    {
+        QFETCH(QString, engine);
+        Connection c(testdb::fresh(engine));
+        quarter(c);
+        QVERIFY(!filedReturnCovers(c, "TR", 202608));
+        const WorkSession session = newWorkSession();
+        fileReturn(c, session, kQ3, computeIfta(c, session, kQ3), "user1", QDateTime::currentDateTime());
+        QVERIFY(filedReturnCovers(c, "TR", 202607));
+        QVERIFY(filedReturnCovers(c, "TR", 202609));
+        QVERIFY(!filedReturnCovers(c, "TR", 202610));
+        QVERIFY(!filedReturnCovers(c, "XY", 202608));
+        QVERIFY(!latestFiledFor(c, {"TR", "202610", "202612"}));
+        QCOMPARE(filedReturns(c, "TR").size(), size_t(1));
+        QVERIFY(filedReturns(c, "XY").empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFiledReturns)
+#include "tst_filedreturns.moc"
