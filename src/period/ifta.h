@@ -1,5 +1,6 @@
 #pragma once
 
+#include "period/periodinput.h"
 #include "period/worksession.h"
 #include "store/database.h"
 
@@ -43,6 +44,9 @@ struct IftaResult {
 
 // US gallons to litres.
 inline constexpr double kLitresPerUsGallon = 3.785;
+
+// The refusal of a report whose selection holds nothing.
+Refusal noDataRefusal();
 
 // Replaces the session's rows of t_usa (the US codes), t_calcul (the selected
 // ltfukm rows, fuel in litres) and t_res (a tax line per jurisdiction with a

@@ -1,5 +1,7 @@
 #include "period/iftacsv.h"
 
+#include "store/csv.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -11,12 +13,7 @@ QString nombre(double value) { return QLocale::c().toString(value, 'f', QLocale:
 
 QString nombre(const std::optional<double>& value) { return value ? nombre(*value) : QString(); }
 
-QString texte(const QString& value)
-{
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')))
-        return value;
-    return QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
+QString texte(const QString& value) { return store::csv::writeRecord({store::csv::spreadsheetText(value)}); }
 
 } // namespace
 

@@ -2,10 +2,10 @@
 #include "period/iftareports.h"
 #include "period/periodinput.h"
 #include "period/worksession.h"
+#include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -16,8 +16,12 @@ int runIfta(const QStringList& arguments, const store::DbConfig& database, const
     const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, true, &error);
     if (!parsed) {
         err << "--ifta : " << error << '\n';
-        return 2;
+        return kWrongCommandLine;
     }
+    const QStringList outputs =
+        parsed->csv.isEmpty() ? QStringList{parsed->pdf} : QStringList{parsed->pdf, parsed->csv};
+    if (const std::optional<int> refused = refuseOutputs(outputs, database, err))
+        return *refused;
     const period::IftaRequest& request = parsed->request;
     if (const std::optional<int> refused = checkCompany(database, request.company, err))
         return *refused;
@@ -26,6 +30,7 @@ int runIfta(const QStringList& arguments, const store::DbConfig& database, const
     int code = 1;
     try {
         store::Connection connection(database);
+        period::beginWorkSession(connection, session);
         try {
             const period::IftaResult result = period::computeIfta(connection, session, request);
             const store::report::Document document = period::iftaDocument(
@@ -38,17 +43,13 @@ int runIfta(const QStringList& arguments, const store::DbConfig& database, const
                 code = 0;
             }
             if (code == 0 && !parsed->csv.isEmpty()) {
-                QSaveFile csv(parsed->csv);
-                if (csv.open(QIODevice::WriteOnly) && csv.write(period::iftaCsv(result.lines)) >= 0 && csv.commit()) {
+                if (writeBatchFile(parsed->csv, period::iftaCsv(result.lines), err))
                     out << QStringLiteral("t_res : %1 ligne(s) écrite(s) dans %2")
                                .arg(result.lines.size())
                                .arg(QDir::toNativeSeparators(parsed->csv))
                         << '\n';
-                } else {
-                    err << QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(parsed->csv))
-                        << '\n';
-                    code = 1;
-                }
+                else
+                    code = kRefused;
             }
         } catch (const period::Refusal& refusal) {
             err << refusal.french() << '\n';
