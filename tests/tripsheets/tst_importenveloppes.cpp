@@ -156,10 +156,7 @@ private slots:
             stocker(c, numero, "T300");
         QCOMPARE(prochainNumero(c, "TR"), qint16(3));
         const QString ligne = "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,NY,F-2,03/08/2026,40,1,40.00,";
-        const ResultatImport r = importer(c, ligne + "
-" + ligne + "32767
-" + ligne + "5
-");
+        const ResultatImport r = importer(c, ligne + "\n" + ligne + "32767\n" + ligne + "5\n");
         QVERIFY2(r.refus.isEmpty(), qPrintable(r.refus.join('\n')));
         QCOMPARE(r.enveloppes.size(), size_t(3));
         QCOMPARE(r.enveloppes[0].numero, 3);
