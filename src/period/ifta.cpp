@@ -8,6 +8,12 @@
 
 namespace period {
 
+Refusal noDataRefusal()
+{
+    return Refusal(QStringLiteral("Aucune donnée n'est disponible pour créer le rapport"),
+                   QStringLiteral("No data is available for the report"));
+}
+
 namespace {
 
 using store::Decimal;
@@ -121,8 +127,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
         {session, session, request.company.trimmed(), first, last, request.firstState,
          request.lastState, request.firstEquipment, request.lastEquipment});
     if (copy.numRowsAffected() == 0)
-        throw Refusal(QStringLiteral("Aucune donnée n'est disponible pour créer le rapport"),
-                      QStringLiteral("No data is available for the report"));
+        throw noDataRefusal();
 
     IftaResult result;
     result.rateQuarter = rates.quarter;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "period/periodinput.h"
 #include "period/quarterrates.h"
 #include "period/worksession.h"
 #include "store/database.h"
@@ -54,6 +55,9 @@ struct IftaResult {
 
 // US gallons to litres.
 inline constexpr store::Decimal kLitresPerUsGallon{3785, 3};
+
+// The refusal of a report whose selection holds nothing.
+Refusal noDataRefusal();
 
 // Replaces the session's rows of t_usa (the US codes), t_calcul (the selected
 // ltfukm rows, fuel in litres) and t_res (a tax line per jurisdiction with a

@@ -2,6 +2,7 @@
 
 #include "period/iftareports.h"
 #include "report/reportformat.h"
+#include "store/csv.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -34,12 +35,7 @@ QString nombre(const char* column, const std::optional<double>& value)
     return value ? nombre(column, *value) : QString();
 }
 
-QString texte(const QString& value)
-{
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')))
-        return value;
-    return QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
+QString texte(const QString& value) { return store::csv::writeRecord({store::csv::spreadsheetText(value)}); }
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "report/reportcsv.h"
 
 #include "store/csv.h"
+#include "store/outputfile.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 
 namespace store::report {
 
@@ -21,6 +21,9 @@ QString csvField(const QVariant& value)
     case QMetaType::Double:
     case QMetaType::Float:
         return csv::writeNumber(value.toDouble());
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return csv::spreadsheetText(value.toString());
     default:
         return value.toString();
     }
@@ -59,13 +62,14 @@ QByteArray toCsv(const Result& result)
     return text.toUtf8();
 }
 
-bool writeCsv(const Result& result, const QString& file)
+bool writeCsv(const Result& result, const QString& file, QString* error)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(toCsv(result));
-    return out.commit();
+    QString reason;
+    if (writeOutput(file, toCsv(result), &reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 } // namespace store::report

@@ -18,7 +18,8 @@ QString csvField(const QVariant& value);
 
 // The header and the records as UTF-8 text, one line each.
 QByteArray toCsv(const Result& result);
-// False when the file cannot be written; nothing is left half-written then.
-bool writeCsv(const Result& result, const QString& file);
+// Writes them as store::writeOutput does; false, with the reason in *error
+// when given, when the file was not written whole.
+bool writeCsv(const Result& result, const QString& file, QString* error = nullptr);
 
 } // namespace store::report

@@ -1,5 +1,8 @@
 #include "report/reportpainter.h"
 
+#include "store/outputfile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -105,9 +108,11 @@ void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
     painter.restore();
 }
 
-bool writePdf(const Document& document, const QString& file)
+QByteArray pdfBytes(const Document& document)
 {
-    QPdfWriter writer(file);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(1440);
     writer.setPageSize(pageSizeOf(document));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -115,14 +120,29 @@ bool writePdf(const Document& document, const QString& file)
     writer.setCreator(QStringLiteral("TORVA-TAXES"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return false;
+        return {};
     PagePainter pages(document);
     for (int i = 0; i < int(document.pages.size()); ++i) {
         if (i > 0)
             writer.newPage();
         pages.paint(painter, i, 1.0);
     }
-    return painter.end();
+    if (!painter.end())
+        return {};
+    return buffer.data();
+}
+
+bool writePdf(const Document& document, const QString& file, QString* error)
+{
+    QString reason;
+    const QByteArray bytes = pdfBytes(document);
+    if (bytes.isEmpty())
+        reason = QStringLiteral("Le document du fichier %1 n'a pu être produit.").arg(QDir::toNativeSeparators(file));
+    else if (writeOutput(file, bytes, &reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 bool printDocument(const Document& document, QPrinter& printer)

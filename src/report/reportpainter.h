@@ -35,8 +35,11 @@ private:
     QHash<QString, QImage> m_pictures;
 };
 
-// Writes every page to a PDF file; false when the file cannot be written.
-bool writePdf(const Document& document, const QString& file);
+// Every page as the bytes of a PDF file; empty when it cannot be made.
+QByteArray pdfBytes(const Document& document);
+// Writes every page to a PDF file as store::writeOutput does; false, with the
+// reason in *error when given, when the file was not written whole.
+bool writePdf(const Document& document, const QString& file, QString* error = nullptr);
 
 // Prints the pages the printer was set to (all of them unless a range was
 // chosen in its dialog).

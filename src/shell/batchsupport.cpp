@@ -1,8 +1,53 @@
 #include "shell/batchsupport.h"
 
+#include "period/periodinput.h"
+#include "store/dialect.h"
+#include "store/outputfile.h"
 #include "store/schemaupgrade.h"
 
 #include <QFileInfo>
+
+QString periodArgumentError(const QString& text)
+{
+    try {
+        period::requirePeriod(text, QStringLiteral("Il manque une période (AAAAMM)."), QString());
+        return {};
+    } catch (const period::Refusal& refusal) {
+        return refusal.french();
+    }
+}
+
+QString rangeArgumentError(const QString& first, const QString& last)
+{
+    if (first.isEmpty() || last.isEmpty() || first <= last)
+        return {};
+    return QStringLiteral("« %1 » suit « %2 » : le début de l'intervalle doit venir avant sa fin.").arg(first, last);
+}
+
+std::optional<int> refuseOutputs(const QStringList& outputs, const store::DbConfig& database, QTextStream& err)
+{
+    const QString refusal = store::refusedOutputs(outputs, database);
+    if (refusal.isEmpty())
+        return std::nullopt;
+    err << refusal << '\n';
+    return kWrongCommandLine;
+}
+
+int nothingToImport(QTextStream& err, const QString& file)
+{
+    err << QStringLiteral("Rien à importer : le fichier %1 n'a aucune ligne de données; rien n'a été enregistré.")
+               .arg(file)
+        << '\n';
+    return kRefused;
+}
+
+QString databaseFailure(const store::DbConfig& database, const store::Error& error, const QString& otherwise)
+{
+    if (store::dialect::isBusy(error))
+        return QStringLiteral("La base de données %1 est occupée par un autre programme; réessayez dans un moment.")
+            .arg(database.describe());
+    return otherwise.arg(database.describe(), error.text());
+}
 
 std::unique_ptr<store::Connection> openExistingDatabase(const store::DbConfig& database, QTextStream& err)
 {
@@ -21,8 +66,7 @@ std::unique_ptr<store::Connection> openExistingDatabase(const store::DbConfig& d
         store::ensureSchema(*connection);
         return connection;
     } catch (const store::Error& e) {
-        err << QStringLiteral("La base de données %1 ne peut être ouverte : %2").arg(database.describe(), e.text())
-            << '\n';
+        err << databaseFailure(database, e, QStringLiteral("La base de données %1 ne peut être ouverte : %2")) << '\n';
         return nullptr;
     }
 }

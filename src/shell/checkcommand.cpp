@@ -36,7 +36,7 @@ int check(const QStringList& arguments, const store::DbConfig& database, const Q
     try {
         if (!nomCompagnie(*connection, company)) {
             err << QStringLiteral("Compagnie %1 inconnue").arg(company) << '\n';
-            return 2;
+            return kRefused;
         }
         const std::vector<period::Finding> findings = period::checkBeforeFiling(*connection, company, first, last);
         if (findings.empty()) {

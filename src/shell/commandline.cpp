@@ -46,12 +46,15 @@ CommandLine parseBatch(const QStringList& arguments, int start)
     line.batch = arguments[start];
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
-        if (arg == QLatin1String("--database")) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+        if (arg == QLatin1String("--database") || arg.startsWith(QLatin1String("--database="))) {
+            // An empty value is refused: falling back to the installation's
+            // database would put a script's data where it was never meant to go.
+            const bool joined = arg.contains(QLatin1Char('='));
+            if (!joined && i + 1 >= arguments.size())
                 return refused(QStringLiteral("--database demande un fichier ou une adresse"));
-            line.database = arguments[++i];
-        } else if (arg.startsWith(QLatin1String("--database="))) {
-            line.database = arg.mid(arg.indexOf(QLatin1Char('=')) + 1);
+            line.database = joined ? arg.mid(arg.indexOf(QLatin1Char('=')) + 1) : arguments[++i];
+            if (line.database.trimmed().isEmpty())
+                return refused(QStringLiteral("--database demande un fichier ou une adresse"));
         } else if (i < start) {
             return refused(QStringLiteral("%1 ne va qu'avec --database").arg(line.batch));
         } else if (i > start) {
@@ -95,7 +98,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
                 given = false;
             // A parameter or a title may be empty; a name or a file may not.
             const bool mayBeEmpty = option == QLatin1String("--param") || option == QLatin1String("--title");
-            if (!given || (value.isEmpty() && !mayBeEmpty)) {
+            if (!given || (value.trimmed().isEmpty() && !mayBeEmpty)) {
                 if (option == QLatin1String("--database"))
                     return refused(QStringLiteral("--database demande un fichier ou une adresse"));
                 return refused(QStringLiteral("%1 demande une valeur").arg(option));

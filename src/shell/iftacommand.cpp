@@ -5,6 +5,7 @@
 #include "period/periodinput.h"
 #include "period/returncomparison.h"
 #include "period/worksession.h"
+#include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ bool writeComparison(store::Connection& connection, const PeriodArguments& argum
         << '\n';
     if (arguments.compareCsv.isEmpty())
         return true;
-    if (!writeBatchFile(period::comparisonCsv(lines), arguments.compareCsv, err))
+    if (!writeBatchFile(arguments.compareCsv, period::comparisonCsv(lines), err))
         return false;
     out << QStringLiteral("Comparaison : %1 ligne(s) écrite(s) dans %2")
                .arg(lines.size())
@@ -65,7 +66,7 @@ bool writeReturn(store::Connection& connection, const store::DbConfig& database,
                .arg(QDir::toNativeSeparators(arguments.pdf), context.note)
         << '\n';
     if (!arguments.csv.isEmpty()) {
-        if (!writeBatchFile(period::iftaCsv(result.lines, result.rateQuarter), arguments.csv, err))
+        if (!writeBatchFile(arguments.csv, period::iftaCsv(result.lines, result.rateQuarter), err))
             return false;
         out << QStringLiteral("t_res : %1 ligne(s) écrite(s) dans %2")
                    .arg(result.lines.size())
@@ -90,8 +91,12 @@ int runIfta(const QStringList& arguments, const store::DbConfig& database, const
     const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, true, &error);
     if (!parsed) {
         err << "--ifta : " << error << '\n';
-        return 2;
+        return kWrongCommandLine;
     }
+    QStringList outputs = {parsed->pdf, parsed->csv, parsed->comparePdf, parsed->compareCsv};
+    outputs.removeAll(QString());
+    if (const std::optional<int> refused = refuseOutputs(outputs, database, err))
+        return *refused;
     if (const std::optional<int> refused = checkCompany(database, parsed->request.company, err))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
@@ -99,8 +104,9 @@ int runIfta(const QStringList& arguments, const store::DbConfig& database, const
     int code = 1;
     try {
         store::Connection connection(database);
+        period::beginWorkSession(connection, session);
         try {
-            code = writeReturn(connection, database, session, *parsed, programFolder, out, err) ? 0 : 1;
+            code = writeReturn(connection, database, session, *parsed, programFolder, out, err) ? 0 : kRefused;
         } catch (const period::Refusal& refusal) {
             err << refusal.french() << '\n';
         }

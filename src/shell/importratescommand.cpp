@@ -37,6 +37,8 @@ int importRates(const QStringList& arguments, const store::DbConfig& database, c
             return refuseFile(err,
                               QStringLiteral("Aucun taux n'a été changé : le fichier %1 est refusé.").arg(arguments[0]),
                               outcome.refusals);
+        if (outcome.read == 0)
+            return nothingToImport(err, arguments[0]);
         for (const rateimport::RateChange& change : outcome.changes)
             out << QStringLiteral("%1 : taux %2 -> %3, surtaxe %4 -> %5")
                        .arg(change.code, rate(change.oldTax), store::csv::writeNumber(change.tax),

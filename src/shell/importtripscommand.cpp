@@ -41,8 +41,16 @@ int importTrips(const QStringList& arguments, const store::DbConfig& database, c
                                   .arg(result.refus.size())
                                   .arg(file),
                               result.refus);
+        if (result.lignes == 0)
+            return nothingToImport(err, file);
         for (const tripsheets::EnveloppeImportee& e : result.enveloppes)
-            if (e.numeroDemande != 0 && e.numeroDemande != e.numero)
+            if (e.numeroRepris)
+                out << QStringLiteral("%1 : le numéro 32767 est pris, l'enveloppe est enregistrée sous le plus bas "
+                                      "numéro libre, %2")
+                           .arg(e.compagnie)
+                           .arg(e.numero)
+                    << '\n';
+            else if (e.numeroDemande != 0 && e.numeroDemande != e.numero)
                 out << QStringLiteral("%1 : l'enveloppe %2 existait déjà, enregistrée sous le numéro %3")
                            .arg(e.compagnie)
                            .arg(e.numeroDemande)

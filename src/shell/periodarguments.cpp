@@ -2,7 +2,9 @@
 #include "period/periodinput.h"
 #include "reference/recherches.h"
 #include "report/reportpainter.h"
+#include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
+#include "store/outputfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +64,15 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
     parsed.request.company = positional[0];
     parsed.request.firstPeriod = positional[1];
     parsed.request.lastPeriod = positional[2];
+    const period::IftaRequest& r = parsed.request;
+    for (const QString& wrong :
+         {periodArgumentError(r.firstPeriod), periodArgumentError(r.lastPeriod),
+          rangeArgumentError(r.firstPeriod.trimmed(), r.lastPeriod.trimmed()),
+          rangeArgumentError(r.firstState, r.lastState), rangeArgumentError(r.firstEquipment, r.lastEquipment)})
+        if (!wrong.isEmpty()) {
+            *error = wrong;
+            return std::nullopt;
+        }
     return parsed;
 }
 
@@ -88,18 +99,19 @@ store::report::PrintContext batchPrintContext(const QString& title, const QStrin
 
 bool writeBatchPdf(const store::report::Document& document, const QString& file, QTextStream& err)
 {
-    if (store::report::writePdf(document, file))
+    QString error;
+    if (store::report::writePdf(document, file, &error))
         return true;
-    err << QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(file)) << '\n';
+    err << error << '\n';
     return false;
 }
 
-bool writeBatchFile(const QByteArray& bytes, const QString& file, QTextStream& err)
+bool writeBatchFile(const QString& file, const QByteArray& bytes, QTextStream& err)
 {
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+    QString error;
+    if (store::writeOutput(file, bytes, &error))
         return true;
-    err << QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(file)) << '\n';
+    err << error << '\n';
     return false;
 }
 
@@ -113,17 +125,24 @@ BatchCommand periodReportCommand(const QString& option, const store::report::Def
                 const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, false, &error);
                 if (!parsed) {
                     err << option << " : " << error << '\n';
-                    return 2;
+                    return kWrongCommandLine;
                 }
+                if (const std::optional<int> refused = refuseOutputs({parsed->pdf}, database, err))
+                    return *refused;
                 try {
                     const QVariantList selection = values(parsed->request);
                     if (const std::optional<int> refused = checkCompany(database, parsed->request.company, err))
                         return *refused;
+                    const store::report::Result result = store::report::run(database, report.command, selection);
+                    if (result.detail.rows.empty()) {
+                        err << period::noDataRefusal().french() << '\n';
+                        return kRefused;
+                    }
                     const store::report::Document document = store::report::paginate(
-                        report.layout, store::report::run(database, report.command, selection),
+                        report.layout, result,
                         batchPrintContext(period::titrePeriodes(parsed->request), programFolder));
                     if (!writeBatchPdf(document, parsed->pdf, err))
-                        return 1;
+                        return kRefused;
                     out << QStringLiteral("%1 : %2 page(s) écrite(s) dans %3")
                                .arg(report.layout.name)
                                .arg(document.pages.size())
@@ -132,10 +151,10 @@ BatchCommand periodReportCommand(const QString& option, const store::report::Def
                     return 0;
                 } catch (const period::Refusal& refusal) {
                     err << refusal.french() << '\n';
-                    return 1;
+                    return kRefused;
                 } catch (const store::Error& e) {
                     err << report.layout.name << " : " << e.text() << '\n';
-                    return 1;
+                    return kRefused;
                 }
             }};
 }

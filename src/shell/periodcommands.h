@@ -40,10 +40,10 @@ std::optional<int> checkCompany(const store::DbConfig& database, const QString& 
 // How the reports print without a window: French numbers, today's date.
 store::report::PrintContext batchPrintContext(const QString& title, const QString& programFolder);
 
-// Writes the document; false, after telling the user, when the file cannot be written.
+// Write the document, or the bytes; false, after telling the user, when the
+// file was not written whole.
 bool writeBatchPdf(const store::report::Document& document, const QString& file, QTextStream& err);
-// Writes the bytes whole or not at all; false, after telling the user, when the file cannot be written.
-bool writeBatchFile(const QByteArray& bytes, const QString& file, QTextStream& err);
+bool writeBatchFile(const QString& file, const QByteArray& bytes, QTextStream& err);
 
 // A command that runs one report of the posted quarter on its selection.
 BatchCommand periodReportCommand(const QString& option, const store::report::Definition& report,

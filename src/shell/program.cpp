@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 #include "app/settings.h"
 #include "period/worksession.h"
+#include "shell/batchsupport.h"
 #include "shell/commandline.h"
 #include "shell/frmgo2.h"
 #include "shell/reportexport.h"
@@ -46,8 +47,8 @@ int initialiseDatabase(const store::DbConfig& config, QString* report)
         }
         return 0;
     } catch (const store::Error& e) {
-        *report = QStringLiteral("La base de données %1 ne peut être créée : %2").arg(config.describe(), e.text());
-        return 1;
+        *report = databaseFailure(config, e, QStringLiteral("La base de données %1 ne peut être créée : %2"));
+        return kRefused;
     }
 }
 

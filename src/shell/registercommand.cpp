@@ -6,6 +6,7 @@
 #include "period/worksession.h"
 #include "reference/recherches.h"
 #include "report/reportpainter.h"
+#include "shell/batchsupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,6 +70,11 @@ std::optional<Arguments> parse(const QStringList& arguments, QString* error)
     parsed.request.Peri = positional[1];
     parsed.request.DebutEqui = parsed.request.DebutEqui.toUpper();
     parsed.request.FinEqui = parsed.request.FinEqui.toUpper();
+    *error = periodArgumentError(parsed.request.Peri);
+    if (error->isEmpty())
+        *error = rangeArgumentError(parsed.request.DebutEqui, parsed.request.FinEqui);
+    if (!error->isEmpty())
+        return std::nullopt;
     return parsed;
 }
 
@@ -97,10 +103,9 @@ bool writePart(store::Connection& connection, const store::report::Definition& r
     const Result result = run(connection, report.command, {session});
     const PrintContext context{title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada), programFolder};
     const Document document = paginate(report.layout, result, context);
-    if (!writePdf(document, file)) {
-        err << QStringLiteral("Le fichier %1 n'a pu être écrit; rien n'a été mis à jour.")
-                   .arg(QDir::toNativeSeparators(file))
-            << '\n';
+    QString error;
+    if (!writePdf(document, file, &error)) {
+        err << error << '\n' << QStringLiteral("Rien n'a été mis à jour.") << '\n';
         return false;
     }
     out << QStringLiteral("%1 : %2 page(s) écrite(s) dans %3")
@@ -116,17 +121,27 @@ int runRegister(const Arguments& arguments, const store::DbConfig& database, con
 {
     if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
         err << QStringLiteral("La base de données %1 n'existe pas.").arg(database.describe()) << '\n';
-        return 1;
+        return kRefused;
     }
     const period::WorkSession session = period::newWorkSession();
     try {
         store::Connection connection(database);
         if (!nomCompagnie(connection, arguments.request.Compagnie)) {
             err << QStringLiteral("La compagnie « %1 » n'existe pas.").arg(arguments.request.Compagnie) << '\n';
-            return 1;
+            return kRefused;
         }
+        period::beginWorkSession(connection, session);
         const SessionRows rows{connection, session};
         const period::RegisterSelection selection = period::requestRegister(connection, session, arguments.request);
+        if (selection.lines.empty()) {
+            err << QStringLiteral("Aucune enveloppe à inscrire au registre %1 %2 (%3 à %4) : rien n'a été écrit ni "
+                                  "mis à jour.")
+                       .arg(selection.Compagnie)
+                       .arg(selection.Peri)
+                       .arg(selection.DebutEqui, selection.FinEqui)
+                << '\n';
+            return kRefused;
+        }
         out << QStringLiteral("Registre %1 %2 (%3 à %4) : %5 ligne(s)")
                    .arg(selection.Compagnie)
                    .arg(selection.Peri)
@@ -137,7 +152,7 @@ int runRegister(const Arguments& arguments, const store::DbConfig& database, con
                        arguments.part1, out, err) ||
             !writePart(connection, period::registreEnv2Report(), session, QString(), programFolder, arguments.part2,
                        out, err))
-            return 1;
+            return kRefused;
         if (arguments.accept) {
             const period::PostingSummary posted = period::postRegister(connection, selection);
             out << QStringLiteral("Les tables ont été mises a jours : %1 ligne(s) postée(s), %2 achat(s), "
@@ -152,10 +167,10 @@ int runRegister(const Arguments& arguments, const store::DbConfig& database, con
         return 0;
     } catch (const period::Refusal& refusal) {
         err << refusal.french() << '\n';
-        return 1;
+        return kRefused;
     } catch (const store::Error& e) {
         err << QStringLiteral("Le registre n'a pu être fait; rien n'a été mis à jour : %1").arg(e.text()) << '\n';
-        return 1;
+        return kRefused;
     }
 }
 
@@ -172,8 +187,10 @@ BatchCommand registerCommand()
                 const std::optional<Arguments> parsed = parse(arguments, &error);
                 if (!parsed) {
                     err << error << '\n';
-                    return 2;
+                    return kWrongCommandLine;
                 }
+                if (const std::optional<int> refused = refuseOutputs({parsed->part1, parsed->part2}, database, err))
+                    return *refused;
                 return runRegister(*parsed, database, programFolder, out, err);
             }};
 }

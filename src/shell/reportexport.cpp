@@ -2,8 +2,10 @@
 
 #include "report/reportcsv.h"
 #include "report/reportpainter.h"
+#include "shell/batchsupport.h"
 #include "shell/commandline.h"
 #include "shell/reportcatalog.h"
+#include "store/outputfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +40,14 @@ int exportReport(const CommandLine& line, const store::DbConfig& database, const
             return 2;
         }
     }
+    QStringList outputs;
+    for (const QString& output : {line.pdf, line.csv})
+        if (!output.isEmpty())
+            outputs << output;
+    if (const QString refused = store::refusedOutputs(outputs, database); !refused.isEmpty()) {
+        *report = refused;
+        return kWrongCommandLine;
+    }
     if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
         *report = QStringLiteral("La base de données %1 n'existe pas.").arg(database.describe());
         return 1;
@@ -50,19 +60,15 @@ int exportReport(const CommandLine& line, const store::DbConfig& database, const
                                        programFolder};
             const Document document = paginate(
                 line.title.isEmpty() ? definition->layout : withTitleLine(definition->layout), result, context);
-            if (!writePdf(document, line.pdf)) {
-                *report = QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.pdf));
-                return 1;
-            }
+            if (!writePdf(document, line.pdf, report))
+                return kRefused;
             written << QStringLiteral("%1 page(s) écrite(s) dans %2")
                            .arg(document.pages.size())
                            .arg(QDir::toNativeSeparators(line.pdf));
         }
         if (!line.csv.isEmpty()) {
-            if (!writeCsv(result, line.csv)) {
-                *report = QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(QDir::toNativeSeparators(line.csv));
-                return 1;
-            }
+            if (!writeCsv(result, line.csv, report))
+                return kRefused;
             written << QStringLiteral("%1 ligne(s) écrite(s) dans %2")
                            .arg(result.detail.rows.size())
                            .arg(QDir::toNativeSeparators(line.csv));

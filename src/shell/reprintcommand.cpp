@@ -46,7 +46,7 @@ int reprint(const QStringList& arguments, const store::DbConfig& database, const
                    .arg(QDir::toNativeSeparators(pdf))
             << '\n';
         if (!csv.isEmpty()) {
-            if (!writeBatchFile(period::iftaCsv(filed->lines, filed->rateQuarter), csv, err))
+            if (!writeBatchFile(csv, period::iftaCsv(filed->lines, filed->rateQuarter), err))
                 return 1;
             out << QStringLiteral("Déclaration n° %1 : %2 ligne(s) écrite(s) dans %3")
                        .arg(id)

@@ -5,6 +5,7 @@
 #include "app/desktop.h"
 #include "app/profile.h"
 #include "app/qttranslations.h"
+#include "period/worksession.h"
 #include "shell/frmgo2.h"
 #include "shell/frmlogin.h"
 #include "shell/frmsplash.h"
@@ -12,6 +13,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
 
 Startup::Startup(AppContext& context, QObject* parent) : QObject(parent), m_context(context) {}
 
@@ -31,6 +34,20 @@ void Startup::fail(const QString& text)
     emit finished(nullptr);
 }
 
+void Startup::keepWorkSessionSeen()
+{
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+        try {
+            store::Connection connection(m_context.database);
+            period::beginWorkSession(connection, m_context.workSession);
+        } catch (const store::Error&) {
+            // Tried again at the next tick; a day of failures loses only work rows.
+        }
+    });
+    timer->start(std::chrono::seconds(period::kWorkSessionRefreshSeconds));
+}
+
 void Startup::afterSplash()
 {
     // A new installation starts on an empty file: give it its tables first.
@@ -38,6 +55,10 @@ void Startup::afterSplash()
         store::Connection connection(m_context.database);
         m_databaseCreated = store::ensureSchema(connection) == store::SchemaResult::Created;
         m_lectureSeule = !store::canWrite(connection);
+        if (!m_lectureSeule) {
+            period::beginWorkSession(connection, m_context.workSession);
+            keepWorkSessionSeen();
+        }
     } catch (const store::Error& e) {
         fail(QStringLiteral("La base de données %1 ne peut être ouverte.\n\n%2")
                  .arg(m_context.database.describe(), e.text()));

@@ -23,6 +23,9 @@ signals:
 
 private:
     void afterSplash();
+    // Refreshes the program's work session while it runs, so that no other
+    // program takes its work rows for those of a program that was killed.
+    void keepWorkSessionSeen();
     void openMainWindow(const Profile& profile);
     void fail(const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <cmath>
 
 namespace store::csv {
@@ -22,6 +23,14 @@ QString writeRecord(const QStringList& fields)
         written << QLatin1Char('"') + escaped + QLatin1Char('"');
     }
     return written.join(QLatin1Char(','));
+}
+
+QString spreadsheetText(const QString& text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
 }
 
 std::vector<Record> read(const QString& text, QString* error)
@@ -102,7 +111,28 @@ std::vector<Record> readFile(const QString& path, QString* error)
         *error = QStringLiteral("le fichier %1 ne peut être lu : %2").arg(path, file.errorString());
         return {};
     }
-    return read(QString::fromUtf8(file.readAll()), error);
+    // Every character must reach the store as it was written: a byte that is
+    // not UTF-8 would be kept as a replacement character, a NUL cut a text
+    // short on one engine and be refused by the other.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(file.readAll());
+    const bool notUtf8 = utf8.hasError();
+    std::vector<Record> records = read(text, error);
+    QStringList faults;
+    for (const Record& record : records)
+        for (qsizetype k = 0; k < record.fields.size(); ++k) {
+            const QString& field = record.fields[k];
+            const QString where = QStringLiteral("ligne %1, colonne %2 : ").arg(record.line).arg(k + 1);
+            if (field.contains(QChar(QChar::Null)))
+                faults << where + QStringLiteral("un caractère NUL");
+            else if (notUtf8 && field.contains(QChar(QChar::ReplacementCharacter)))
+                faults << where + QStringLiteral("des octets qui ne sont pas du texte UTF-8");
+        }
+    if (faults.isEmpty())
+        return records;
+    *error = QStringLiteral("Le fichier %1 est refusé; rien n'a été enregistré :\n  %2")
+                 .arg(path, faults.join(QStringLiteral("\n  ")));
+    return {};
 }
 
 std::optional<double> number(const QString& text)

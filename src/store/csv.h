@@ -15,6 +15,12 @@ namespace store::csv {
 // One record as a line, without its end of line.
 QString writeRecord(const QStringList& fields);
 
+// A text cell as spreadsheet programs must be given it: one that begins with
+// "=", "+", "-", "@", a tab or a carriage return would be run as a formula,
+// so it gets a leading apostrophe, which they show as text. Only for values
+// that are text: numbers are written as they are.
+QString spreadsheetText(const QString& text);
+
 // One record read from the file, with the number of the line it starts on
 // (from 1), for messages that send the clerk to it.
 struct Record {

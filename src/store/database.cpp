@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSqlError>
 #include <QUrl>
+#include <QUrlQuery>
 #include <atomic>
 
 namespace store {
@@ -14,6 +15,59 @@ QString DbConfig::describe() const
     return QDir::toNativeSeparators(path);
 }
 
+QString maskedLocation(const QString& location)
+{
+    // The user part ends at the last "@" before the path; what follows its
+    // first ":" is the password, however it is spelled.
+    const qsizetype scheme = location.indexOf(QLatin1String("://"));
+    if (scheme < 0)
+        return location;
+    const qsizetype start = scheme + 3;
+    const qsizetype slash = location.indexOf(QLatin1Char('/'), start);
+    const qsizetype at = location.lastIndexOf(QLatin1Char('@'), slash < 0 ? -1 : slash);
+    if (at < start)
+        return location;
+    const qsizetype colon = location.indexOf(QLatin1Char(':'), start);
+    if (colon < 0 || colon > at)
+        return location;
+    return location.left(colon + 1) + QLatin1String("****") + location.mid(at);
+}
+
+namespace {
+
+const QStringList kSslModes = {QStringLiteral("disable"), QStringLiteral("allow"),     QStringLiteral("prefer"),
+                               QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+
+// Why the driver cannot be given this parameter as it is; empty when it can.
+QString parameterRefusal(const QString& name, const QString& value)
+{
+    static const QStringList known = {QStringLiteral("sslmode"), QStringLiteral("sslrootcert"),
+                                      QStringLiteral("connect_timeout"), QStringLiteral("application_name")};
+    if (!known.contains(name))
+        return QStringLiteral("Le paramètre « %1 » de l'adresse PostgreSQL n'est pas pris en charge (%2).")
+            .arg(name, known.join(QStringLiteral(", ")));
+    bool number = false;
+    const bool valid = name == QLatin1String("sslmode")           ? kSslModes.contains(value)
+                       : name == QLatin1String("connect_timeout") ? (value.toUInt(&number), number)
+                                                                  : !value.isEmpty();
+    // The driver takes its options separated by ";".
+    if (!valid || value.contains(QLatin1Char(';')))
+        return QStringLiteral("La valeur « %1 » du paramètre %2 de l'adresse PostgreSQL n'est pas valide.")
+            .arg(value, name);
+    return {};
+}
+
+// A value as libpq reads it in a connection string: quoted, its quotes and
+// backslashes escaped.
+QString connectionValue(QString value)
+{
+    value.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    value.replace(QLatin1String("'"), QLatin1String("\\'"));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
+
+} // namespace
+
 DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFolder, QString* error)
 {
     DbConfig config;
@@ -21,7 +75,7 @@ DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFold
     if (trimmed.startsWith(QLatin1String("postgres://")) || trimmed.startsWith(QLatin1String("postgresql://"))) {
         const QUrl url(trimmed);
         if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2) {
-            *error = QStringLiteral("Adresse de base PostgreSQL invalide : %1").arg(trimmed);
+            *error = QStringLiteral("Adresse de base PostgreSQL invalide : %1").arg(maskedLocation(trimmed));
             return {};
         }
         if (!url.password().isEmpty()) {
@@ -34,6 +88,12 @@ DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFold
         config.port = url.port(5432);
         config.name = url.path().mid(1);
         config.user = url.userName();
+        for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+            *error = parameterRefusal(name, value);
+            if (!error->isEmpty())
+                return {};
+            config.parameters.append({name, value});
+        }
         return config;
     }
     if (trimmed.isEmpty()) {
@@ -67,11 +127,15 @@ Connection::Connection(const DbConfig& config) : m_config(config)
         m_db.setPort(config.port);
         m_db.setDatabaseName(config.name);
         m_db.setUserName(config.user);
+        QStringList options;
+        for (const auto& [name, value] : config.parameters)
+            options << name + QLatin1Char('=') + connectionValue(value);
+        m_db.setConnectOptions(options.join(QLatin1Char(';')));
     } else {
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(config.path);
         // Several screens hold connections to the same file at once.
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     }
     if (!m_db.isValid()) {
         const QString driver = config.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 namespace store {
 
@@ -19,14 +20,22 @@ struct DbConfig {
     int port = 5432;
     QString name;
     QString user;
+    // The address's parameters the driver is given as they are: sslmode,
+    // sslrootcert, connect_timeout, application_name.
+    QList<std::pair<QString, QString>> parameters;
 
     bool isPostgres() const { return engine == Engine::PostgreSQL; }
     QString describe() const;
 
-    // A file path, or a URL postgresql://user@host:port/database. A password in
-    // the URL is refused: it belongs in the server's password file.
+    // A file path, or a URL postgresql://user@host:port/database[?name=value&...].
+    // A password in the URL is refused: it belongs in the server's password
+    // file; a parameter the driver cannot be given is refused too, rather
+    // than dropped (a dropped sslmode=require would connect without SSL).
     static DbConfig fromLocation(const QString& location, const QString& baseFolder, QString* error);
 };
+
+// The location as it may be shown: a password in it replaced by "****".
+QString maskedLocation(const QString& location);
 
 // An error reported by the engine, with the number and text shown to the user.
 class DbError : public Error {
@@ -34,6 +43,10 @@ public:
     using Error::Error;
     explicit DbError(const class QSqlError& error);
 };
+
+// How long a connection waits on another program's lock before it says the
+// database is busy.
+constexpr int kBusyTimeoutMs = 10000;
 
 // "?, ?, ?": one positional marker per value of a statement.
 QString placeholders(int count);

@@ -1,5 +1,7 @@
 #include "store/dialect.h"
 
+#include "store/database.h"
+
 namespace store::dialect {
 
 QString columnType(ColumnType type, bool postgres)
@@ -46,6 +48,30 @@ bool isReadOnly(const Error& error)
     bool numeric = false;
     const int code = number.toInt(&numeric);
     return numeric && code > 0 && (code & 0xff) == 8;
+}
+
+bool isBusy(const Error& error)
+{
+    // PostgreSQL: lock_not_available. SQLite: SQLITE_BUSY and SQLITE_LOCKED
+    // with their extended codes.
+    const QString& number = error.number();
+    if (number == QLatin1String("55P03"))
+        return true;
+    bool numeric = false;
+    const int code = number.toInt(&numeric);
+    return numeric && code > 0 && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
+QString tableExistsQuery(bool postgres)
+{
+    return postgres ? QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() "
+                                     "AND lower(table_name) = ?")
+                    : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = ?");
+}
+
+QString boundedLockWait(bool postgres)
+{
+    return postgres ? QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(kBusyTimeoutMs) : QString();
 }
 
 QString lockRowsClause(bool postgres) { return postgres ? QStringLiteral(" FOR UPDATE") : QString(); }

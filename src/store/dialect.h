@@ -18,6 +18,17 @@ bool isDuplicateKey(const Error& error);
 // Whether the engine refused a write because the database or the user may
 // only read (a read-only file, a read-only role or server).
 bool isReadOnly(const Error& error);
+// Whether the engine gave up waiting for a lock another program holds: the
+// database is busy, and the same request may succeed a moment later.
+bool isBusy(const Error& error);
+// A statement whose one value is a table's name in lower case: a row when
+// the table exists. Unlike the driver's list of tables, it fails when the
+// catalogue cannot be read, rather than answering that there are none.
+QString tableExistsQuery(bool postgres);
+// Run at the start of a transaction that must not wait on another program's
+// lock for longer than SQLite's busy timeout; nothing for SQLite.
+QString boundedLockWait(bool postgres);
+
 // Appended to a SELECT whose rows the transaction is about to change: other
 // writers wait until it ends. SQLite locks the whole file on the first write
 // instead, so it needs nothing here.

@@ -31,6 +31,12 @@ inline const QString kRowKey = QStringLiteral("rowkey");
 // t_usa, t_calcul, t_res) carry this column: the session (a number) of the
 // program that filled the row. Every read and delete of those tables filters on it.
 inline const QString kWorkSession = QStringLiteral("wksess");
+inline const QStringList kWorkTables = {QStringLiteral("ltfute"), QStringLiteral("ltfudi"), QStringLiteral("t_usa"),
+                                        QStringLiteral("t_calcul"), QStringLiteral("t_res")};
+// One row per running program's session: when it started and when it was last
+// seen running (seconds since 1970, UTC), so that the rows of a program that
+// was killed can be told from those of one still at work.
+inline const QString kSessionTable = QStringLiteral("torva_sessions");
 
 const std::vector<Table>& schemaTables();
 // The quarters' rates and the filed returns, which an upgrade step creates.

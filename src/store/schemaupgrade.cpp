@@ -3,6 +3,7 @@
 #include "store/dialect.h"
 #include "store/schema.h"
 
+#include <QDateTime>
 #include <QSqlRecord>
 #include <functional>
 #include <vector>
@@ -89,16 +90,28 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
             for (const Table& table : filingTables())
                 createTable(c, table);
         },
+        // Each program records its session while it runs. Rows already in the
+        // work tables may belong to a program running now: their sessions
+        // count as seen at the upgrade, and go a day later unless refreshed.
+        [](Connection& c) {
+            c.exec(QStringLiteral("CREATE TABLE %1 (%2 BIGINT PRIMARY KEY, started BIGINT NOT NULL, "
+                                  "seen BIGINT NOT NULL)")
+                       .arg(kSessionTable, kWorkSession));
+            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            for (const QString& table : kWorkTables)
+                c.exec(QStringLiteral("INSERT INTO %1 (%2, started, seen) "
+                                      "SELECT DISTINCT w.%2, CAST(? AS BIGINT), CAST(? AS BIGINT) FROM %3 w "
+                                      "WHERE w.%2 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %1 s WHERE s.%2 = w.%2)")
+                           .arg(kSessionTable, kWorkSession, table),
+                       {now, now});
+        },
     };
     return steps;
 }
 
 bool hasTable(Connection& c, const QString& name)
 {
-    for (const QString& existing : c.db().tables())
-        if (existing.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return c.exists(dialect::tableExistsQuery(c.config().isPostgres()), {name.toLower()});
 }
 
 } // namespace
@@ -109,6 +122,11 @@ int schemaVersion(Connection& connection)
 {
     if (!hasTable(connection, kVersionTable))
         return 0;
+    // A program holding the table locked makes this fail as busy, not wait on.
+    const bool postgres = connection.config().isPostgres();
+    TransactionGuard reading(connection);
+    if (postgres)
+        connection.exec(dialect::boundedLockWait(postgres));
     return connection.scalar(QStringLiteral("SELECT MAX(version) FROM %1").arg(kVersionTable)).toInt();
 }
 

@@ -5,13 +5,31 @@
 
 namespace tripsheets {
 
+qint16 numeroSuivant(const QSet<int>& pris, int plusHaut, const QString& compagnie, bool* repris)
+{
+    if (repris)
+        *repris = plusHaut >= 32767;
+    if (plusHaut < 32767)
+        return qint16(plusHaut + 1);
+    // One trip sheet numbered at the bound must not stop the company's numbering.
+    for (int numero = 1; numero < 32767; ++numero)
+        if (!pris.contains(numero))
+            return qint16(numero);
+    throw numerosEpuises(compagnie);
+}
+
 qint16 prochainNumero(store::Connection& connection, const QString& compagnie)
 {
     const int plusHaut =
         connection.scalar(QStringLiteral("SELECT MAX(ennume) FROM ltfuen WHERE encomp = ?"), {compagnie}).toInt();
-    if (plusHaut >= 32767)
-        throw numerosEpuises(compagnie);
-    return qint16(plusHaut + 1);
+    QSet<int> pris;
+    if (plusHaut >= 32767) {
+        QSqlQuery q =
+            connection.exec(QStringLiteral("SELECT DISTINCT ennume FROM ltfuen WHERE encomp = ?"), {compagnie});
+        while (q.next())
+            pris.insert(q.value(0).toInt());
+    }
+    return numeroSuivant(pris, plusHaut, compagnie);
 }
 
 std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, const QString& type)

@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 
+#include <QSet>
 #include <optional>
 
 namespace tripsheets {
@@ -10,9 +11,14 @@ namespace tripsheets {
 // bound parameter. All throw store::DbError when the store fails.
 
 // Highest stored number of the company + 1, or 1 when it has none; other
-// companies' numbers do not count. Throws EnveloppeRefusee when the company
-// already holds 32767.
+// companies' numbers do not count. Once the company holds 32767, its lowest
+// free number. Throws EnveloppeRefusee when every number is taken.
 qint16 prochainNumero(store::Connection& connection, const QString& compagnie);
+
+// The next number after `plusHaut` among the company's numbers `pris`, or,
+// once 32767 is taken, the lowest free one; `repris` tells which. Throws
+// EnveloppeRefusee when none is free.
+qint16 numeroSuivant(const QSet<int>& pris, int plusHaut, const QString& compagnie, bool* repris = nullptr);
 
 // `tytaux` of the company's code type ("CA" or "CB"), when one is stored.
 std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, const QString& type);

@@ -269,7 +269,8 @@ Numerotation numerotation(store::Connection& c, const QString& compagnie)
 
 } // namespace
 
-std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes)
+std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes,
+                                     std::vector<size_t>* reprisSousLaBorne)
 {
     store::TransactionGuard transaction(connection);
     QHash<QString, Numerotation> compagnies;
@@ -295,9 +296,12 @@ std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::v
             continue;
         const QString& compagnie = enveloppes[i].entete.encomp;
         Numerotation& n = compagnies[compagnie];
-        if (n.plusHaut >= 32767)
-            throw numerosEpuises(compagnie);
-        numeros[i] = qint16(++n.plusHaut);
+        bool repris = false;
+        numeros[i] = numeroSuivant(n.pris, n.plusHaut, compagnie, &repris);
+        n.pris.insert(numeros[i]);
+        n.plusHaut = std::max(n.plusHaut, int(numeros[i]));
+        if (repris && reprisSousLaBorne)
+            reprisSousLaBorne->push_back(i);
     }
     Insertions insertions(connection);
     for (size_t i = 0; i < enveloppes.size(); ++i) {

@@ -95,7 +95,10 @@ struct EnveloppeAEcrire {
 // each company are serialized with the screen's. Returns the numbers given,
 // in order. Throws EnveloppeRefusee when a company runs out of numbers,
 // store::DbError when the store fails.
-std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes);
+// `reprisSousLaBorne`, when given, receives the index of each trip sheet that
+// took a free number below a company's highest because that one is 32767.
+std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes,
+                                     std::vector<size_t>* reprisSousLaBorne = nullptr);
 
 // The lines of a trip sheet, ordered by type, then quantity (start odometer
 // for distance lines). Empty when none is stored. Throws store::DbError.

@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
+#include "tripsheets/bornes.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/frmenv.h"
@@ -50,7 +51,14 @@ int frmEnv::numeroLigne(int rangee) const { return m_lignes.PremiereLigne() + ra
 
 std::optional<double> frmEnv::nombre(Colonne colonne, int rangee) const
 {
-    return tripsheets::lireNombre(m_cellules[colonne][rangee]->text());
+    const std::optional<double> valeur = tripsheets::lireNombre(m_cellules[colonne][rangee]->text());
+    // A figure no truck or pump can give is refused like one that is not a number.
+    const tripsheets::Chiffre chiffre = colonne == Quan   ? tripsheets::Chiffre::Quantite
+                                        : colonne == Taux ? tripsheets::Chiffre::Prix
+                                                          : tripsheets::Chiffre::Montant;
+    if (valeur && !tripsheets::chiffreAdmis(m_cellules[Type][rangee]->text().trimmed().toUpper(), chiffre, *valeur))
+        return std::nullopt;
+    return valeur;
 }
 
 void frmEnv::declarerCellules()

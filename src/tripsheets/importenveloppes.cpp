@@ -6,6 +6,7 @@
 #include "tripsheets/verificationligne.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace tripsheets {
 
@@ -178,11 +179,13 @@ ResultatImport importerEnveloppes(store::Connection& connection, const std::vect
     ResultatImport resultat = import.lire(records);
     if (!resultat.refus.isEmpty())
         return resultat;
-    const std::vector<qint16> numeros = ecrireEnveloppes(connection, import.aEcrire);
+    std::vector<size_t> repris;
+    const std::vector<qint16> numeros = ecrireEnveloppes(connection, import.aEcrire, &repris);
     for (size_t i = 0; i < numeros.size(); ++i) {
         const EnveloppeAEcrire& e = import.aEcrire[i];
         const int lignes = int(e.lignes.size());
-        resultat.enveloppes.push_back({e.entete.encomp, e.numeroDonne ? int(e.entete.ennume) : 0, numeros[i], lignes});
+        resultat.enveloppes.push_back({e.entete.encomp, e.numeroDonne ? int(e.entete.ennume) : 0, numeros[i], lignes,
+                                       std::find(repris.begin(), repris.end(), i) != repris.end()});
         resultat.lignes += lignes;
     }
     return resultat;

@@ -25,6 +25,7 @@ struct EnveloppeImportee {
     int numeroDemande = 0; // 0: none was given
     int numero = 0;        // the number it was stored under
     int lignes = 0;
+    bool numeroRepris = false; // a free number below the company's 32767
 };
 
 struct ResultatImport {

@@ -1,6 +1,7 @@
 #include "tripsheets/verificationligne.h"
 
 #include "reference/recherches.h"
+#include "tripsheets/bornes.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/refus.h"
 
@@ -77,6 +78,12 @@ void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Refere
                     QStringLiteral("Quantity %1: more than 1000 on a CA line").arg(s.enquan.trimmed()));
     std::optional<double> prix = nombreFacultatif(CelluleLigne::Taux, s.entaux, "Taux", "Price");
     const std::optional<double> montant = nombreFacultatif(CelluleLigne::Montant, s.enmont, "Montant", "Ammount");
+    // As on the screen, the amount is the quantity times the price, to the cent.
+    if (prix && montant && montantAchat(*quantite, *prix) != montantAchat(*montant, 1))
+        throw refus(CelluleLigne::Montant, QStringLiteral("Le montant %1 n'est pas la quantité fois le taux (%2)")
+                        .arg(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))),
+                    QStringLiteral("The amount %1 is not the quantity times the price (%2)")
+                        .arg(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))));
     if (!prix && montant)
         prix = prixDepuisMontant(*montant, *quantite);
     if (!prix)
@@ -206,6 +213,7 @@ LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Re
         achat(l, saisie, entete, referentiel);
         l.endevi = *pays;
     }
+    verifierBornes(l);
     return l;
 }
 

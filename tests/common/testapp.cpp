@@ -29,15 +29,23 @@ QString pdfText(const QString& file)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-ProgramRun runProgram(const QStringList& arguments)
+std::vector<ProgramRun> runPrograms(const std::vector<QStringList>& runs)
 {
-    QProcess process;
-    process.start(TestApp::programFolder() + QStringLiteral("/torvataxes"), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(120000))
-        return run;
-    run.code = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList& arguments : runs) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(TestApp::programFolder() + QStringLiteral("/torvataxes"), arguments);
+    }
+    std::vector<ProgramRun> results(runs.size());
+    for (size_t i = 0; i < processes.size(); ++i) {
+        QProcess& process = *processes[i];
+        if (!process.waitForFinished(120000))
+            continue;
+        results[i].code = process.exitCode();
+        results[i].out = QString::fromUtf8(process.readAllStandardOutput());
+        results[i].err = QString::fromUtf8(process.readAllStandardError());
+    }
+    return results;
 }
+
+ProgramRun runProgram(const QStringList& arguments) { return runPrograms({arguments}).front(); }

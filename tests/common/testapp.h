@@ -5,6 +5,7 @@
 #include "testdatabase.h"
 
 #include <memory>
+#include <vector>
 
 // A program context over a fresh database, with the scripted desktop.
 struct TestApp {
@@ -27,3 +28,5 @@ struct ProgramRun {
     QString err;
 };
 ProgramRun runProgram(const QStringList& arguments);
+// Several runs at once, each with its arguments.
+std::vector<ProgramRun> runPrograms(const std::vector<QStringList>& runs);

@@ -59,6 +59,19 @@ private slots:
         QVERIFY(!text.contains("total"));
     }
 
+    // Text from suppliers and clerks reaches a spreadsheet as text, never as a
+    // formula; numbers, negative ones too, stay numbers.
+    void textIsNeverAFormula()
+    {
+        const Rows rows{{"enfour", "ennufa", "enlieu", "enmont"},
+                        {{"=1+2", "@SUM(A1)", "=HYPERLINK(\"http://x\",\"y\")", -12.5}, {"+X", "-", "\tA", 3.0}}};
+        Result result;
+        result.detail = rows;
+        const std::vector<QStringList> records = csvRecords(result);
+        QCOMPARE(records[0], (QStringList{"'=1+2", "'@SUM(A1)", "'=HYPERLINK(\"http://x\",\"y\")", "-12.5"}));
+        QCOMPARE(records[1], (QStringList{"'+X", "'-", "'\tA", "3"}));
+    }
+
     // A command's rows on each engine, written to a file and read back.
     void commandRowsToFile_data() { testdb::addEngineRows(); }
     void commandRowsToFile()

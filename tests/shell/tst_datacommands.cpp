@@ -72,7 +72,7 @@ private slots:
         QVERIFY(run.out.contains("enveloppe(s) non reportée(s)"));
         QCOMPARE(runProgram({"--check", "DM", "202607", "2026", "--database", demo}).code, 2);
         QCOMPARE(runProgram({"--check", "DM", "202609", "202607", "--database", demo}).code, 2);
-        QCOMPARE(runProgram({"--check", "ZZ", "202607", "202609", "--database", demo}).code, 2);
+        QCOMPARE(runProgram({"--check", "ZZ", "202607", "202609", "--database", demo}).code, 1);
         QCOMPARE(runProgram({"--import-trips", trips, "--database", dir.filePath("absent.mdb")}).code, 1);
         QVERIFY(!QFile::exists(dir.filePath("absent.mdb")));
 

@@ -175,10 +175,31 @@ private slots:
         QTest::newRow("half a range") << "--ifta"
                                       << QStringList{"TR", "202401", "202403", "--pdf", "@", "--states", "QC"} << 2
                                       << "--states demande 2 valeur(s)";
-        QTest::newRow("bad period") << "--ifta" << QStringList{"TR", "2024", "202403", "--pdf", "@"} << 1
+        QTest::newRow("bad period") << "--ifta" << QStringList{"TR", "2024", "202403", "--pdf", "@"} << 2
                                     << "La période « 2024 » doit avoir six chiffres";
         QTest::newRow("bad period, purchases")
-            << "--purchases" << QStringList{"TR", "202401", "202413", "--pdf", "@"} << 1 << "La période « 202413 »";
+            << "--purchases" << QStringList{"TR", "202401", "202413", "--pdf", "@"} << 2 << "La période « 202413 »";
+        for (const char* option : {"--ifta", "--purchases", "--mileage"})
+            QTest::newRow(qPrintable(QStringLiteral("from after to, %1").arg(option)))
+                << option << QStringList{"TR", "202403", "202401", "--pdf", "@"} << 2 << "« 202403 » suit « 202401 »";
+        QTest::newRow("states reversed") << "--ifta"
+                                         << QStringList{"TR", "202401", "202403", "--states", "ZZ", "AA", "--pdf", "@"}
+                                         << 2 << "« ZZ » suit « AA »";
+        QTest::newRow("nothing posted, purchases")
+            << "--purchases" << QStringList{"TR", "202301", "202312", "--pdf", "@"} << 1 << "Aucune donnée";
+        QTest::newRow("nothing posted, mileage")
+            << "--mileage" << QStringList{"TR", "202301", "202312", "--pdf", "@"} << 1 << "Aucune donnée";
+        QTest::newRow("pdf over the database")
+            << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "DB"} << 2 << "est la base de données";
+        QTest::newRow("csv over the database")
+            << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--csv", "DB"} << 2
+            << "est la base de données";
+        QTest::newRow("csv over the pdf")
+            << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--csv", "@"} << 2
+            << "sont le même fichier";
+        QTest::newRow("pdf on a full device")
+            << "--mileage" << QStringList{"TR", "202401", "202403", "--pdf", "/dev/full"} << 1
+            << "Le fichier /dev/full n'a pu être écrit";
         QTest::newRow("unknown company") << "--ifta" << QStringList{"ZZ", "202401", "202403", "--pdf", "@"} << 1
                                          << "La compagnie « ZZ » n'existe pas.";
         QTest::newRow("unknown company, mileage") << "--mileage" << QStringList{"ZZ", "202401", "202403", "--pdf", "@"}
@@ -199,7 +220,7 @@ private slots:
         QTest::newRow("no return number") << "--return" << QStringList{"--pdf", "@"} << 2 << "usage : --return";
         QTest::newRow("csv not writable")
             << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--csv", "/nonexistent/x.csv"} << 1
-            << "Le fichier /nonexistent/x.csv n'a pu être écrit.";
+            << "Le fichier /nonexistent/x.csv n'a pu être écrit";
     }
     void refusals()
     {
@@ -210,9 +231,17 @@ private slots:
         const store::DbConfig db = postedQuarter("sqlite");
         QTemporaryDir dir;
         arguments.replaceInStrings("@", dir.filePath("out.pdf"));
+        arguments.replaceInStrings("DB", db.path);
+        QFile database(db.path);
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        const QByteArray stored = database.readAll();
+        database.close();
         const Outcome run = batch(option, arguments, db);
         QCOMPARE(run.code, code);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        if (arguments.contains(db.path))
+            QVERIFY(database.readAll() == stored);
         if (!message.contains("x.csv"))
             QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
         QCOMPARE(testdb::scalar(db, "SELECT COUNT(*) FROM t_res").toInt(), 0);

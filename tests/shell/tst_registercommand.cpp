@@ -72,11 +72,21 @@ private slots:
                                         << "argument inconnu : --vite";
         QTest::newRow("unknown company") << QStringList{"ZZ", "202403", "--accept"} + pdfs << 1
                                          << "La compagnie « ZZ » n'existe pas.";
-        QTest::newRow("bad period") << QStringList{"TR", "202413", "--accept"} + pdfs << 1
+        QTest::newRow("bad period") << QStringList{"TR", "202413", "--accept"} + pdfs << 2
                                     << "La période « 202413 » doit avoir six chiffres";
+        QTest::newRow("from after to") << QStringList{"TR", "202403", "--from", "999", "--to", "000", "--accept"} + pdfs
+                                       << 2 << "« 999 » suit « 000 »";
+        QTest::newRow("nothing to post") << QStringList{"TR", "202405", "--accept"} + pdfs << 1
+                                         << "Aucune enveloppe à inscrire";
+        QTest::newRow("same file twice") << QStringList{"TR", "202403", "--accept", "--pdf", "same.pdf", "./same.pdf"}
+                                         << 2 << "sont le même fichier";
         QTest::newRow("pdf not writable")
             << QStringList{"TR", "202403", "--accept", "--pdf", "/nonexistent/p1.pdf", "p2.pdf"} << 1
-            << "n'a pu être écrit; rien n'a été mis à jour.";
+            << "Rien n'a été mis à jour.";
+        // Part 1 is written whole; part 2 cannot be, so nothing is posted.
+        QTest::newRow("part 2 on a full device")
+            << QStringList{"TR", "202403", "--accept", "--pdf", "p1.pdf", "/dev/full"} << 1
+            << "Le fichier /dev/full n'a pu être écrit";
     }
     void refusals()
     {
@@ -89,6 +99,8 @@ private slots:
         const Run run = registerRun(config, arguments);
         QCOMPARE(run.code, code);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(!run.out.contains("postée"), qPrintable(run.out));
+        QVERIFY(!QFile::exists("same.pdf"));
         QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuen"), 4);
         QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfukm"), 0);
         QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfute"), 0);
@@ -103,6 +115,54 @@ private slots:
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains("n'existe pas"), qPrintable(run.err));
         QVERIFY(!QFile::exists(config.path));
+    }
+
+    // An output that is the database, one of its journals, or a link to it
+    // is refused before anything is written: the database stays as it was.
+    void outputsNeverOverTheDatabase_data()
+    {
+        QTest::addColumn<QString>("part1");
+        QTest::addColumn<QString>("part2");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the database") << "w.mdb"
+                                      << "p2.pdf"
+                                      << "est la base de données";
+        QTest::newRow("through ./ and ..") << "p1.pdf"
+                                           << "../d/./w.mdb"
+                                           << "est la base de données";
+        QTest::newRow("a link to it") << "link.pdf"
+                                      << "p2.pdf"
+                                      << "est la base de données";
+        QTest::newRow("its journal") << "w.mdb-journal"
+                                     << "p2.pdf"
+                                     << "son journal -journal";
+        QTest::newRow("its wal") << "p1.pdf"
+                                 << "w.mdb-wal"
+                                 << "son journal -wal";
+    }
+    void outputsNeverOverTheDatabase()
+    {
+        QFETCH(QString, part1);
+        QFETCH(QString, part2);
+        QFETCH(QString, message);
+        const store::DbConfig seededConfig = seeded("sqlite");
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("d"));
+        QDir::setCurrent(dir.filePath("d"));
+        QVERIFY(QFile::copy(seededConfig.path, "w.mdb"));
+        QVERIFY(QFile::link("w.mdb", "link.pdf"));
+        store::DbConfig config;
+        config.path = dir.filePath("d/w.mdb");
+        QFile before(config.path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        const Run run = registerRun(config, {"TR", "202403", "--accept", "--pdf", part1, part2});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QFile after(config.path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        QVERIFY(!QFile::exists("p1.pdf") && !QFile::exists("p2.pdf") && !QFile::exists("w.mdb-wal"));
     }
 
     // Without --accept the reports are written and nothing is posted; with
@@ -151,8 +211,8 @@ private slots:
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QVERIFY(run.out.contains("1 ligne(s) postée(s)"));
         run = registerRun(config, {"TR", "202403", "--accept", "--pdf", part1, part2});
-        QVERIFY2(run.code == 0, qPrintable(run.err));
-        QVERIFY(run.out.contains("0 ligne(s) postée(s)"));
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains("Aucune enveloppe à inscrire au registre TR 202403"), qPrintable(run.err));
         QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuen"), 1);
         QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfukm"), 2);
         QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuel"), 2);

@@ -75,6 +75,22 @@ private slots:
         wrong = runProgram({"--report", "EtatReport", "--pdf", pdf, "--database", database, "--param", "AA"});
         QCOMPARE(wrong.code, 2);
         QVERIFY(wrong.err.contains("DebutCode, FinCode"));
+
+        // Never over the database, nor the PDF over the CSV; a device that
+        // takes no byte is a failure, not a success.
+        const QStringList values{"--param", "AA", "--param", "ZZ", "--database", database};
+        if (!config.isPostgres()) {
+            wrong = runProgram(QStringList{"--report", "EtatReport", "--csv", config.path} + values);
+            QCOMPARE(wrong.code, 2);
+            QVERIFY2(wrong.err.contains("est la base de données"), qPrintable(wrong.err));
+            QCOMPARE(testdb::scalar(config, "SELECT COUNT(*) FROM ltfour").toInt(), 1);
+        }
+        wrong = runProgram(QStringList{"--report", "EtatReport", "--pdf", pdf, "--csv", pdf} + values);
+        QCOMPARE(wrong.code, 2);
+        QVERIFY2(wrong.err.contains("sont le même fichier"), qPrintable(wrong.err));
+        wrong = runProgram(QStringList{"--report", "EtatReport", "--pdf", "/dev/full"} + values);
+        QCOMPARE(wrong.code, 1);
+        QVERIFY2(wrong.err.contains("Le fichier /dev/full n'a pu être écrit"), qPrintable(wrong.err));
     }
 };
 

@@ -253,6 +253,15 @@ private slots:
         QTest::newRow("init") << QStringList{"--init", "--database", "new.mdb"} << int(A::Init) << "new.mdb";
         QTest::newRow("equals") << QStringList{"--database=x.mdb"} << int(A::Run) << "x.mdb";
         QTest::newRow("missing value") << QStringList{"--database"} << int(A::Error) << "";
+        // An unset variable in a script must not fall back to the office's database.
+        QTest::newRow("empty after =") << QStringList{"--database="} << int(A::Error) << "";
+        QTest::newRow("empty value") << QStringList{"--database", ""} << int(A::Error) << "";
+        QTest::newRow("batch, empty after =")
+            << QStringList{"--import-trips", "t.csv", "--database="} << int(A::Error) << "";
+        QTest::newRow("batch, blank value")
+            << QStringList{"--database", " ", "--import-rates", "r.csv"} << int(A::Error) << "";
+        QTest::newRow("batch") << QStringList{"--import-rates", "r.csv", "--database=w.mdb"} << int(A::Batch)
+                               << "w.mdb";
         QTest::newRow("unknown") << QStringList{"-x"} << int(A::Error) << "";
         QTest::newRow("both") << QStringList{"--init", "--version"} << int(A::Error) << "";
         QTest::newRow("help") << QStringList{"--help"} << int(A::Help) << "";

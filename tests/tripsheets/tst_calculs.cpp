@@ -1,3 +1,4 @@
+#include "tripsheets/bornes.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/odometre.h"
 
@@ -76,6 +77,35 @@ private slots:
         QFETCH(double, quantite);
         QFETCH(bool, admise);
         QCOMPARE(quantiteAdmise(type, quantite), admise);
+    }
+
+    // The bounds of what a truck and a pump give, shared by the screen and the import.
+    void bornes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("chiffre");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<bool>("admis");
+        const int quantite = int(Chiffre::Quantite), prix = int(Chiffre::Prix), montant = int(Chiffre::Montant);
+        QTest::newRow("quantity at bound") << "CB" << quantite << 100000.0 << true;
+        QTest::newRow("quantity beyond") << "CB" << quantite << 100000.5 << false;
+        QTest::newRow("credit") << "CB" << quantite << -40.0 << true;
+        QTest::newRow("price beyond") << "CA" << prix << 100.01 << false;
+        QTest::newRow("amount at bound") << "CA" << montant << 1000000.0 << true;
+        QTest::newRow("amount infinite") << "CA" << montant << qInf() << false;
+        QTest::newRow("not a number") << "CB" << prix << qQNaN() << false;
+        QTest::newRow("odometer at bound") << "MI" << prix << 9999999.0 << true;
+        QTest::newRow("odometer beyond") << "MI" << quantite << 10000000.0 << false;
+        QTest::newRow("distance below zero") << "MI" << montant << -1.0 << false;
+        QTest::newRow("distance of a year") << "MI" << montant << 250000.0 << true;
+    }
+    void bornes()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, chiffre);
+        QFETCH(double, valeur);
+        QFETCH(bool, admis);
+        QCOMPARE(chiffreAdmis(type, Chiffre(chiffre), valeur), admis);
     }
 
     void periodes()

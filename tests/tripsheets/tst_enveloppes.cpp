@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(prochainNumero(c, "TR"), qint16(8));
         QCOMPARE(prochainNumero(c, "AB"), qint16(1));
         ecrireEnveloppe(c, entete("AB", 32767), {achat("CA", 1, 1)});
-        QVERIFY_THROWS_EXCEPTION(EnveloppeRefusee, prochainNumero(c, "AB"));
+        QCOMPARE(prochainNumero(c, "AB"), qint16(1));
 
         QCOMPARE(prixParDefaut(c, "TR", "CA"), std::optional(0.689));
         QCOMPARE(prixParDefaut(c, "TR", "CB"), std::optional<double>());

@@ -130,10 +130,9 @@ private slots:
                                                          << "";
             QTest::addRow("%s 1 2 7", qPrintable(engine)) << engine << QList<int>{1, 2, 7} << "8"
                                                           << "";
-            // Never wrapped past the store's 16 bits.
-            QTest::addRow("%s 32767", qPrintable(engine))
-                << engine << QList<int>{32767} << ""
-                << "La compagnie TR a déjà une enveloppe numéro 32767 : aucun numéro plus haut n'est possible.";
+            // Never wrapped past the store's 16 bits: past 32767, the lowest free number.
+            QTest::addRow("%s 1 32767", qPrintable(engine)) << engine << QList<int>{1, 32767} << "2"
+                                                            << "";
         }
     }
     // Ajout fills the header and numbers the trip sheet within its company;

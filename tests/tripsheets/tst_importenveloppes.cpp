@@ -1,5 +1,6 @@
 #include "store/csv.h"
 #include "testdatabase.h"
+#include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/importenveloppes.h"
 
@@ -142,6 +143,30 @@ private slots:
         QCOMPARE(r.enveloppes[2].numero, 11);
     }
 
+    // A trip sheet numbered 32767 does not stop the numbering: the next one
+    // takes the lowest free number, and says so.
+    void numeroteApresLaBorne_data() { testdb::addEngineRows(); }
+    void numeroteApresLaBorne()
+    {
+        QFETCH(QString, engine);
+        const DbConfig config = testdb::fresh(engine);
+        remplirReference(config);
+        Connection c(config);
+        for (const int numero : {1, 2, 4, 32767})
+            stocker(c, numero, "T300");
+        QCOMPARE(prochainNumero(c, "TR"), qint16(3));
+        const QString ligne = "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,NY,F-2,03/08/2026,40,1,40.00,";
+        const ResultatImport r = importer(c, ligne + "\n" + ligne + "32767\n" + ligne + "5\n");
+        QVERIFY2(r.refus.isEmpty(), qPrintable(r.refus.join('\n')));
+        QCOMPARE(r.enveloppes.size(), size_t(3));
+        QCOMPARE(r.enveloppes[0].numero, 3);
+        QVERIFY(r.enveloppes[0].numeroRepris);
+        QCOMPARE(r.enveloppes[1].numero, 6); // 5 is asked for by the next one
+        QVERIFY(r.enveloppes[1].numeroRepris);
+        QCOMPARE(r.enveloppes[2].numero, 5);
+        QVERIFY(!r.enveloppes[2].numeroRepris);
+    }
+
     // One bad row among many: nothing stored, the row named with its reason.
     void ligneRefusee_data()
     {
@@ -197,6 +222,24 @@ private slots:
         QTest::newRow("backwards") << "TR,T100,12," + d + ",MI,,,NY,,03/08/2026,200,100,,"
                                    << "plus bas"
                                    << "";
+        // Figures no truck or pump gives, or that cannot be figures at all.
+        QTest::newRow("price beyond bounds") << "TR,T100,12," + d + ",CB,ESSO,ALBANY,NY,F,03/08/2026,900,1e308,,"
+                                             << "Taux"
+                                             << "";
+        QTest::newRow("amount infinite") << "TR,T100,12," + d + ",CB,ESSO,ALBANY,NY,F,03/08/2026,1e308,,1e308,"
+                                         << "hors des limites"
+                                         << "";
+        QTest::newRow("distance beyond bounds") << "TR,T100,12," + d + ",MI,,,NY,,03/08/2026,100,,99999999999999999999,"
+                                                << "hors des limites"
+                                                << "";
+        QTest::newRow("odometer beyond bounds") << "TR,T100,12," + d + ",MI,,,NY,,03/08/2026,100,10000100,,"
+                                                << "Odomètre fin"
+                                                << "";
+        // Three figures given must agree, to the cent, as a distance must.
+        QTest::newRow("amount not quantity times price")
+            << "TR,T100,12," + d + ",CB,ESSO,ALBANY,NY,F,03/08/2026,100,1.5,999,"
+            << "Le montant 999,00 n'est pas la quantité fois le taux (150,00)"
+            << "";
         QTest::newRow("header") << "TR,T200,12," + d + ",CB,ESSO,ALBANY,NY,F,03/08/2026,40,1,,1"
                                 << "diffère de celui de la ligne 2"
                                 << "";

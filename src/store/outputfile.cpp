@@ -1,0 +1,78 @@
+#include "store/outputfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <filesystem>
+
+namespace store {
+
+namespace {
+
+// A link may point to a file that does not exist yet; follow it by hand,
+// since the file it names is the one a write would replace.
+QString followLinks(QFileInfo info)
+{
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    std::error_code error;
+    if (std::filesystem::equivalent(std::filesystem::path(a.toStdString()), std::filesystem::path(b.toStdString()),
+                                    error))
+        return true; // also two hard links of one file
+    return resolvedPath(a) == resolvedPath(b);
+}
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+QString resolvedPath(const QString& path)
+{
+    const QFileInfo info(followLinks(QFileInfo(QDir::cleanPath(QFileInfo(path).absoluteFilePath()))));
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = info.absolutePath();
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    return QDir(canonicalFolder.isEmpty() ? folder : canonicalFolder).filePath(info.fileName());
+}
+
+QString refusedOutputs(const QStringList& outputs, const DbConfig& database)
+{
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        if (!database.isPostgres())
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+                if (sameFile(outputs[i], database.path + QLatin1String(suffix)))
+                    return QStringLiteral("Le fichier %1 est la base de données%2 : rien n'a été écrit.")
+                        .arg(native(outputs[i]),
+                             *suffix ? QStringLiteral(" (son journal %1)").arg(QLatin1String(suffix)) : QString());
+        for (qsizetype j = 0; j < i; ++j)
+            if (sameFile(outputs[i], outputs[j]))
+                return QStringLiteral("Les fichiers %1 et %2 sont le même fichier : rien n'a été écrit.")
+                    .arg(native(outputs[j]), native(outputs[i]));
+    }
+    return {};
+}
+
+bool writeOutput(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo target(followLinks(QFileInfo(path)));
+    if (target.exists() && !target.isFile()) {
+        *error =
+            QStringLiteral("Le fichier %1 n'a pu être écrit : ce n'est pas un fichier ordinaire.").arg(native(path));
+        return false;
+    }
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        *error = QStringLiteral("Le fichier %1 n'a pu être écrit : %2").arg(native(path), file.errorString());
+        file.cancelWriting();
+    }
+    return written;
+}
+
+} // namespace store

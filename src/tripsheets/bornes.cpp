@@ -1,0 +1,64 @@
+#include "tripsheets/bornes.h"
+
+#include "tripsheets/calculs.h"
+#include "tripsheets/refus.h"
+
+#include <cmath>
+
+namespace tripsheets {
+
+namespace {
+
+constexpr double kQuantite = 100000;
+constexpr double kPrix = 100;
+constexpr double kMontant = 1000000;
+constexpr double kOdometre = 9999999;
+
+struct Nom {
+    const char* francais;
+    const char* anglais;
+};
+
+Nom nom(bool distance, Chiffre chiffre)
+{
+    switch (chiffre) {
+    case Chiffre::Quantite:
+        return distance ? Nom{"Odomètre début", "Start odometer"} : Nom{"Quantité", "Quantity"};
+    case Chiffre::Prix:
+        return distance ? Nom{"Odomètre fin", "End odometer"} : Nom{"Taux", "Price"};
+    case Chiffre::Montant:
+        break;
+    }
+    return distance ? Nom{"Distance", "Distance"} : Nom{"Montant", "Amount"};
+}
+
+} // namespace
+
+bool chiffreAdmis(const QString& type, Chiffre chiffre, double valeur)
+{
+    if (!std::isfinite(valeur))
+        return false;
+    if (type == QLatin1String("MI"))
+        return valeur >= 0 && valeur <= kOdometre;
+    const double borne = chiffre == Chiffre::Quantite ? kQuantite : chiffre == Chiffre::Prix ? kPrix : kMontant;
+    return std::abs(valeur) <= borne;
+}
+
+void verifierBornes(const LigneEnveloppe& ligne)
+{
+    const std::pair<Chiffre, double> chiffres[] = {
+        {Chiffre::Quantite, ligne.enquan}, {Chiffre::Prix, ligne.entaux}, {Chiffre::Montant, ligne.enmont}};
+    for (const auto& [chiffre, valeur] : chiffres) {
+        if (chiffreAdmis(ligne.entype, chiffre, valeur))
+            continue;
+        const Nom n = nom(ligne.estDistance(), chiffre);
+        // A figure of hundreds of digits is shown as a power of ten.
+        const QString texte = std::abs(valeur) < 1e12 ? formatMontant(valeur) : QString::number(valeur, 'g', 6);
+        throw EnveloppeRefusee(QStringLiteral("%1 %2 : hors des limites qu'un camion et une pompe peuvent donner")
+                                   .arg(QString::fromUtf8(n.francais), texte),
+                               QStringLiteral("%1 %2: beyond what a truck and a fuel pump can give")
+                                   .arg(QString::fromUtf8(n.anglais), texte));
+    }
+}
+
+} // namespace tripsheets

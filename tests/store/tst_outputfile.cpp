@@ -1,0 +1,258 @@
+#include "store/csv.h"
+#include "store/outputfile.h"
+#include "testdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace store;
+
+namespace {
+
+QByteArray contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Files of this size and beyond cannot be written by this process, as on a
+// full disk, until it is undone.
+struct FileSizeLimit {
+    rlimit before{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+};
+
+} // namespace
+
+// What a command writes for the user, and what it must never write over.
+class TestOutputFile : public QObject {
+    Q_OBJECT
+private slots:
+    // A file written whole replaces the one before; one that fails midway
+    // (a full disk), or a device, leaves the one before as it was and no
+    // half-written file beside it.
+    void writtenWholeOrNotAtAll()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("out.pdf");
+        QString error;
+        put(file, "before");
+        QVERIFY2(writeOutput(file, "after", &error), qPrintable(error));
+        QCOMPARE(contents(file), QByteArray("after"));
+
+        {
+            const FileSizeLimit full(4096);
+            QVERIFY(!writeOutput(file, QByteArray(100000, 'x'), &error));
+        }
+        QVERIFY2(error.startsWith("Le fichier " + QDir::toNativeSeparators(file) + " n'a pu être écrit"),
+                 qPrintable(error));
+        QCOMPARE(contents(file), QByteArray("after"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+
+        QVERIFY(!writeOutput("/dev/full", "x", &error));
+        QVERIFY2(error.contains("pas un fichier ordinaire"), qPrintable(error));
+        QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+        QVERIFY(!writeOutput(dir.filePath("absent/out.csv"), "x", &error));
+    }
+
+    // The database, its journals and the other outputs are found however
+    // their path is spelled: ".", "..", a symbolic or a hard link.
+    void outputsThatWouldDestroySomething_data()
+    {
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("apart") << QStringList{"a.pdf", "b.csv"} << "";
+        QTest::newRow("the database") << QStringList{"w.mdb"} << "est la base de données";
+        QTest::newRow("dot and dot-dot") << QStringList{"a.pdf", "../d/./w.mdb"} << "est la base de données";
+        QTest::newRow("symbolic link") << QStringList{"link.pdf"} << "est la base de données";
+        QTest::newRow("hard link") << QStringList{"hard.pdf"} << "est la base de données";
+        QTest::newRow("link to a journal to come") << QStringList{"journal.pdf"} << "son journal -journal";
+        QTest::newRow("shared memory") << QStringList{"w.mdb-shm"} << "son journal -shm";
+        QTest::newRow("twice") << QStringList{"same.pdf", "./same.pdf"} << "sont le même fichier";
+        QTest::newRow("twice through a link") << QStringList{"a.pdf", "toa.pdf"} << "sont le même fichier";
+    }
+    void outputsThatWouldDestroySomething()
+    {
+        QFETCH(QStringList, outputs);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("d"));
+        const QString folder = dir.filePath("d");
+        put(folder + "/w.mdb", "database");
+        QVERIFY(QFile::link(folder + "/w.mdb", folder + "/link.pdf"));
+        QVERIFY(::link(qPrintable(folder + "/w.mdb"), qPrintable(folder + "/hard.pdf")) == 0);
+        QVERIFY(QFile::link(folder + "/w.mdb-journal", folder + "/journal.pdf"));
+        QVERIFY(QFile::link(folder + "/a.pdf", folder + "/toa.pdf"));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder);
+        DbConfig database;
+        database.path = folder + "/w.mdb";
+        const QString refused = refusedOutputs(outputs, database);
+        QDir::setCurrent(before);
+        QVERIFY2(refusal.isEmpty() ? refused.isEmpty() : refused.contains(refusal), qPrintable(refused));
+        QCOMPARE(contents(folder + "/w.mdb"), QByteArray("database"));
+    }
+
+    // Text that a spreadsheet would run as a formula is written as text;
+    // numbers stay numbers.
+    void spreadsheetCells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("plain") << "ESSO"
+                               << "ESSO";
+        QTest::newRow("equals") << "=1+2"
+                                << "'=1+2";
+        QTest::newRow("plus") << "+1"
+                              << "'+1";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("tab") << "\tX"
+                             << "'\tX";
+        QTest::newRow("carriage return") << "\rX"
+                                         << "'\rX";
+        QTest::newRow("inside") << "A=B"
+                                << "A=B";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void spreadsheetCells()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QCOMPARE(csv::spreadsheetText(text), cell);
+    }
+
+    // A file whose bytes are not UTF-8, or that holds a NUL, is refused with
+    // the line and column of each such field.
+    void importFileCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("UTF-8") << QByteArray("a,MONTRÉAL\nb,c\n") << "";
+        QTest::newRow("Latin-1") << QByteArray("a,b\nc,MONTR\xC9"
+                                               "AL\n")
+                                 << "ligne 2, colonne 2 : des octets";
+        QTest::newRow("NUL") << QByteArray("a,b\nc,d\ne,f\0g\n", 14) << "ligne 3, colonne 2 : un caractère NUL";
+        QTest::newRow("NUL quoted") << QByteArray("\"a\0\",b\n", 7) << "ligne 1, colonne 1 : un caractère NUL";
+    }
+    void importFileCharacters()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("in.csv");
+        put(file, bytes);
+        QString error;
+        const std::vector<csv::Record> records = csv::readFile(file, &error);
+        if (refusal.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(records.back().fields, QStringList({"b", "c"}));
+        } else {
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QVERIFY(records.empty());
+        }
+    }
+
+    // The address's parameters reach the driver; one it cannot be given is
+    // refused rather than dropped; a password is never shown.
+    void addressParameters_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("parameters");
+        QTest::newRow("none") << "postgresql://torva@serveur/taxes"
+                              << "" << 0;
+        QTest::newRow("ssl") << "postgresql://torva@serveur/taxes?sslmode=require&sslrootcert=/etc/ca%20x.pem"
+                             << "" << 2;
+        QTest::newRow("timeout and name")
+            << "postgres://torva@serveur:5433/taxes?connect_timeout=5&application_name=bureau"
+            << "" << 2;
+        QTest::newRow("unknown") << "postgresql://torva@serveur/taxes?sslcompression=1"
+                                 << "sslcompression" << 0;
+        QTest::newRow("bad sslmode") << "postgresql://torva@serveur/taxes?sslmode=always"
+                                     << "always" << 0;
+        QTest::newRow("bad timeout") << "postgresql://torva@serveur/taxes?connect_timeout=soon"
+                                     << "soon" << 0;
+        QTest::newRow("password in a bad address") << "postgresql://postgres:hunter2@/taxes"
+                                                   << "postgresql://postgres:****@/taxes" << 0;
+    }
+    void addressParameters()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, refusal);
+        QFETCH(int, parameters);
+        QString error;
+        const DbConfig config = DbConfig::fromLocation(location, {}, &error);
+        QVERIFY2(refusal.isEmpty() ? error.isEmpty() : error.contains(refusal), qPrintable(error));
+        QVERIFY(!error.contains("hunter2"));
+        QCOMPARE(config.parameters.size(), parameters);
+    }
+
+    void passwordsMasked_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no password") << "postgresql://torva@h/db"
+                                     << "postgresql://torva@h/db";
+        QTest::newRow("password") << "postgresql://u:hunter2@h:5432/db"
+                                  << "postgresql://u:****@h:5432/db";
+        QTest::newRow("with @") << "postgresql://u:p@ss@h/db"
+                                << "postgresql://u:****@h/db";
+        QTest::newRow("a file") << "/var/data/w.mdb"
+                                << "/var/data/w.mdb";
+    }
+    void passwordsMasked()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, shown);
+        QCOMPARE(maskedLocation(location), shown);
+    }
+
+    // sslmode=require is honoured: the test server, without SSL, is refused
+    // as psql would refuse it; sslmode=disable still connects.
+    void sslModeReachesTheDriver()
+    {
+        const QString server = qEnvironmentVariable("TORVA_TEST_PG");
+        if (server.isEmpty())
+            QSKIP("TORVA_TEST_PG is not set");
+        const QString separator = server.contains('?') ? "&" : "?";
+        QString error;
+        const DbConfig disabled = DbConfig::fromLocation(server + separator + "sslmode=disable", {}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        Connection{disabled};
+        const DbConfig required = DbConfig::fromLocation(server + separator + "sslmode=require", {}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        try {
+            Connection{required};
+            QFAIL("connected without SSL");
+        } catch (const DbError& e) {
+            QVERIFY2(e.text().contains("SSL", Qt::CaseInsensitive), qPrintable(e.text()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOutputFile)
+#include "tst_outputfile.moc"
