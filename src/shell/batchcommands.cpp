@@ -4,13 +4,15 @@
 #include "shell/importratescommand.h"
 #include "shell/importtripscommand.h"
 #include "shell/periodcommands.h"
+#include "shell/postingcommands.h"
 #include "shell/registercommand.h"
 
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
-        registerCommand(),    iftaCommand(),        purchasesCommand(), mileageCommand(),
-        importTripsCommand(), importRatesCommand(), checkCommand(),     demoCommand(),
+        registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),
+        importTripsCommand(), importRatesCommand(),    checkCommand(),     demoCommand(),
+        postingsCommand(),    exportPostingsCommand(), unpostCommand(),    backupCommand(),
     };
     return commands;
 }

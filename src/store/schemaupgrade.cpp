@@ -1,6 +1,7 @@
 #include "store/schemaupgrade.h"
 
 #include "store/dialect.h"
+#include "store/journalschema.h"
 #include "store/schema.h"
 
 #include <QSqlRecord>
@@ -13,10 +14,10 @@ namespace {
 
 const QString kVersionTable = QStringLiteral("torva_schema");
 
-void createTables(Connection& c)
+void createTables(Connection& c, const std::vector<Table>& tables)
 {
     const bool pg = c.config().isPostgres();
-    for (const Table& table : schemaTables()) {
+    for (const Table& table : tables) {
         QStringList defs{dialect::rowKeyDefinition(pg)};
         for (const Column& column : table.columns)
             defs << column.name + QLatin1Char(' ') + dialect::columnType(column.type, pg);
@@ -48,7 +49,7 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
         [](Connection& c) {
             c.exec(QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(kVersionTable));
             c.exec(QStringLiteral("INSERT INTO %1 (version) VALUES (0)").arg(kVersionTable));
-            createTables(c);
+            createTables(c, schemaTables());
             seedRows(c);
         },
         [](Connection& c) {
@@ -77,6 +78,15 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
             // reads and deletes run over most of it anyway.
             c.exec(QStringLiteral("CREATE INDEX t_usa_wk ON t_usa (%1, etcode)").arg(kWorkSession));
             c.exec(QStringLiteral("CREATE INDEX t_res_wk ON t_res (%1)").arg(kWorkSession));
+        },
+        // The posting journal; each posted purchase names the posting that
+        // added it, so that undoing the posting takes exactly those away.
+        // Purchases posted before the journal name none.
+        [](Connection& c) {
+            createTables(c, journalTables());
+            c.exec(QStringLiteral("ALTER TABLE ltfuel ADD COLUMN eljour %1")
+                       .arg(dialect::columnType(ColumnType::Integer, c.config().isPostgres())));
+            c.exec(QStringLiteral("CREATE INDEX ltfuel_jo ON ltfuel (eljour)"));
         },
     };
     return steps;
