@@ -147,7 +147,10 @@ void frmJournal::imprimer()
     if (!entree)
         return;
     try {
-        runReport(m_context, period::postedLinesReport(), {entree->id}, period::postedLinesTitle(*entree), this);
+        // Titled with the posting, under the list's own heading.
+        store::report::Definition report = period::postedLinesReport();
+        report.layout = store::report::withTitleLine(report.layout);
+        runReport(m_context, report, {entree->id}, period::postedLinesTitle(*entree), this);
     } catch (const store::Error& e) {
         ErreurOperation(m_context, this, prefixe::Lancer, e);
     }
@@ -169,10 +172,14 @@ void frmJournal::annuler()
             .arg(e.company)
             .arg(e.period)
             .arg(e.lines);
-    if (m_context.desktop.message(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, titre) !=
-        QMessageBox::Yes)
-        return;
     try {
+        {
+            store::Connection connection(m_context.database);
+            period::checkUnpost(connection, e.id);
+        }
+        if (m_context.desktop.message(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                                      titre) != QMessageBox::Yes)
+            return;
         backupBeforeChange(m_context, this, QStringLiteral("annulation-%1").arg(e.id));
         store::Connection connection(m_context.database);
         const period::UnpostSummary undone = period::unpostRegister(

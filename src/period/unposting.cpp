@@ -114,6 +114,8 @@ void restoreTotals(store::Connection& connection, JournalId journal, const QStri
 
 } // namespace
 
+void checkUnpost(store::Connection& connection, JournalId journal) { verify(connection, journal); }
+
 UnpostSummary unpostRegister(store::Connection& connection, JournalId journal, const JournalStamp& stamp,
                              const std::function<void(UnpostStep)>& beforeStep)
 {

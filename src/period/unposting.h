@@ -25,6 +25,10 @@ struct UnpostSummary {
 // when a later posting of its company stands, when a unit's odometer was
 // changed since, or when one of its trip-sheet numbers was given again since;
 // store::DbError.
+// The refusals of unpostRegister, checked without changing anything: a caller
+// asks first, before it copies the store. Throws Refusal, store::DbError.
+void checkUnpost(store::Connection& connection, JournalId journal);
+
 UnpostSummary unpostRegister(store::Connection& connection, JournalId journal, const JournalStamp& stamp,
                              const std::function<void(UnpostStep)>& beforeStep = {});
 

@@ -18,9 +18,10 @@ int unpost(const QStringList& arguments, const store::DbConfig& database, const 
     const auto connection = openExistingDatabase(database, err);
     if (!connection)
         return 1;
-    if (!backupBeforeCommand(database, programFolder, QStringLiteral("annulation-%1").arg(journal), out, err))
-        return 1;
     try {
+        period::checkUnpost(*connection, journal);
+        if (!backupBeforeCommand(database, programFolder, QStringLiteral("annulation-%1").arg(journal), out, err))
+            return 1;
         const period::UnpostSummary undone =
             period::unpostRegister(*connection, journal, {kSingleProfile, QDateTime::currentDateTime()});
         out << QStringLiteral("Le registre n° %1 (%2 %3) est annulé : %4 ligne(s) remise(s) dans les enveloppes.")

@@ -67,9 +67,10 @@ private slots:
         drive::show(&screen);
         grid(screen)->selectRow(1);
         drive::click(&screen, "cmdAnnulerRegistre");
-        QCOMPARE(f.app.desktop.boxes.size(), 2);
-        QVERIFY2(f.app.desktop.boxes[1].text.contains("le registre n° 2 de la compagnie TR a été accepté après lui"),
-                 qPrintable(f.app.desktop.boxes[1].text));
+        // Refused before the question.
+        QCOMPARE(f.app.desktop.boxes.size(), 1);
+        QVERIFY2(f.app.desktop.boxes[0].text.contains("le registre n° 2 de la compagnie TR a été accepté après lui"),
+                 qPrintable(f.app.desktop.boxes[0].text));
         QCOMPARE(f.count("SELECT COUNT(*) FROM ltfuen"), 0);
 
         f.app.desktop.clear();
@@ -93,8 +94,10 @@ private slots:
     {
         Fixture f("F");
         frmJournal screen(f.app.context);
+        drive::show(&screen);
         grid(screen)->selectRow(1);
         drive::click(&screen, "cmdImprimer");
+        QVERIFY2(f.app.desktop.boxes.isEmpty(), qPrintable(f.app.desktop.texts().join('\n')));
         ReportWindow* window = screen.findChild<ReportWindow*>("PostedLinesReport");
         QVERIFY(window);
         QCOMPARE(int(window->document().pages.size()), 1);

@@ -95,9 +95,14 @@ private slots:
 
         run = on(config, {"--postings"});
         QVERIFY2(run.out.contains("ANNULÉ le"), qPrintable(run.out));
+        const auto copies = [&] {
+            return config.isPostgres() ? qsizetype(0) : QDir(QFileInfo(config.path).dir().filePath("backups")).count();
+        };
+        const auto copiesBefore = copies();
         run = on(config, {"--unpost", "1"});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains("déjà été annulé"), qPrintable(run.err));
+        QCOMPARE(copies(), copiesBefore); // a refused undo takes no copy
         run = on(config, {"--export-postings", "TR", "202401", "202412", "--csv", dir.filePath("vide.csv")});
         QCOMPARE(run.code, 1);
         QVERIFY(!QFile::exists(dir.filePath("vide.csv")));
