@@ -141,6 +141,24 @@ private slots:
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
+    // Without its copy, a posting does not run.
+    void noPostingWithoutItsCopy()
+    {
+        QTemporaryDir dir;
+        store::DbConfig config = seeded("sqlite");
+        QVERIFY(QFile::rename(config.path, dir.filePath("seul.mdb")));
+        config.path = dir.filePath("seul.mdb");
+        QFile blocker(dir.filePath("backups"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
+        blocker.close();
+        const ProgramRun run = on(config, {"--register", "TR", "202403", "--pdf", dir.filePath("p1.pdf"),
+                                           dir.filePath("p2.pdf"), "--accept"});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains("La copie de sécurité n'a pu être faite; rien n'a été changé"), qPrintable(run.err));
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltfuen"), 4);
+        QCOMPARE(count(config, "SELECT COUNT(*) FROM ltjour"), 0);
+    }
+
     // A copy on demand opens as the store; it never replaces a file, the
     // store itself least of all; PostgreSQL sends the user to pg_dump.
     void backupOnDemand()
