@@ -11,9 +11,11 @@
 #include "period/registre.h"
 #include "period/worksession.h"
 #include "report/reportpainter.h"
+#include "store/backup.h"
 #include "store/schemaupgrade.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -124,8 +126,10 @@ void run(const DbConfig& config, const QString& engine, int lines, int posted)
     Stopwatch total;
     const period::RegisterSelection selection = period::requestRegister(c, session, {"TR", "202403"});
     out << "  register of " << selection.lines.size() << " lines: " << clock.lap() << "\n";
-    const period::PostingSummary summary = period::postRegister(c, selection, [&](period::PostingStep step) {
-        static const char* const before[] = {"", "verified", "odometers", "totals", "purchases", "lines deleted"};
+    const period::JournalStamp stamp{QStringLiteral("bench"), QDateTime::currentDateTime()};
+    const period::PostingSummary summary = period::postRegister(c, selection, stamp, [&](period::PostingStep step) {
+        static const char* const before[] = {"",       "verified",  "journal and kept lines", "odometers",
+                                             "totals", "purchases", "lines deleted"};
         if (step != period::PostingStep::Verify)
             out << "    " << before[int(step)] << ": " << clock.lap() << "\n";
     });
@@ -161,6 +165,14 @@ void run(const DbConfig& config, const QString& engine, int lines, int posted)
         << report(period::achatsCarbReport(), period::achatsCarbValues(posting)) << "\n";
     period::releaseWorkSession(c, session);
     out.flush();
+
+    if (config.isPostgres())
+        return;
+    int slices = 0;
+    clock.restart();
+    store::backupSqlite(config.path, dir.filePath(QStringLiteral("copy.mdb")), [&](int, int) { ++slices; });
+    out << "  backup of the " << QFileInfo(config.path).size() / (1024 * 1024) << " MB store in " << slices
+        << " slices: " << clock.lap() << "\n";
 }
 
 } // namespace

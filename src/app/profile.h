@@ -4,6 +4,9 @@
 
 #include <optional>
 
+// The one profile the program starts with and that batch commands stand for.
+inline const QString kSingleProfile = QStringLiteral("user1");
+
 struct Profile {
     QString usnom1;
     QString uscomp;

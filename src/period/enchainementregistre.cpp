@@ -1,7 +1,9 @@
 #include "period/enchainementregistre.h"
 
 #include "app/appcontext.h"
+#include "app/backupbeforechange.h"
 #include "app/desktop.h"
+#include "app/profile.h"
 #include "app/reportwindow.h"
 #include "period/periodinput.h"
 #include "period/posting.h"
@@ -48,8 +50,17 @@ void EnchainementRegistre::accepterOuRefuser()
         return;
     }
     try {
+        backupBeforeChange(m_context, m_owner,
+                           QStringLiteral("registre-%1-%2").arg(m_selection.Compagnie).arg(m_selection.Peri));
+    } catch (const store::Error& e) {
+        echec(QStringLiteral("La copie de sécurité n'a pu être faite; rien n'a été mis à jour."),
+              QStringLiteral("The backup could not be made; nothing was posted."), e.text());
+        return;
+    }
+    try {
         store::Connection connection(m_context.database);
-        period::postRegister(connection, m_selection);
+        period::postRegister(connection, m_selection,
+                             {kSingleProfile, QDateTime(desktop.today(), QTime::currentTime())});
         desktop.message(m_owner, QStringLiteral("Les tables ont été mises a jours"), QMessageBox::Ok,
                         QMessageBox::NoIcon, QStringLiteral("Registre accépté"));
     } catch (const period::Refusal& refusal) {

@@ -9,9 +9,6 @@ namespace period {
 
 namespace {
 
-// The register's lines of ltfuen, joined through the session's work rows.
-const QString kRegisterLines = QStringLiteral("ltfuen f JOIN ltfute t ON f.rowkey = t.terkey WHERE t.wksess = ?");
-
 void verify(store::Connection& connection, const RegisterSelection& selection)
 {
     const std::vector<RegisterLine> now = readRegisterLines(connection, selection.session, true);
@@ -81,7 +78,7 @@ void addTotals(store::Connection& connection, const RegisterSelection& s)
                     {s.Compagnie, s.session, s.Compagnie});
 }
 
-int copyPurchases(store::Connection& connection, WorkSession session)
+int copyPurchases(store::Connection& connection, WorkSession session, JournalId journal)
 {
     // A missing price is the amount over the quantity to the cent, halves away
     // from zero, as the trip-sheet screen works it out: in whole cents and
@@ -95,20 +92,20 @@ int copyPurchases(store::Connection& connection, WorkSession session)
                                                                QStringLiteral("-(%1)").arg(quantity)));
     const QSqlQuery insert = connection.exec(
         QStringLiteral("INSERT INTO ltfuel (elcomp, elnume, elcoeq, elperi, elfour, ellieu, elprov, elnufa, eldtfa, "
-                       "elquan, eltaux, eldevi) "
+                       "elquan, eltaux, eldevi, eljour) "
                        "SELECT f.encomp, f.ennume, f.encoeq, f.enperi, f.enfour, f.enlieu, f.enprov, f.ennufa, "
                        "f.endtfa, f.enquan, "
                        "CASE WHEN f.entaux <> 0 THEN f.entaux WHEN f.enquan <> 0 THEN %2 END, "
-                       "f.endevi FROM %1 AND f.entype IN ('CA', 'CB') ORDER BY f.rowkey")
+                       "f.endevi, CAST(? AS INTEGER) FROM %1 AND f.entype IN ('CA', 'CB') ORDER BY f.rowkey")
             .arg(kRegisterLines, store::sql::figure(price, store::kCents)),
-        {session});
+        {journal, session});
     return insert.numRowsAffected();
 }
 
 } // namespace
 
 PostingSummary postRegister(store::Connection& connection, const RegisterSelection& selection,
-                            const std::function<void(PostingStep)>& beforeStep)
+                            const JournalStamp& stamp, const std::function<void(PostingStep)>& beforeStep)
 {
     const auto step = [&](PostingStep s) {
         if (beforeStep)
@@ -118,12 +115,14 @@ PostingSummary postRegister(store::Connection& connection, const RegisterSelecti
     store::TransactionGuard transaction(connection);
     step(PostingStep::Verify);
     verify(connection, selection);
+    step(PostingStep::Journal);
+    summary.journal = openJournal(connection, selection, stamp);
     step(PostingStep::Odometers);
     summary.odometers = setOdometers(connection, selection.session);
     step(PostingStep::Totals);
     addTotals(connection, selection);
     step(PostingStep::Purchases);
-    summary.purchases = copyPurchases(connection, selection.session);
+    summary.purchases = copyPurchases(connection, selection.session, summary.journal);
     step(PostingStep::DeleteLines);
     summary.linesPosted =
         connection

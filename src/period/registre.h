@@ -38,6 +38,12 @@ struct RegisterSelection {
     std::vector<RegisterLine> lines; // ascending rowKey
 };
 
+// The register's lines of ltfuen (as f), joined through the session's work
+// rows (as t), for statements that go on with more conditions and bind the
+// session first.
+inline const QString kRegisterLines =
+    QStringLiteral("ltfuen f JOIN ltfute t ON f.rowkey = t.terkey WHERE t.wksess = ?");
+
 // One mile in kilometres, for the distances.
 inline constexpr store::Decimal kKmPerMile{1609, 3};
 

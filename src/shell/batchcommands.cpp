@@ -4,6 +4,7 @@
 #include "shell/importratescommand.h"
 #include "shell/importtripscommand.h"
 #include "shell/periodcommands.h"
+#include "shell/postingcommands.h"
 #include "shell/registercommand.h"
 #include "shell/reprintcommand.h"
 #include "shell/returnlistcommand.h"
@@ -11,9 +12,10 @@
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
-        registerCommand(),    iftaCommand(),        purchasesCommand(), mileageCommand(),
-        importTripsCommand(), importRatesCommand(), checkCommand(),     demoCommand(),
-        returnListCommand(),  reprintCommand(),
+        registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),
+        importTripsCommand(), importRatesCommand(),    checkCommand(),     demoCommand(),
+        returnListCommand(),  reprintCommand(),        postingsCommand(),  exportPostingsCommand(),
+        unpostCommand(),      backupCommand(),
     };
     return commands;
 }

@@ -1,9 +1,12 @@
 #include "shell/batchsupport.h"
 
+#include "app/backupbeforechange.h"
 #include "period/periodinput.h"
 #include "store/dialect.h"
 #include "store/outputfile.h"
 #include "store/schemaupgrade.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 
@@ -88,4 +91,34 @@ int refuseFile(QTextStream& err, const QString& heading, const QStringList& reas
     for (const QString& reason : reasons)
         err << "  " << reason << '\n';
     return 1;
+}
+
+store::BackupProgress printedProgress(QTextStream& out)
+{
+    return [&out, shown = -1](int copied, int total) mutable {
+        const int tenth = total > 0 ? copied * 10 / total : 10;
+        if (tenth == shown)
+            return;
+        shown = tenth;
+        out << QStringLiteral("Copie de sécurité : %1 %").arg(tenth * 10) << '\n';
+        out.flush();
+    };
+}
+
+bool backupBeforeCommand(const store::DbConfig& database, const QString& programFolder, const QString& what,
+                         QTextStream& out, QTextStream& err)
+{
+    if (database.isPostgres()) {
+        out << store::serverBackupNotice() << '\n';
+        return true;
+    }
+    try {
+        const QString copy = store::backupBeforeChange(database, what, backupsKept(programFolder),
+                                                       QDateTime::currentDateTime(), printedProgress(out));
+        out << QStringLiteral("Copie de sécurité écrite : %1").arg(QDir::toNativeSeparators(copy)) << '\n';
+        return true;
+    } catch (const store::Error& e) {
+        err << QStringLiteral("La copie de sécurité n'a pu être faite; rien n'a été changé : %1").arg(e.text()) << '\n';
+        return false;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/backup.h"
 #include "store/csv.h"
 #include "store/database.h"
 
@@ -44,3 +45,14 @@ std::optional<std::vector<store::csv::Record>> readImportFile(const QString& pat
 // A file refused whole: the heading, then each reason on a line of its own.
 // Returns the exit code of a refusal.
 int refuseFile(QTextStream& err, const QString& heading, const QStringList& reasons);
+
+// Prints the progress of a copy on `out`, every tenth of it.
+store::BackupProgress printedProgress(QTextStream& out);
+
+// The copy of the store a command takes before it changes it (see
+// store::backupBeforeChange), as many kept as the installation's settings
+// say; on PostgreSQL, the notice that copies are the server's. False, with the
+// reason written to `err`, when the copy failed: the command then changes
+// nothing.
+bool backupBeforeCommand(const store::DbConfig& database, const QString& programFolder, const QString& what,
+                         QTextStream& out, QTextStream& err);

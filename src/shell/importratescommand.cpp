@@ -7,7 +7,7 @@ namespace {
 
 QString rate(const QVariant& value) { return value.isNull() ? QStringLiteral("(aucun)") : value.toString(); }
 
-int importRates(const QStringList& arguments, const store::DbConfig& database, const QString&, QTextStream& out,
+int importRates(const QStringList& arguments, const store::DbConfig& database, const QString& programFolder, QTextStream& out,
                 QTextStream& err)
 {
     std::optional<rateimport::Quarter> quarter;
@@ -29,7 +29,7 @@ int importRates(const QStringList& arguments, const store::DbConfig& database, c
     if (!records)
         return 1;
     const auto connection = openExistingDatabase(database, err);
-    if (!connection)
+    if (!connection || !backupBeforeCommand(database, programFolder, QStringLiteral("import-rates"), out, err))
         return 1;
     try {
         const rateimport::Outcome outcome = rateimport::importRates(*connection, *records, quarter);

@@ -7,7 +7,7 @@
 
 namespace {
 
-int importTrips(const QStringList& arguments, const store::DbConfig& database, const QString&, QTextStream& out,
+int importTrips(const QStringList& arguments, const store::DbConfig& database, const QString& programFolder, QTextStream& out,
                 QTextStream& err)
 {
     QString file;
@@ -30,7 +30,7 @@ int importTrips(const QStringList& arguments, const store::DbConfig& database, c
     if (!records)
         return 1;
     const auto connection = openExistingDatabase(database, err);
-    if (!connection)
+    if (!connection || !backupBeforeCommand(database, programFolder, QStringLiteral("import-trips"), out, err))
         return 1;
     try {
         const tripsheets::ResultatImport result =

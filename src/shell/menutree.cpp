@@ -18,6 +18,7 @@ const std::vector<MenuEntry>& menuTree()
         {"mnuEnveloppeSaisieEnveloppe", 2, "Saisie des enveloppes", "Add/Modify trip sheet", true, "Ctrl+E"},
         {"", 2, "", nullptr, true},
         {"mnuEnveloppeSaisieRegistre", 2, "Registre", "Trip sheet validation", true},
+        {"mnuEnveloppeSaisieJournal", 2, "Journal des registres", "Posting journal", true},
         {"mnuEnveloppeMaintenance", 1, "Maintenance", nullptr, true},
         {"mnuEnveloppeMaintenanceType", 2, "Type de codes", "Codes entry", true},
         {"mnuEnveloppeDebourses", 1, "Debourses", nullptr, false},

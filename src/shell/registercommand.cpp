@@ -1,5 +1,6 @@
 #include "shell/registercommand.h"
 
+#include "app/profile.h"
 #include "period/periodinput.h"
 #include "period/posting.h"
 #include "period/registrereports.h"
@@ -154,12 +155,18 @@ int runRegister(const Arguments& arguments, const store::DbConfig& database, con
                        out, err))
             return kRefused;
         if (arguments.accept) {
-            const period::PostingSummary posted = period::postRegister(connection, selection);
+            if (!backupBeforeCommand(database, programFolder,
+                                     QStringLiteral("registre-%1-%2").arg(selection.Compagnie).arg(selection.Peri), out,
+                                     err))
+                return 1;
+            const period::PostingSummary posted =
+                period::postRegister(connection, selection, {kSingleProfile, QDateTime::currentDateTime()});
             out << QStringLiteral("Les tables ont été mises a jours : %1 ligne(s) postée(s), %2 achat(s), "
-                                  "%3 odomètre(s).")
+                                  "%3 odomètre(s); registre n° %4 au journal.")
                        .arg(posted.linesPosted)
                        .arg(posted.purchases)
                        .arg(posted.odometers)
+                       .arg(posted.journal)
                 << '\n';
         } else {
             out << QStringLiteral("Sans --accept, les tables n'ont pas été mises à jours.") << '\n';

@@ -1,6 +1,7 @@
 #include "shell/reportcatalog.h"
 
 #include "period/iftareports.h"
+#include "period/postingreports.h"
 #include "period/registrereports.h"
 #include "reference/listingreports.h"
 #include "tripsheets/enveloppereport.h"
@@ -15,6 +16,7 @@ const std::vector<store::report::Definition>& catalog()
         all.insert(all.end(), period::periodReports().begin(), period::periodReports().end());
         for (const store::report::Definition& report : period::registreReports())
             all.push_back(report);
+        all.push_back(period::postedLinesReport());
         return all;
     }();
     return reports;

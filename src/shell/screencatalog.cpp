@@ -2,6 +2,7 @@
 
 #include "period/frmfiledreturns.h"
 #include "period/frmimprregistre.h"
+#include "period/frmjournal.h"
 #include "period/frmrapachatscarb.h"
 #include "period/frmrapfueltaxes.h"
 #include "period/frmrapmilequip.h"
@@ -48,6 +49,8 @@ QHash<QString, ScreenEntry> buildCatalog()
     c.insert(QStringLiteral("mnuEnveloppeSaisieRegistre"),
              {Kind::Modal, 0, 0,
               [](AppContext& context, QWidget* main) -> QWidget* { return new frmImprRegistre(context, main); }});
+    c.insert(QStringLiteral("mnuEnveloppeSaisieJournal"),
+             {Kind::NewChild, 0, 0, [](AppContext& context, QWidget*) -> QWidget* { return new frmJournal(context); }});
     c.insert(
         QStringLiteral("mnuEnveloppeMaintenanceType"),
         {Kind::NewChild, 5865, 9135, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfuty(context); }});

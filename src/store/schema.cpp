@@ -1,5 +1,7 @@
 #include "store/schema.h"
 
+#include "store/journalschema.h"
+
 namespace store {
 
 namespace {
@@ -108,6 +110,26 @@ std::vector<Table> buildFilingTables()
     return tables;
 }
 
+std::vector<Table> buildJournalTables()
+{
+    std::vector<Table> tables;
+    tables.push_back({"ltjour",
+                      {t("jocomp"), i("joperi"), t("jodeeq"), t("jofieq"), t("jodate"), t("jousag"), i("jonbli"),
+                       i("jonbac"), d("jolitr"), d("jodist"), t("joannu"), t("jousan")},
+                      {},
+                      {{"jocomp", "joperi"}}});
+    tables.push_back({"ltjoeq", {i("jejour"), t("jecoeq"), d("jekmav"), d("jekmap")}, {}, {{"jejour"}}});
+    tables.push_back({"ltjokm",
+                      {i("jkjour"), t("jkcoeq"), t("jketat"), i("jkperi"), d("jkfuel"), d("jkdist"), i("jknouv")},
+                      {},
+                      {{"jkjour"}}});
+    Table kept{"ltfuhi", {i("hijour"), i("hirkey")}, {}, {{"hijour"}}};
+    for (const Column& column : findTable(QStringLiteral("ltfuen"))->columns)
+        kept.columns.push_back(column);
+    tables.push_back(kept);
+    return tables;
+}
+
 } // namespace
 
 const std::vector<Table>& filingTables()
@@ -135,6 +157,12 @@ QStringList Table::columnNames() const
 const std::vector<Table>& schemaTables()
 {
     static const std::vector<Table> tables = buildTables();
+    return tables;
+}
+
+const std::vector<Table>& journalTables()
+{
+    static const std::vector<Table> tables = buildJournalTables();
     return tables;
 }
 

@@ -1,6 +1,7 @@
 #include "store/schemaupgrade.h"
 
 #include "store/dialect.h"
+#include "store/journalschema.h"
 #include "store/schema.h"
 
 #include <QDateTime>
@@ -104,6 +105,16 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
                                       "WHERE w.%2 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM %1 s WHERE s.%2 = w.%2)")
                            .arg(kSessionTable, kWorkSession, table),
                        {now, now});
+        },
+        // The posting journal; each posted purchase names the posting that
+        // added it, so that undoing the posting takes exactly those away.
+        // Purchases posted before the journal name none.
+        [](Connection& c) {
+            for (const Table& table : journalTables())
+                createTable(c, table);
+            c.exec(QStringLiteral("ALTER TABLE ltfuel ADD COLUMN eljour %1")
+                       .arg(dialect::columnType(ColumnType::Integer, c.config().isPostgres())));
+            c.exec(QStringLiteral("CREATE INDEX ltfuel_jo ON ltfuel (eljour)"));
         },
     };
     return steps;

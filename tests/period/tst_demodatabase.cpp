@@ -22,7 +22,7 @@ namespace {
 void postPeriod(Connection& c, period::WorkSession session, const QString& company, const QString& peri)
 {
     const period::RegisterSelection selection = period::requestRegister(c, session, {company, peri});
-    period::postRegister(c, selection);
+    period::postRegister(c, selection, {QStringLiteral("user1"), QDateTime(QDate(2026, 10, 1), QTime(8, 0))});
 }
 
 // The posted tables as text, row by row, for comparing two stores.

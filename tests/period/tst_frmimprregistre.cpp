@@ -6,6 +6,8 @@
 #include "shell/screencatalog.h"
 #include "testapp.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -282,6 +284,17 @@ private slots:
         QCOMPARE(f.count("SELECT COUNT(*) FROM ltfuel"), accept ? 2 : 0);
         QCOMPARE(f.count("SELECT eqkmto FROM equipt WHERE eqcode = '101'"), accept ? 500 : 900);
         QCOMPARE(f.count("SELECT COUNT(*) FROM ltfudi WHERE wksess = 7"), accept ? 0 : 3);
+        QCOMPARE(f.count("SELECT COUNT(*) FROM ltjour WHERE jocomp = 'TR' AND jodate = '2026-12-15T' || "
+                         "SUBSTR(jodate, 12)"),
+                 accept ? 1 : 0);
+        if (engine == "sqlite") {
+            // The copy before the posting, beside the database.
+            const QFileInfo database(f.app.context.database.path);
+            QCOMPARE(QDir(database.dir().filePath("backups"))
+                         .entryList({database.completeBaseName() + "_20261215-*_registre-TR-202403.mdb"})
+                         .size(),
+                     accept ? 1 : 0);
+        }
         // The other program's register is untouched either way.
         QCOMPARE(f.count("SELECT COUNT(*) FROM ltfudi WHERE wksess = 99"), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

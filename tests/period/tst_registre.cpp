@@ -12,6 +12,8 @@ using store::Connection;
 
 namespace {
 
+const JournalStamp kStamp{QStringLiteral("user1"), QDateTime(QDate(2024, 4, 2), QTime(9, 30))};
+
 // A trip-sheet line as "company|number|unit|period|type|jurisdiction|enquan|entaux|enmont|endevi"; an
 // empty field is left NULL.
 void addLine(Connection& c, const QString& spec)
@@ -61,7 +63,8 @@ QStringList rows(Connection& c, const QString& sql, const QVariantList& values =
 QStringList snapshot(Connection& c)
 {
     QStringList all;
-    for (const char* table : {"ltfuen", "ltfute", "ltfudi", "ltfukm", "ltfuel", "equipt"})
+    for (const char* table :
+         {"ltfuen", "ltfute", "ltfudi", "ltfukm", "ltfuel", "equipt", "ltjour", "ltjoeq", "ltjokm", "ltfuhi"})
         all << QString::fromLatin1(table) << rows(c, QStringLiteral("SELECT * FROM %1 ORDER BY rowkey").arg(table));
     return all;
 }
@@ -264,7 +267,7 @@ private slots:
             c.exec(sql);
         addLines(c, lines);
         const WorkSession session = newWorkSession();
-        postRegister(c, request(c, session));
+        postRegister(c, request(c, session), kStamp);
         QCOMPARE(rows(c, check), expected);
         QCOMPARE(c.scalar("SELECT (SELECT COUNT(*) FROM ltfute) + (SELECT COUNT(*) FROM ltfudi)").toInt(), 0);
     }
@@ -309,9 +312,9 @@ private slots:
         };
         const QStringList before = totals();
         const WorkSession session = newWorkSession();
-        postRegister(c, request(c, session, "TR", "202403", "B", "C9"));
-        postRegister(c, request(c, session, "TR", "202403"));
-        postRegister(c, request(c, session, "XY", "202402", "A1", "A1"));
+        postRegister(c, request(c, session, "TR", "202403", "B", "C9"), kStamp);
+        postRegister(c, request(c, session, "TR", "202403"), kStamp);
+        postRegister(c, request(c, session, "XY", "202402", "A1", "A1"), kStamp);
         QCOMPARE(totals(), before);
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltfuen WHERE encomp = 'TR' AND enperi = 202403").toInt(), 0);
     }
@@ -340,9 +343,9 @@ private slots:
             if (int(current) == step)
                 throw store::DbError(QStringLiteral("1"), QStringLiteral("injected"));
         };
-        QVERIFY_THROWS_EXCEPTION(store::DbError, postRegister(c, s, failAt));
+        QVERIFY_THROWS_EXCEPTION(store::DbError, postRegister(c, s, kStamp, failAt));
         QCOMPARE(snapshot(c), before);
-        postRegister(c, s); // still whole, so it posts on the next try
+        postRegister(c, s, kStamp); // still whole, so it posts on the next try
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltfuen").toInt(), 0);
     }
 
@@ -380,18 +383,18 @@ private slots:
         if (refused) {
             const QStringList before = snapshot(c);
             try {
-                postRegister(c, s);
+                postRegister(c, s, kStamp);
                 QFAIL("a changed register was posted");
             } catch (const Refusal& refusal) {
                 QVERIFY2(refusal.english().contains("request the register again"), qPrintable(refusal.english()));
             }
             QCOMPARE(snapshot(c), before);
             // Requested again, it posts what is there now, once.
-            postRegister(c, request(c, session));
+            postRegister(c, request(c, session), kStamp);
             QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltfuen").toInt(), 0);
             return;
         }
-        postRegister(c, s);
+        postRegister(c, s, kStamp);
         QCOMPARE(rows(c, "SELECT ennume, enquan FROM ltfuen"), QStringList{"9|5"});
         QCOMPARE(rows(c, "SELECT kmfuel, kmdist FROM ltfukm"), QStringList{"50|100"});
     }
@@ -406,11 +409,11 @@ private slots:
         addLines(c, {"TR|1|T1|202403|MI|QC|0|100|100|K", "TR|2|T1|202403|CA|QC|50|1|50|C"});
         const WorkSession session = newWorkSession();
         const RegisterSelection refused = request(c, session);
-        postRegister(c, request(c, session));
+        postRegister(c, request(c, session), kStamp);
         QCOMPARE(rows(c, "SELECT kmfuel, kmdist FROM ltfukm"), QStringList{"50|100"});
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltfuel").toInt(), 1);
         // The selection of the first request is stale: it posts nothing.
-        QVERIFY_THROWS_EXCEPTION(Refusal, postRegister(c, refused));
+        QVERIFY_THROWS_EXCEPTION(Refusal, postRegister(c, refused, kStamp));
         QCOMPARE(rows(c, "SELECT kmfuel, kmdist FROM ltfukm"), QStringList{"50|100"});
     }
 
@@ -430,10 +433,10 @@ private slots:
         const RegisterSelection xy = request(two, b, "XY");
         QCOMPARE(rows(one, kDistribution, {a}), QStringList{"T1|QC|50|100|202403|L"});
         QCOMPARE(rows(two, kDistribution, {b}), QStringList{"X1|ON|20|70|202403|L"});
-        postRegister(one, tr);
+        postRegister(one, tr, kStamp);
         QCOMPARE(rows(two, kDistribution, {b}), QStringList{"X1|ON|20|70|202403|L"});
         QCOMPARE(two.scalar("SELECT COUNT(*) FROM ltfute WHERE wksess = ?", {b}).toInt(), 2);
-        postRegister(two, xy);
+        postRegister(two, xy, kStamp);
         QCOMPARE(rows(one, "SELECT kmcomp, kmcoeq, kmetat, kmfuel, kmdist FROM ltfukm ORDER BY kmcomp"),
                  (QStringList{"TR|T1|QC|50|100", "XY|X1|ON|20|70"}));
         QCOMPARE(one.scalar("SELECT COUNT(*) FROM ltfuen").toInt(), 0);

@@ -34,6 +34,7 @@ private slots:
             {"mnuEnveloppeSaisie", "Enveloppe des voyages", "Trip sheet"},
             {"mnuEnveloppeSaisieEnveloppe", "Saisie des enveloppes", "Add/Modify trip sheet"},
             {"mnuEnveloppeSaisieRegistre", "Registre", "Trip sheet validation"},
+            {"mnuEnveloppeSaisieJournal", "Journal des registres", "Posting journal"},
             {"mnuEnveloppeMaintenance", "Maintenance", "Maintenance"},
             {"mnuEnveloppeMaintenanceType", "Type de codes", "Codes entry"},
             {"mnuEnveloppeRapports", "Rapports", "Reports"},

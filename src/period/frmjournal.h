@@ -1,0 +1,35 @@
+#pragma once
+
+#include "period/postingjournal.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+struct AppContext;
+
+// The posting journal of a company, newest first: the lines a posting kept
+// print again, and the company's latest standing posting can be undone.
+class frmJournal : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmJournal(AppContext& context);
+
+    // Reads the journal of the company typed again.
+    void recharger();
+
+private:
+    // The posting of the selected row; nothing, after saying so, when none is.
+    const period::JournalEntry* choisi();
+    void imprimer();
+    void annuler();
+    QString texte(const QString& french, const QString& english) const;
+
+    AppContext& m_context;
+    QLineEdit* m_compagnie;
+    QTableWidget* m_grille;
+    QPushButton* m_imprimer;
+    QPushButton* m_annuler;
+    std::vector<period::JournalEntry> m_entrees;
+};

@@ -1,0 +1,60 @@
+#include "period/postingreports.h"
+
+#include "store/schema.h"
+#include "tripsheets/enveloppereport.h"
+
+namespace period {
+
+using namespace store::report;
+using store::ColumnType;
+
+namespace {
+
+Definition build()
+{
+    Definition report = tripsheets::enveloppeReport();
+    report.command = {QStringLiteral("ComEnveloppePostee"),
+                      QStringLiteral("SELECT ennume, encoeq, enchau, endate, enperi FROM ltfuhi WHERE hijour = ? "
+                                     "ORDER BY ennume, hirkey"),
+                      {{QStringLiteral("Registre"), ColumnType::Integer}},
+                      std::nullopt};
+    report.layout.name = QStringLiteral("PostedLinesReport");
+    report.layout.caption = QStringLiteral("Enveloppes postées");
+    report.layout.command = report.command.name;
+    return report;
+}
+
+} // namespace
+
+const Definition& postedLinesReport()
+{
+    static const Definition report = build();
+    return report;
+}
+
+Result postedLinesOfPeriods(store::Connection& connection, const QString& company, int first, int last)
+{
+    const QStringList columns = store::findTable(QStringLiteral("ltfuen"))->columnNames();
+    const Command command{
+        QStringLiteral("ComEnveloppesPostees"),
+        QStringLiteral("SELECT j.%1 AS jonume, j.jodate, h.%2 FROM ltfuhi h JOIN ltjour j ON j.%1 = h.hijour "
+                       "WHERE j.jocomp = ? AND j.joperi BETWEEN ? AND ? AND j.joannu IS NULL "
+                       "ORDER BY j.joperi, j.%1, h.ennume, h.hirkey")
+            .arg(store::kRowKey, columns.join(QStringLiteral(", h."))),
+        {{QStringLiteral("Compagnie"), ColumnType::Text},
+         {QStringLiteral("PeriodeDebut"), ColumnType::Integer},
+         {QStringLiteral("PeriodeFin"), ColumnType::Integer}},
+        std::nullopt};
+    return run(connection, command, {company, first, last});
+}
+
+QString postedLinesTitle(const JournalEntry& entry)
+{
+    return QStringLiteral("Registre n° %1 : %2 %3 (%4 à %5)")
+        .arg(entry.id)
+        .arg(entry.company)
+        .arg(entry.period)
+        .arg(entry.firstUnit, entry.lastUnit);
+}
+
+} // namespace period
