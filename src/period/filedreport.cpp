@@ -25,10 +25,13 @@ store::report::Result filedLines(const FiledReturn& filed)
     rows.columns = {QStringLiteral("etat"),   QStringLiteral("kmparc"), QStringLiteral("kmtaxa"),
                     QStringLiteral("taux"),   QStringLiteral("fueltx"), QStringLiteral("fuelpa"),
                     QStringLiteral("sumpar"), QStringLiteral("tauxtx"), QStringLiteral("montpa"),
-                    QStringLiteral("montnul"), QStringLiteral("montto")};
+                    QStringLiteral("montnul"), QStringLiteral("montto"), QStringLiteral("taxable")};
+    // As the return's own command gives them: a surtax line's litres are
+    // taxed again, not counted again in the total.
     for (const IftaLine& l : filed.lines)
         rows.rows.push_back({l.etat, value(l.kmparc), value(l.kmtaxa), value(l.taux), l.fueltx, value(l.fuelpa),
-                             value(l.sumpar), l.tauxtx, l.montpa, l.montnul, l.montto});
+                             value(l.sumpar), l.tauxtx, l.montpa, l.montnul, l.montto,
+                             l.kmtaxa ? QVariant(l.fueltx) : QVariant()});
     const store::report::Command& command = fuelTaxesReport().command;
     return store::report::group(command.name, rows, command.grouping);
 }

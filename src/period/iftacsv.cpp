@@ -53,7 +53,7 @@ QByteArray iftaCsv(const std::vector<IftaLine>& lines, const std::optional<Quart
                            nombre("fuelpa", l.fuelpa),
                            nombre("sumpar", l.sumpar),
                            nombre("tauxtx", l.tauxtx),
-                           nombre("montpa", l.montpa),
+                           nombre("montto", l.montpa),
                            nombre("montnul", l.montnul),
                            nombre("montto", l.montto),
                            source}

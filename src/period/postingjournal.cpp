@@ -1,6 +1,7 @@
 #include "period/postingjournal.h"
 
 #include "period/ifta.h"
+#include "store/decimalsql.h"
 #include "store/schema.h"
 
 namespace period {
@@ -16,18 +17,27 @@ QString journalTime(const QDateTime& when) { return when.toString(QStringLiteral
 JournalId openJournal(store::Connection& connection, const RegisterSelection& selection, const JournalStamp& stamp)
 {
     const WorkSession session = selection.session;
+    // Summed as whole thousandths (gallons to millionths of a litre), so the
+    // journal's totals are the posting's to the digit.
+    const QString fuel = store::sql::units(QStringLiteral("difuel"), store::kThousandths);
+    const QString litres = store::sql::figure(
+        QStringLiteral("SUM(CASE WHEN diliga = 'G' THEN %1 * %2 ELSE %1 * %3 END)")
+            .arg(fuel, QString::number(qint64(kLitresPerUsGallon.units())), store::sql::power(kLitresPerUsGallon.scale())),
+        store::kMillionths);
+    const QString distance = store::sql::figure(
+        QStringLiteral("SUM(%1)").arg(store::sql::units(QStringLiteral("didist"), store::kThousandths)),
+        store::kThousandths);
     QSqlQuery added = connection.exec(
         QStringLiteral(
             "INSERT INTO ltjour (jocomp, joperi, jodeeq, jofieq, jodate, jousag, jonbli, jonbac, jolitr, jodist) "
             "SELECT ?, CAST(? AS INTEGER), ?, ?, ?, ?, "
             "(SELECT COUNT(*) FROM ltfute WHERE wksess = ?), "
             "(SELECT COUNT(*) FROM %1 AND f.entype IN ('CA', 'CB')), "
-            "(SELECT COALESCE(SUM(CASE WHEN diliga = 'G' THEN difuel * CAST(? AS DOUBLE PRECISION) "
-            "ELSE difuel END), 0) FROM ltfudi WHERE wksess = ?), "
-            "(SELECT COALESCE(SUM(didist), 0) FROM ltfudi WHERE wksess = ?) RETURNING %2")
-            .arg(kRegisterLines, store::kRowKey),
+            "(SELECT COALESCE(%3, 0) FROM ltfudi WHERE wksess = ?), "
+            "(SELECT COALESCE(%4, 0) FROM ltfudi WHERE wksess = ?) RETURNING %2")
+            .arg(kRegisterLines, store::kRowKey, litres, distance),
         {selection.Compagnie, selection.Peri, selection.DebutEqui, selection.FinEqui, journalTime(stamp.when),
-         stamp.profile, session, session, kLitresPerUsGallon, session, session});
+         stamp.profile, session, session, session, session});
     if (!added.next())
         throw store::DbError(QStringLiteral("0"), QStringLiteral("ltjour: no posting number"));
     const JournalId journal = added.value(0).toLongLong();

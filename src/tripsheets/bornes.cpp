@@ -44,21 +44,24 @@ bool chiffreAdmis(const QString& type, Chiffre chiffre, double valeur)
     return std::abs(valeur) <= borne;
 }
 
+void verifierChiffre(const QString& type, Chiffre chiffre, double valeur)
+{
+    if (chiffreAdmis(type, chiffre, valeur))
+        return;
+    const Nom n = nom(type == QLatin1String("MI"), chiffre);
+    // A figure of hundreds of digits is shown as a power of ten.
+    const QString texte = std::abs(valeur) < 1e12 ? formatMontant(valeur) : QString::number(valeur, 'g', 6);
+    throw EnveloppeRefusee(QStringLiteral("%1 %2 : hors des limites qu'un camion et une pompe peuvent donner")
+                               .arg(QString::fromUtf8(n.francais), texte),
+                           QStringLiteral("%1 %2: beyond what a truck and a fuel pump can give")
+                               .arg(QString::fromUtf8(n.anglais), texte));
+}
+
 void verifierBornes(const LigneEnveloppe& ligne)
 {
-    const std::pair<Chiffre, double> chiffres[] = {
-        {Chiffre::Quantite, ligne.enquan}, {Chiffre::Prix, ligne.entaux}, {Chiffre::Montant, ligne.enmont}};
-    for (const auto& [chiffre, valeur] : chiffres) {
-        if (chiffreAdmis(ligne.entype, chiffre, valeur))
-            continue;
-        const Nom n = nom(ligne.estDistance(), chiffre);
-        // A figure of hundreds of digits is shown as a power of ten.
-        const QString texte = std::abs(valeur) < 1e12 ? formatMontant(valeur) : QString::number(valeur, 'g', 6);
-        throw EnveloppeRefusee(QStringLiteral("%1 %2 : hors des limites qu'un camion et une pompe peuvent donner")
-                                   .arg(QString::fromUtf8(n.francais), texte),
-                               QStringLiteral("%1 %2: beyond what a truck and a fuel pump can give")
-                                   .arg(QString::fromUtf8(n.anglais), texte));
-    }
+    verifierChiffre(ligne.entype, Chiffre::Quantite, ligne.enquan);
+    verifierChiffre(ligne.entype, Chiffre::Prix, ligne.entaux);
+    verifierChiffre(ligne.entype, Chiffre::Montant, ligne.enmont);
 }
 
 } // namespace tripsheets

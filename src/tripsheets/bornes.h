@@ -18,5 +18,7 @@ bool chiffreAdmis(const QString& type, Chiffre chiffre, double valeur);
 // The line's three figures within those bounds; throws EnveloppeRefusee
 // naming the first that is not.
 void verifierBornes(const LigneEnveloppe& ligne);
+// One figure as typed, before anything is worked out from it.
+void verifierChiffre(const QString& type, Chiffre chiffre, double valeur);
 
 } // namespace tripsheets

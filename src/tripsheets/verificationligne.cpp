@@ -78,6 +78,12 @@ void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Refere
                     QStringLiteral("Quantity %1: more than 1000 on a CA line").arg(s.enquan.trimmed()));
     std::optional<double> prix = nombreFacultatif(CelluleLigne::Taux, s.entaux, "Taux", "Price");
     const std::optional<double> montant = nombreFacultatif(CelluleLigne::Montant, s.enmont, "Montant", "Ammount");
+    // Nothing is worked out from a figure no pump could give.
+    verifierChiffre(l.entype, Chiffre::Quantite, *quantite);
+    if (prix)
+        verifierChiffre(l.entype, Chiffre::Prix, *prix);
+    if (montant)
+        verifierChiffre(l.entype, Chiffre::Montant, *montant);
     // As on the screen, the amount is the quantity times the price, to the cent.
     if (prix && montant && montantAchat(*quantite, *prix) != montantAchat(*montant, 1))
         throw refus(CelluleLigne::Montant, QStringLiteral("Le montant %1 n'est pas la quantité fois le taux (%2)")

@@ -165,7 +165,7 @@ private slots:
         storeLines(c, lines);
         const WorkSession session = newWorkSession();
         for (const char* peri : kPeriods)
-            postRegister(c, requestRegister(c, session, {"FL", peri}));
+            postRegister(c, requestRegister(c, session, {"FL", peri}), {QStringLiteral("user1"), QDateTime::currentDateTime()});
         const IftaResult result = computeIfta(c, session, {"FL", "202401", "202403"});
         QCOMPARE(qRound64(result.averageConsumption * 100), e.c);
 

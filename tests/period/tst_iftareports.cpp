@@ -146,17 +146,17 @@ private slots:
         const IftaResult result = computeIfta(c, session, selection());
         QCOMPARE(result.averageConsumption, 2.5);
 
-        const QString csv = QString::fromUtf8(iftaCsv(result.lines));
-        QCOMPARE(csv, QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto\n"
-                              "INDIANA (surtaxe),,,,250,,,0.0451,11.28,0,11.28\n"
-                              "MANITOBA,2501,2501,2.50,1001,0,1001,0.1,100.10,0,100.10\n"
-                              "NOUVEAU-BRUNSWICK,34,34,2.50,14,0,14,0.1,1.40,0,1.40\n"
-                              "NOUVEAU-BRUNSWICK (surtaxe),,,,14,,,0.01,0.14,0,0.14\n"
-                              "ONTARIO,1000,1000,2.50,400,695,-295,0.143,-42.19,0,-42.19\n"
-                              "QUEBEC,1000,1000,2.50,400,378,23,0.202,4.55,0,4.55\n"));
+        const QString csv = QString::fromUtf8(iftaCsv(result.lines, result.rateQuarter));
+        QCOMPARE(csv, QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
+                              "INDIANA (surtaxe),,,,250,,,0.0451,11.28,0,11.28,current\n"
+                              "MANITOBA,2501,2501,2.50,1001,0,1001,0.1,100.10,0,100.10,current\n"
+                              "NOUVEAU-BRUNSWICK,34,34,2.50,14,0,14,0.1,1.40,0,1.40,current\n"
+                              "NOUVEAU-BRUNSWICK (surtaxe),,,,14,,,0.01,0.14,0,0.14,current\n"
+                              "ONTARIO,1000,1000,2.50,400,695,-295,0.143,-42.19,0,-42.19,current\n"
+                              "QUEBEC,1000,1000,2.50,400,378,23,0.202,4.55,0,4.55,current\n"));
         qint64 lineCents = 0;
         for (const QString& row : csv.split('\n', Qt::SkipEmptyParts).mid(1))
-            lineCents += qRound64(row.section(',', -1).toDouble() * 100);
+            lineCents += qRound64(row.section(',', -2, -2).toDouble() * 100);
 
         const Result lines = run(c, fuelTaxesReport().command, {session});
         QCOMPARE(qRound64(value(lines.parents, 0, "Aggregate6").toDouble() * 100), lineCents);

@@ -183,6 +183,11 @@ private slots:
                 << engine
                 << "INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype) VALUES ('TR', 2, 'T9', 202405, 'MI')"
                 << 0 << "a trip sheet number 2 of company TR was entered since";
+            QTest::addRow("%s a filed return covers it", n)
+                << engine
+                << "INSERT INTO filed_returns (return_id, company, first_period, last_period, first_number, "
+                   "last_number) VALUES (1, 'TR', '202401', '202403', 202401, 202403)"
+                << 0 << "a filed return of company TR covers the period 202403";
         }
     }
     void undoRefusals()

@@ -87,11 +87,11 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         for (const QString& e : testdb::engines()) {
             const QByteArray n = e.toUtf8();
-            const QStringList q3Lines{"ONTARIO|167|0.147|-4.851", "QUEBEC|333|0.2|6.6"};
+            const QStringList q3Lines{"ONTARIO|167|0.147|-4.85", "QUEBEC|333|0.2|6.6"};
             QTest::addRow("%s nothing stored: ltetat", n.constData())
                 << e << QStringList{} << "202607" << "202609" << ""
-                << QStringList{"ONTARIO|167|0.5|-16.5", "ONTARIO (surtaxe)|166.666666667|0.01|1.66666666667",
-                               "QUEBEC|333|0.5|16.5", "QUEBEC (surtaxe)|333.333333333|0.01|3.33333333333"};
+                << QStringList{"ONTARIO|167|0.5|-16.5", "ONTARIO (surtaxe)|166.667|0.01|1.67",
+                               "QUEBEC|333|0.5|16.5", "QUEBEC (surtaxe)|333.333|0.01|3.33"};
             QTest::addRow("%s Q3 stored", n.constData())
                 << e << QStringList{"2026Q3"} << "202607" << "202609" << "2026Q3" << q3Lines;
             QTest::addRow("%s Q3 after Q4 is imported: unchanged", n.constData())
@@ -104,8 +104,8 @@ private slots:
                 << QStringList{"QUEBEC|100|0.5|0", "QUEBEC (surtaxe)|100|0.01|1"};
             QTest::addRow("%s two quarters, none stored: ltetat", n.constData())
                 << e << QStringList{} << "202607" << "202612" << ""
-                << QStringList{"ONTARIO|210|0.5|-45", "ONTARIO (surtaxe)|209.79020979|0.01|2.0979020979",
-                               "QUEBEC|490|0.5|45", "QUEBEC (surtaxe)|489.51048951|0.01|4.8951048951"};
+                << QStringList{"ONTARIO|210|0.5|-45", "ONTARIO (surtaxe)|209.79|0.01|2.1",
+                               "QUEBEC|490|0.5|45", "QUEBEC (surtaxe)|489.51|0.01|4.9"};
             QTest::addRow("%s two quarters once one is stored: refused", n.constData())
                 << e << QStringList{"2026Q4"} << "202607" << "202612" << "refused" << QStringList{};
         }

@@ -130,7 +130,7 @@ private slots:
         QVERIFY2(filed.code == 0, qPrintable(filed.err));
         QVERIFY2(filed.out.contains("Déclaration n° 1 produite"), qPrintable(filed.out));
         QVERIFY2(pdfText(file("f.pdf")).contains("Taux du trimestre 2024T1"), qPrintable(pdfText(file("f.pdf"))));
-        QVERIFY(read(file("f.csv")).contains("\nQUEBEC,1000,1000,2.5,400,300,100,0.202,"));
+        QVERIFY(read(file("f.csv")).contains("\nQUEBEC,1000,1000,2.50,400,300,100,0.202,"));
         QVERIFY(read(file("f.csv")).endsWith(",2024Q1\n"));
 
         testdb::exec(db, "UPDATE ltetat SET ettxfc = 0.9 WHERE etcode IN ('QC', 'ON')");
