@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON >/dev/null
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DTORVA_WERROR=ON >/dev/null
+python3 scripts/check-layers.py src
 cmake --build build
 pgdir=$(mktemp -d /tmp/torva-pg.XXXXXX)
 trap 'scripts/pg-test-server.sh stop "$pgdir"' EXIT
