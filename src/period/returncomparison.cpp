@@ -2,6 +2,7 @@
 
 #include "period/iftareports.h"
 #include "store/csv.h"
+#include "store/decimal.h"
 
 #include <QStringList>
 
@@ -11,13 +12,14 @@ using namespace store::report;
 
 namespace {
 
-// A sum or difference of figures to 15 significant digits, so that binary noise never shows.
-double clean(double value) { return QString::number(value, 'g', 15).toDouble(); }
+using store::Decimal;
 
+// Sums and differences are of the figures as the returns print them, worked
+// out in decimals: the difference of two amounts is their difference to the cent.
 void add(std::optional<double>& total, const std::optional<double>& value)
 {
     if (value)
-        total = clean(total.value_or(0) + *value);
+        total = (Decimal::fromDouble(total.value_or(0)) + Decimal::fromDouble(*value)).toDouble();
 }
 
 // Tax lines count their distance and litres bought; a surtax line has none.
@@ -33,7 +35,7 @@ QVariant figure(const std::optional<double>& value) { return value ? QVariant(*v
 
 QString csvFigure(const std::optional<double>& value)
 {
-    return value ? store::csv::writeNumber(clean(*value)) : QString();
+    return value ? store::csv::writeNumber(*value) : QString();
 }
 
 Definition buildComparison(bool english)
@@ -87,7 +89,7 @@ std::optional<double> difference(const std::optional<double>& filed, const std::
 {
     if (!filed && !recomputed)
         return std::nullopt;
-    return clean(recomputed.value_or(0) - filed.value_or(0));
+    return (Decimal::fromDouble(recomputed.value_or(0)) - Decimal::fromDouble(filed.value_or(0))).toDouble();
 }
 
 std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, const std::vector<IftaLine>& recomputed)
@@ -97,14 +99,17 @@ std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, con
         for (ComparedLine& line : lines)
             if (line.etat == etat)
                 return line;
-        lines.push_back({etat});
+        ComparedLine line;
+        line.etat = etat;
+        lines.push_back(line);
         return lines.back();
     };
     for (const IftaLine& line : recomputed)
         setSide(lineOf(line.etat), line, false);
     for (const IftaLine& line : filed)
         setSide(lineOf(line.etat), line, true);
-    ComparedLine total{QStringLiteral("Total")};
+    ComparedLine total;
+    total.etat = QStringLiteral("Total");
     for (const ComparedLine& line : lines) {
         add(total.filedKm, line.filedKm);
         add(total.newKm, line.newKm);
