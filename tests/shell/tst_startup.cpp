@@ -220,6 +220,8 @@ private slots:
         QVERIFY(main);
         QVERIFY(QFile::exists(dir.filePath("torvataxe.mdb")));
         QCOMPARE(app.context.state.LangueUsager, QString("F"));
+        // An installed program's database lies out of sight: it says where.
+        QCOMPARE(app.desktop.texts(), QStringList{"Nouvelle base de données créée : " + dir.filePath("torvataxe.mdb")});
         delete main;
     }
 
