@@ -7,7 +7,7 @@
 #include "app/desktop.h"
 #include "store/schemaupgrade.h"
 #include "tripsheets/enveloppes.h"
-#include "tripsheets/frmenv.h"
+#include "tripsheets/screens/frmenv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

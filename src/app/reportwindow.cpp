@@ -2,6 +2,7 @@
 
 #include "app/appcontext.h"
 #include "app/desktop.h"
+#include "app/printdocument.h"
 #include "report/reportcsv.h"
 
 #include <QCloseEvent>
@@ -194,7 +195,7 @@ void ReportWindow::imprimer()
     dialog.setMinMax(1, pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!store::report::printDocument(m_document, printer))
+    if (!printDocument(m_document, printer))
         m_desktop.message(this,
                           m_english ? QStringLiteral("The report could not be sent to the printer.")
                                     : QStringLiteral("Le rapport n'a pu être envoyé à l'imprimante."),

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace store::report {
 
@@ -15,12 +14,12 @@ namespace {
 constexpr int kRuleWidth = 15;
 constexpr int kClipGap = 60;
 
+} // namespace
+
 QPageSize pageSizeOf(const Document& document)
 {
     return QPageSize(QSizeF(document.pageWidth / 1440.0, document.pageHeight / 1440.0), QPageSize::Inch);
 }
-
-} // namespace
 
 PagePainter::PagePainter(const Document& document) : m_document(document) {}
 
@@ -143,27 +142,6 @@ bool writePdf(const Document& document, const QString& file, QString* error)
     if (error)
         *error = reason;
     return false;
-}
-
-bool printDocument(const Document& document, QPrinter& printer)
-{
-    printer.setFullPage(true);
-    printer.setPageSize(pageSizeOf(document));
-    printer.setDocName(document.caption);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const int last = int(document.pages.size());
-    const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    const int to = printer.toPage() > 0 ? std::min(printer.toPage(), last) : last;
-    PagePainter pages(document);
-    const double unitsPerTwip = printer.resolution() / 1440.0;
-    for (int page = from; page <= to; ++page) {
-        if (page > from)
-            printer.newPage();
-        pages.paint(painter, page - 1, unitsPerTwip);
-    }
-    return painter.end();
 }
 
 } // namespace store::report

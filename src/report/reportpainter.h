@@ -6,10 +6,10 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QPageSize>
 #include <map>
 
 class QPainter;
-class QPrinter;
 
 namespace store::report {
 
@@ -41,9 +41,7 @@ QByteArray pdfBytes(const Document& document);
 // reason in *error when given, when the file was not written whole.
 bool writePdf(const Document& document, const QString& file, QString* error = nullptr);
 
-// Prints the pages the printer was set to (all of them unless a range was
-// chosen in its dialog).
-// False when the printer cannot be opened.
-bool printDocument(const Document& document, QPrinter& printer);
+// The document's paper, for a PDF writer or a printer.
+QPageSize pageSizeOf(const Document& document);
 
 } // namespace store::report

@@ -6,12 +6,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-QString TestApp::programFolder()
-{
-    const QString folder = qEnvironmentVariable("TORVA_PROGRAM_FOLDER");
-    return folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..") : folder;
-}
-
 TestApp::TestApp(const QString& engine, const QString& language)
     : context{ProgramState{}, Settings::load(QString()), testdb::fresh(engine), desktop, programFolder(), {}}
 {
@@ -21,20 +15,12 @@ TestApp::TestApp(const QString& engine, const QString& language)
     remplirBannieres(context.state, context.settings, context.programFolder);
 }
 
-QString pdfText(const QString& file)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 std::vector<ProgramRun> runPrograms(const std::vector<QStringList>& runs)
 {
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QStringList& arguments : runs) {
         processes.push_back(std::make_unique<QProcess>());
-        processes.back()->start(TestApp::programFolder() + QStringLiteral("/torvataxes"), arguments);
+        processes.back()->start(programFolder() + QStringLiteral("/torvataxes"), arguments);
     }
     std::vector<ProgramRun> results(runs.size());
     for (size_t i = 0; i < processes.size(); ++i) {

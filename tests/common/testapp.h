@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "fakedesktop.h"
 #include "testdatabase.h"
+#include "testfiles.h"
 
 #include <memory>
 #include <vector>
@@ -13,12 +14,7 @@ struct TestApp {
     AppContext context;
 
     explicit TestApp(const QString& engine = QStringLiteral("sqlite"), const QString& language = QStringLiteral("F"));
-    // The folder that holds the built program and its pictures.
-    static QString programFolder();
 };
-
-// The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
-QString pdfText(const QString& file);
 
 // The built program run to its end with these arguments: its exit code (-1
 // when it did not end within two minutes) and what it wrote.

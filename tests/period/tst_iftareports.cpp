@@ -5,7 +5,8 @@
 #include "period/worksession.h"
 #include "postedrows.h"
 #include "report/reportpainter.h"
-#include "testapp.h"
+#include "testdatabase.h"
+#include "testfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,7 +62,7 @@ QString printed(const Document& document)
 
 PrintContext french(const QString& title = {})
 {
-    return {title, QDate(2026, 12, 15), QLocale(QLocale::French, QLocale::Canada), TestApp::programFolder()};
+    return {title, QDate(2026, 12, 15), QLocale(QLocale::French, QLocale::Canada), programFolder()};
 }
 
 } // namespace

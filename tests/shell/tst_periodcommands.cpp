@@ -22,7 +22,7 @@ Outcome batch(const QString& option, const QStringList& arguments, const store::
     Outcome outcome;
     QTextStream out(&outcome.out);
     QTextStream err(&outcome.err);
-    outcome.code = command->run(arguments, database, TestApp::programFolder(), out, err);
+    outcome.code = command->run(arguments, database, programFolder(), out, err);
     out.flush();
     err.flush();
     return outcome;
@@ -253,7 +253,7 @@ private slots:
     {
         QTemporaryDir dir;
         QProcess process;
-        process.start(TestApp::programFolder() + "/torvataxes",
+        process.start(programFolder() + "/torvataxes",
                       {"--ifta", "TR", "202401", "202403", "--pdf", dir.filePath("i.pdf"), "--database",
                        dir.filePath("absent.mdb")});
         QVERIFY(process.waitForFinished(60000));

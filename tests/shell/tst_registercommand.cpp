@@ -18,7 +18,7 @@ Run registerRun(const store::DbConfig& config, const QStringList& arguments)
 {
     QProcess process;
     const QString database = config.isPostgres() ? config.describe() : config.path;
-    process.start(TestApp::programFolder() + "/torvataxes",
+    process.start(programFolder() + "/torvataxes",
                   QStringList{"--database", database, "--register"} + arguments);
     Run run;
     if (!process.waitForFinished(60000))

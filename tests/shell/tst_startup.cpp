@@ -76,7 +76,7 @@ private slots:
     void splashCountsThirtyTicks()
     {
         ProgramState state;
-        frmSplash splash(state, TestApp::programFolder());
+        frmSplash splash(state, programFolder());
         QSignalSpy finished(&splash, &frmSplash::finished);
         QVERIFY(state.UsagerUnique);
         QVERIFY(finished.wait(2000));

@@ -1,0 +1,90 @@
+#include "period/screens/frmfiledreturns.h"
+
+#include "app/centrerforme.h"
+#include "app/desktop.h"
+#include "period/filedreturns.h"
+#include "period/screens/frmrapfueltaxes.h"
+#include "screens/ecranfiche.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmFiledReturns::frmFiledReturns(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_context(context), m_parent(parent), m_grille(new QTableWidget(this))
+{
+    const auto texte = [&context](const char* french, const char* english) {
+        return selonLangue(context.state, QString::fromUtf8(french), QString::fromUtf8(english));
+    };
+    setObjectName(QStringLiteral("frmFiledReturns"));
+    setWindowTitle(texte("Déclarations produites (I.F.T.A.)", "Filed returns (IFTA)"));
+    m_grille->setObjectName(QStringLiteral("grdFiledReturns"));
+    m_grille->setColumnCount(6);
+    m_grille->setHorizontalHeaderLabels({texte("N°", "No."), texte("Compagnie", "Company"),
+                                         texte("Périodes", "Periods"), texte("Taux", "Rates"),
+                                         texte("Produite le", "Filed on"), texte("Usager", "User")});
+    m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grille->horizontalHeader()->setStretchLastSection(true);
+    auto* reprint = new QPushButton(texte("&Réimprimer", "&Reprint"), this);
+    reprint->setObjectName(QStringLiteral("cmdReimprimer"));
+    auto* close = new QPushButton(texte("&Fermer", "&Close"), this);
+    close->setObjectName(QStringLiteral("cmdFermer"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(reprint);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grille);
+    layout->addLayout(buttons);
+    connect(reprint, &QPushButton::clicked, this, &frmFiledReturns::reimprimer);
+    connect(m_grille, &QTableWidget::cellDoubleClicked, this, &frmFiledReturns::reimprimer);
+    connect(close, &QPushButton::clicked, this, [this] { FermerForme(this); });
+    resize(720, 360);
+    charger();
+}
+
+void frmFiledReturns::charger()
+{
+    const bool english = enAnglais(m_context.state);
+    try {
+        store::Connection connection(m_context.database);
+        const std::vector<period::FiledReturn> returns = period::filedReturns(connection, QString());
+        m_grille->setRowCount(int(returns.size()));
+        for (int row = 0; row < int(returns.size()); ++row) {
+            const period::FiledReturn& filed = returns[size_t(row)];
+            const QStringList cells{QString::number(filed.id), filed.request.company,
+                                    filed.request.firstPeriod + QStringLiteral(" - ") + filed.request.lastPeriod,
+                                    period::rateSourceText(filed.rateQuarter, english),
+                                    filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), filed.profile};
+            for (int column = 0; column < cells.size(); ++column) {
+                auto* item = new QTableWidgetItem(cells[column]);
+                item->setData(Qt::UserRole, filed.id);
+                m_grille->setItem(row, column, item);
+            }
+        }
+        m_grille->resizeColumnsToContents();
+        if (!returns.empty())
+            m_grille->selectRow(int(returns.size()) - 1);
+    } catch (const store::Error& e) {
+        ErreurOperation(m_context, this, prefixe::Chargement, e);
+    }
+}
+
+void frmFiledReturns::reimprimer()
+{
+    const QTableWidgetItem* item = m_grille->currentItem();
+    if (!item)
+        return;
+    try {
+        store::Connection connection(m_context.database);
+        if (const std::optional<period::FiledReturn> filed =
+                period::readFiledReturn(connection, item->data(Qt::UserRole).toInt()))
+            montrerDeclaration(m_context, *filed, m_parent);
+    } catch (const store::Error& e) {
+        ErreurOperation(m_context, this, prefixe::Confirmer, e);
+    }
+}

@@ -1,0 +1,202 @@
+#include "period/screens/frmjournal.h"
+
+#include "app/appcontext.h"
+#include "app/backupbeforechange.h"
+#include "app/desktop.h"
+#include "app/profile.h"
+#include "app/reportwindow.h"
+#include "period/periodinput.h"
+#include "period/postingreports.h"
+#include "period/unposting.h"
+#include "screens/ecranfiche.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* bouton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+} // namespace
+
+frmJournal::frmJournal(AppContext& context) : m_context(context)
+{
+    setObjectName(QStringLiteral("frmJournal"));
+    setWindowTitle(texte(QStringLiteral("Journal des registres"), QStringLiteral("Posting journal")));
+
+    auto* label = new QLabel(texte(QStringLiteral("Code compagnie"), QStringLiteral("Company code")), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    m_compagnie = new QLineEdit(context.state.CompagnieUsager, this);
+    m_compagnie->setObjectName(QStringLiteral("textcocomp"));
+    m_compagnie->setMaxLength(2);
+    connect(m_compagnie, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_compagnie->setText(text.toUpper()); });
+    connect(m_compagnie, &QLineEdit::editingFinished, this, &frmJournal::recharger);
+
+    m_grille = new QTableWidget(this);
+    m_grille->setObjectName(QStringLiteral("grdJournal"));
+    m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grille->verticalHeader()->hide();
+    m_grille->setColumnCount(11);
+    m_grille->setHorizontalHeaderLabels(
+        {texte(QStringLiteral("N°"), QStringLiteral("No.")), texte(QStringLiteral("Cie"), QStringLiteral("Co.")),
+         texte(QStringLiteral("Période"), QStringLiteral("Period")),
+         texte(QStringLiteral("Unités"), QStringLiteral("Units")),
+         texte(QStringLiteral("Accepté le"), QStringLiteral("Posted on")),
+         texte(QStringLiteral("Profil"), QStringLiteral("Profile")),
+         texte(QStringLiteral("Lignes"), QStringLiteral("Lines")),
+         texte(QStringLiteral("Achats"), QStringLiteral("Purchases")), QStringLiteral("Litres"), QStringLiteral("Km"),
+         texte(QStringLiteral("Annulé le"), QStringLiteral("Undone on"))});
+
+    m_imprimer =
+        bouton(this, "cmdImprimer", texte(QStringLiteral("&Imprimer les lignes"), QStringLiteral("&Print the lines")));
+    m_annuler = bouton(this, "cmdAnnulerRegistre",
+                       texte(QStringLiteral("A&nnuler le registre"), QStringLiteral("&Undo the posting")));
+    QPushButton* fermer = bouton(this, "cmdFermer", texte(QStringLiteral("&Fermer"), QStringLiteral("&Close")));
+    connect(m_imprimer, &QPushButton::clicked, this, &frmJournal::imprimer);
+    connect(m_annuler, &QPushButton::clicked, this, &frmJournal::annuler);
+    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(label);
+    haut->addWidget(m_compagnie);
+    haut->addStretch();
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(m_imprimer);
+    bas->addWidget(m_annuler);
+    bas->addStretch();
+    bas->addWidget(fermer);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(haut);
+    page->addWidget(m_grille);
+    page->addLayout(bas);
+    resize(900, 420);
+    recharger();
+}
+
+QString frmJournal::texte(const QString& french, const QString& english) const
+{
+    return selonLangue(m_context.state, french, english);
+}
+
+void frmJournal::recharger()
+{
+    try {
+        store::Connection connection(m_context.database);
+        m_entrees = period::readJournal(connection, m_compagnie->text().trimmed());
+    } catch (const store::Error& e) {
+        ErreurOperation(m_context, this, prefixe::Requete, e);
+        m_entrees.clear();
+    }
+    const QLocale locale = enAnglais(m_context.state) ? QLocale(QLocale::English, QLocale::Canada)
+                                                      : QLocale(QLocale::French, QLocale::Canada);
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+    m_grille->setRowCount(int(m_entrees.size()));
+    for (int row = 0; row < int(m_entrees.size()); ++row) {
+        const period::JournalEntry& e = m_entrees[size_t(row)];
+        const QStringList cells = {QString::number(e.id),
+                                   e.company,
+                                   QString::number(e.period),
+                                   e.firstUnit + QStringLiteral(" - ") + e.lastUnit,
+                                   e.postedAt.toString(format),
+                                   e.postedBy,
+                                   locale.toString(e.lines),
+                                   locale.toString(e.purchases),
+                                   locale.toString(e.litres, 'f', 2),
+                                   locale.toString(e.kilometres, 'f', 1),
+                                   e.reversedAt ? e.reversedAt->toString(format) : QString()};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column >= 6 && column <= 9)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_grille->setItem(row, column, item);
+        }
+    }
+    m_grille->resizeColumnsToContents();
+    if (!m_entrees.empty())
+        m_grille->selectRow(0);
+}
+
+const period::JournalEntry* frmJournal::choisi()
+{
+    const int row = m_grille->currentRow();
+    if (row >= 0 && row < int(m_entrees.size()))
+        return &m_entrees[size_t(row)];
+    m_context.desktop.message(
+        this,
+        texte(QStringLiteral("Choisissez un registre dans la liste."), QStringLiteral("Choose a posting in the list.")),
+        QMessageBox::Ok, QMessageBox::Information);
+    return nullptr;
+}
+
+void frmJournal::imprimer()
+{
+    const period::JournalEntry* entree = choisi();
+    if (!entree)
+        return;
+    try {
+        // Titled with the posting, under the list's own heading.
+        store::report::Definition report = period::postedLinesReport();
+        report.layout = store::report::withTitleLine(report.layout);
+        runReport(m_context, report, {entree->id}, period::postedLinesTitle(*entree), this);
+    } catch (const store::Error& e) {
+        ErreurOperation(m_context, this, prefixe::Lancer, e);
+    }
+}
+
+void frmJournal::annuler()
+{
+    const period::JournalEntry* entree = choisi();
+    if (!entree)
+        return;
+    const period::JournalEntry e = *entree;
+    const QString titre = texte(QStringLiteral("Journal des registres"), QStringLiteral("Posting journal"));
+    const QString question =
+        texte(QStringLiteral("Annuler le registre n° %1 (%2 %3)? Ses %4 ligne(s) retournent dans les enveloppes; "
+                             "ses totaux, ses achats et les odomètres qu'il a changés sont retirés."),
+              QStringLiteral("Undo posting number %1 (%2 %3)? Its %4 line(s) go back into the trip sheets; its "
+                             "totals, its purchases and the odometers it set are taken back."))
+            .arg(e.id)
+            .arg(e.company)
+            .arg(e.period)
+            .arg(e.lines);
+    try {
+        {
+            store::Connection connection(m_context.database);
+            period::checkUnpost(connection, e.id);
+        }
+        if (m_context.desktop.message(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                                      titre) != QMessageBox::Yes)
+            return;
+        backupBeforeChange(m_context, this, QStringLiteral("annulation-%1").arg(e.id));
+        store::Connection connection(m_context.database);
+        const period::UnpostSummary undone = period::unpostRegister(
+            connection, e.id, {kSingleProfile, QDateTime(m_context.desktop.today(), QTime::currentTime())});
+        m_context.desktop.message(this,
+                                  texte(QStringLiteral("Le registre n° %1 est annulé : %2 ligne(s) remise(s) dans "
+                                                       "les enveloppes."),
+                                        QStringLiteral("Posting number %1 is undone: %2 line(s) back in the trip "
+                                                       "sheets."))
+                                      .arg(e.id)
+                                      .arg(undone.linesRestored),
+                                  QMessageBox::Ok, QMessageBox::Information, titre);
+    } catch (const period::Refusal& refusal) {
+        m_context.desktop.message(this, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok,
+                                  QMessageBox::Warning, titre);
+    } catch (const store::Error& error) {
+        ErreurOperation(m_context, this, prefixe::Lancer, error);
+    }
+    recharger();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "period/filedreturns.h"
+#include "period/screens/requeteperiodes.h"
+
+#include <QWidget>
+#include <functional>
+
+class ReportWindow;
+
+// The IFTA return request: computes the return of the company and periods
+// asked, then shows its two reports one after the other. "Produire la
+// déclaration" also keeps it as filed. When a return was filed before for the
+// company and quarter, a third report follows: the filed return against this
+// one.
+class frmRapFuelTaxes : public QWidget {
+    Q_OBJECT
+public:
+    frmRapFuelTaxes(AppContext& context, QWidget* parent);
+
+private:
+    void confirmer(bool produire);
+
+    AppContext& m_context;
+    QWidget* m_parent;
+    RequetePeriodes m_requete;
+};
+
+// Shows FuelTaxesEntReport over the program's last computed return and, when
+// the clerk closes it, FuelTaxesReport with the note under its title; when
+// that one is closed, runs `then` if given. Returns the first window. Throws
+// store::Error.
+ReportWindow* montrerRapportIfta(AppContext& context, const period::IftaRequest& request, QWidget* parent,
+                                 const QString& note = {}, std::function<void()> then = {});
+
+// The same for a filed return, from what was filed.
+ReportWindow* montrerDeclaration(AppContext& context, const period::FiledReturn& filed, QWidget* parent);
+
+// The comparison of a filed return with the one just computed, in its window.
+ReportWindow* montrerComparaison(AppContext& context, const period::FiledReturn& filed,
+                                 const std::vector<period::IftaLine>& lines, QWidget* parent);

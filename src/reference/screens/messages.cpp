@@ -1,0 +1,11 @@
+#include "reference/screens/messages.h"
+
+#include "app/appcontext.h"
+#include "app/desktop.h"
+
+void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
+                   const store::Error& error)
+{
+    context.desktop.message(parent, selonLangue(context.state, french, english) + QStringLiteral("\n\n") + error.text(),
+                            QMessageBox::Ok, QMessageBox::Critical);
+}

@@ -1,0 +1,330 @@
+// The trip-sheet screen's buttons: starting, saving, searching, showing,
+// modifying, deleting and dropping a trip sheet.
+#include "app/appcontext.h"
+#include "app/desktop.h"
+#include "reference/recherches.h"
+#include "tripsheets/calculs.h"
+#include "tripsheets/consultations.h"
+#include "tripsheets/screens/frmenv.h"
+#include "tripsheets/screens/frmenvtextes.h"
+#include "tripsheets/screens/frmimprenveloppe.h"
+#include "tripsheets/refus.h"
+#include "tripsheets/verificationligne.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kPrefixeEffacer = QStringLiteral("Effacer erreur #: ");
+
+} // namespace
+
+store::Connection& frmEnv::connexion()
+{
+    if (!m_connexion)
+        m_connexion = std::make_unique<store::Connection>(m_context.database);
+    return *m_connexion;
+}
+
+void frmEnv::declarerBoutons()
+{
+    const std::pair<const char*, const char*> tooltips[] = {
+        {"cmdAjouter", "Ajouter un enveloppe"}, {"cmdRequete", "Recherche un enveloppe"},
+        {"cmdEffacer", "Effacer un enveloppe"}, {"cmdConfirmer", "Confirmer"},
+        {"cmdAnnuler", "Annuler une commande"}, {"cmdQuitter", "Quitter le programme"},
+    };
+    for (const auto& [nom, tooltip] : tooltips)
+        Bouton(m_fiche, QString::fromLatin1(nom))->setToolTip(QString::fromLatin1(tooltip));
+
+    const std::pair<const char*, bool (frmEnv::*)()> boutons[] = {
+        {"cmdAjouter", &frmEnv::ajouter},   {"cmdRequete", &frmEnv::requete}, {"cmdLancer", &frmEnv::lancer},
+        {"cmdModifier", &frmEnv::modifier}, {"cmdEffacer", &frmEnv::effacer}, {"cmdConfirmer", &frmEnv::confirmer},
+        {"cmdAnnuler", &frmEnv::annuler},
+    };
+    for (const auto& [nom, action] : boutons)
+        m_fiche.etapes[QString::fromLatin1(nom)].propres = [this, a = action] { return (this->*a)(); };
+    m_fiche.liste = [this] { ouvrirImprEnveloppe(m_context, this); };
+    m_fiche.deplacer = [this](Pas pas) { deplacer(pas); };
+}
+
+void frmEnv::repos()
+{
+    m_mode.clear();
+    m_resultat.clear();
+    m_position = -1;
+    m_lue.reset();
+    BoutonsRepos(m_fiche);
+    m_fiche.fraRequete->setEnabled(false);
+    m_entete[Nume]->setEnabled(false);
+    activerDefilement();
+}
+
+bool frmEnv::ajouter()
+{
+    m_odo.reinitialiser();
+    m_fraLignes->setEnabled(true);
+    InitialiserVariables();
+    BoutonsEdition(m_fiche);
+    m_mode = QStringLiteral("A");
+    ViderChamps();
+    RendreDisable();
+    ToutVisible();
+    m_entete[Nume]->setEnabled(false);
+
+    const QString compagnie = m_context.state.CompagnieUsager;
+    m_entete[Comp]->setText(compagnie);
+    // A profile company that is not stored shows no name; leaving the field tells it.
+    m_Textconome->setText(nomCompagnie(connexion(), compagnie).value_or(QString()));
+    const QDate aujourdhui = m_context.desktop.today();
+    m_entete[Date]->setText(tripsheets::ecrireDateSaisie(aujourdhui));
+    m_entete[Peri]->setText(tripsheets::periodeDe(aujourdhui));
+    try {
+        m_entete[Nume]->setText(QString::number(tripsheets::prochainNumero(connexion(), compagnie)));
+    } catch (const tripsheets::EnveloppeRefusee& refus) {
+        refuser(refus);
+    }
+    m_entete[Comp]->setFocus();
+    RendreEnable(0);
+    activerDefilement();
+    return true;
+}
+
+namespace {
+
+// A line as the file import reads it: the numbers in the C form and the date
+// in the ISO form, both of which the import takes in every locale.
+tripsheets::LigneSaisie commeSaisie(const tripsheets::LigneEnveloppe& l)
+{
+    const auto nombre = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); };
+    return {l.entype, l.enfour,  l.enlieu,          l.enprov,          l.ennufa,
+            l.endtfa.toString(Qt::ISODate), nombre(l.enquan), nombre(l.entaux), nombre(l.enmont)};
+}
+
+} // namespace
+
+void frmEnv::montrerLigne(int numero)
+{
+    const int premiere = m_lignes.PremiereLigne();
+    if (numero >= premiere && numero < premiere + kRangees)
+        return;
+    const int valeur = std::max(m_lignes.minimumVS(), numero);
+    const QSignalBlocker bloque(m_VS);
+    m_VS->setValue(valeur);
+    m_lignes.defiler(valeur);
+    AfficherDonnees2();
+}
+
+bool frmEnv::lignesAdmises()
+{
+    tripsheets::Referentiel referentiel(connexion());
+    const tripsheets::Entete entete = tripsheets::verifierEntete(saisie(), referentiel, false);
+    tripsheets::OdometreDepart odometre;
+    for (int numero = 1; numero <= m_lignes.NbLignes(); ++numero) {
+        const tripsheets::LigneEnveloppe& l = m_lignes.ligne(numero);
+        if (l.entype.isEmpty())
+            continue;
+        try {
+            tripsheets::verifierLigne(commeSaisie(l), entete, referentiel, odometre, numero);
+        } catch (const tripsheets::LigneRefusee& refus) {
+            montrerLigne(numero);
+            QLineEdit* cellule = m_cellules[int(refus.cellule())][numero - m_lignes.PremiereLigne()];
+            cellule->setFocus();
+            cellule->selectAll();
+            refuser(refus);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmEnv::enregistrer()
+{
+    try {
+        if (!lignesAdmises())
+            return false;
+        const tripsheets::Entete entete = tripsheets::lireEntete(saisie());
+        const std::optional<tripsheets::EnveloppeLue> lue = m_mode == QLatin1String("M") ? m_lue : std::nullopt;
+        const qint16 numero = tripsheets::ecrireEnveloppe(connexion(), entete, m_lignes.toutes(), lue);
+        if (numero != entete.ennume)
+            message(selonLangue(m_context.state,
+                                QStringLiteral("Le numéro %1 était déjà pris pour la compagnie %2 : "
+                                               "l'enveloppe a été enregistrée sous le numéro %3.")
+                                    .arg(entete.ennume)
+                                    .arg(entete.encomp)
+                                    .arg(numero),
+                                QStringLiteral("Number %1 was already taken for company %2: "
+                                               "the trip sheet was saved as number %3.")
+                                    .arg(entete.ennume)
+                                    .arg(entete.encomp)
+                                    .arg(numero)),
+                    selonLangue(m_context.state, titre::Saisie, titre::SaisieEn));
+    } catch (const tripsheets::EnveloppeEnConflit& conflit) {
+        // Changed meanwhile: a second Confirmer replaces what is now stored.
+        if (conflit.cause() == tripsheets::EnveloppeEnConflit::Cause::Modifiee)
+            m_lue->lignes = conflit.actuelles();
+        message(conflit.texte(enAnglais(m_context.state)), selonLangue(m_context.state, titre::Saisie, titre::SaisieEn),
+                QMessageBox::Warning);
+        return false;
+    } catch (const tripsheets::EnveloppeRefusee& refus) {
+        refuser(refus);
+        return false;
+    } catch (const store::Error& error) {
+        ErreurOperation(m_fiche, prefixe::Confirmer, error);
+        return false;
+    }
+    return true;
+}
+
+bool frmEnv::confirmer()
+{
+    if (m_cellules[Type][0]->text().isEmpty()) {
+        const Langue langue = langueProfil(m_context.state.LangueUsager);
+        if (langue != Langue::Autre)
+            message(langue == Langue::Anglais ? QStringLiteral("Invalid dats input !")
+                                              : QStringLiteral("Le données entrées ne sont pas correctes !"),
+                    langue == Langue::Anglais ? titre::SaisieEn : titre::Confirmer, QMessageBox::Warning);
+        return false;
+    }
+    if (!enregistrer())
+        return false;
+    repos();
+    ViderChamps();
+    return true;
+}
+
+bool frmEnv::requete()
+{
+    m_mode = QStringLiteral("R");
+    m_entete[Nume]->setEnabled(true);
+    ViderChamps();
+    InitialiserVariables();
+    ToutVisible();
+    BoutonsRequete(m_fiche);
+    m_fraLignes->setEnabled(false);
+    activerDefilement();
+    m_entete[Coeq]->setFocus();
+    return true;
+}
+
+bool frmEnv::lancer()
+{
+    std::vector<tripsheets::CleEnveloppe> trouvees;
+    try {
+        trouvees = tripsheets::rechercherEnveloppes(connexion(), saisie());
+    } catch (const tripsheets::EnveloppeRefusee& refus) {
+        refuser(refus);
+        return false;
+    }
+    // Nothing found: the criteria stay open to be corrected, and no button
+    // can act on a trip sheet the clerk does not see.
+    if (trouvees.empty()) {
+        m_context.desktop.message(this, QStringLiteral("Aucun enregistrement trouve"));
+        return false;
+    }
+    m_resultat = std::move(trouvees);
+    m_position = 0;
+    BoutonsAffichage(m_fiche);
+    m_fiche.fraRequete->setEnabled(true);
+    m_entete[Nume]->setEnabled(false);
+    activerDefilement();
+    montrerResultat();
+    // Not left on Effacer, which deletes without a question.
+    m_fiche.navigateur->suivant()->setFocus();
+    return true;
+}
+
+void frmEnv::deplacer(Pas pas)
+{
+    if (m_mode != QLatin1String("R") || m_resultat.empty())
+        return;
+    const int dernier = int(m_resultat.size()) - 1;
+    switch (pas) {
+    case Pas::Premier:
+        m_position = 0;
+        break;
+    case Pas::Precedent:
+        m_position = std::max(0, m_position - 1);
+        break;
+    case Pas::Suivant:
+        m_position = std::min(dernier, m_position + 1);
+        break;
+    case Pas::Dernier:
+        m_position = dernier;
+        break;
+    }
+    try {
+        montrerResultat();
+    } catch (const store::Error& error) {
+        ErreurOperation(m_fiche, prefixe::Lancer, error);
+    }
+}
+
+void frmEnv::montrerResultat()
+{
+    const tripsheets::CleEnveloppe cle = m_resultat.at(size_t(m_position));
+    std::vector<tripsheets::LigneEnveloppe> lues = tripsheets::lireEnveloppe(connexion(), cle);
+    m_lignes.remplacer(lues);
+    m_lue = tripsheets::EnveloppeLue{cle, std::move(lues)};
+    RendreDisable();
+    ViderChamps();
+    ToutVisible();
+    AfficherDonnees();
+    // Deleted meanwhile by another window: the key still tells which one it was.
+    if (m_lignes.NbLignes() == 1) {
+        m_entete[Comp]->setText(cle.encomp);
+        m_entete[Nume]->setText(QString::number(cle.ennume));
+    }
+}
+
+bool frmEnv::modifier()
+{
+    // Nothing is shown of a trip sheet deleted meanwhile: there is nothing to correct.
+    if (!m_lue || m_lue->lignes.empty())
+        return false;
+    m_odo.reinitialiser();
+    m_mode = QStringLiteral("M");
+    m_entete[Nume]->setEnabled(false);
+    BoutonsEdition(m_fiche);
+    m_fraLignes->setEnabled(true);
+    m_fiche.fraRequete->setEnabled(false);
+    activerDefilement();
+    return true;
+}
+
+bool frmEnv::effacer()
+{
+    if (!m_lue)
+        return false;
+    // Effacer shares its letter with the Enveloppe menu: an Alt+E meant for
+    // the menu must not delete a trip sheet without a question.
+    const QString numero = QString::number(m_lue->cle.ennume);
+    const QMessageBox::StandardButton reponse = m_context.desktop.messageBox(
+        this,
+        selonLangue(m_context.state, QStringLiteral("Voulez-vous effacer l'enveloppe %1 ?").arg(numero),
+                    QStringLiteral("Do you want to delete trip sheet %1?").arg(numero)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, selonLangue(m_context.state, titre::Saisie, titre::SaisieEn),
+        QMessageBox::No);
+    if (reponse != QMessageBox::Yes)
+        return false;
+    try {
+        tripsheets::effacerEnveloppe(connexion(), m_lue->cle);
+    } catch (const store::Error& error) {
+        ErreurOperation(m_fiche, kPrefixeEffacer, error);
+        return false;
+    }
+    repos();
+    ViderChamps();
+    return true;
+}
+
+bool frmEnv::annuler()
+{
+    repos();
+    ViderChamps();
+    ToutVisible();
+    return true;
+}

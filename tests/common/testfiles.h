@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The folder that holds the built program and its pictures.
+QString programFolder();
+
+// The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
+QString pdfText(const QString& file);

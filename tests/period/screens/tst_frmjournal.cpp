@@ -1,0 +1,114 @@
+#include "app/reportwindow.h"
+#include "period/screens/frmjournal.h"
+#include "period/posting.h"
+#include "screendriver.h"
+#include "testapp.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// Two postings of company TR, March then April, on the scripted desktop.
+struct Fixture {
+    TestApp app;
+
+    explicit Fixture(const QString& language) : app("sqlite", language)
+    {
+        store::Connection c(app.context.database);
+        c.exec("INSERT INTO equipt (eqcode, eqkmto) VALUES ('101', 900)");
+        const QString line = "INSERT INTO ltfuen (encomp, ennume, encoeq, enchau, enperi, entype, enprov, enquan, "
+                             "entaux, enmont, endevi) VALUES ('TR', ?, '101', 7, ?, ?, 'QC', ?, ?, ?, ?)";
+        c.exec(line, {1, 202403, "MI", 900, 1000, 100, "K"});
+        c.exec(line, {1, 202403, "CA", 50, 1.2, 60, "C"});
+        c.exec(line, {2, 202404, "MI", 1000, 1200, 200, "K"});
+        for (const char* period : {"202403", "202404"})
+            period::postRegister(c, period::requestRegister(c, 5, {"TR", period}),
+                                 {"user1", QDateTime(QDate(2026, 5, 1), QTime(8, 0))});
+        app.context.state.CompagnieUsager = "TR";
+    }
+    int count(const QString& sql) { return testdb::scalar(app.context.database, sql).toInt(); }
+};
+
+QTableWidget* grid(frmJournal& screen) { return screen.findChild<QTableWidget*>("grdJournal"); }
+
+} // namespace
+
+class TestFrmJournal : public QObject {
+    Q_OBJECT
+private slots:
+    void captions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("French") << "F" << "Journal des registres" << "A&nnuler le registre";
+        QTest::newRow("English") << "E" << "Posting journal" << "&Undo the posting";
+    }
+    void captions()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, undo);
+        Fixture f(language);
+        frmJournal screen(f.app.context);
+        QCOMPARE(screen.windowTitle(), title);
+        QCOMPARE(drive::button(&screen, "cmdAnnulerRegistre")->text(), undo);
+        QCOMPARE(grid(screen)->rowCount(), 2);
+        QCOMPARE(grid(screen)->item(0, 2)->text(), QString("202404")); // newest first
+    }
+
+    // The older posting is refused while the newer stands; the newer, once
+    // confirmed, is undone and its row says so; a refused confirmation does nothing.
+    void undo()
+    {
+        Fixture f("F");
+        frmJournal screen(f.app.context);
+        drive::show(&screen);
+        grid(screen)->selectRow(1);
+        drive::click(&screen, "cmdAnnulerRegistre");
+        // Refused before the question.
+        QCOMPARE(f.app.desktop.boxes.size(), 1);
+        QVERIFY2(f.app.desktop.boxes[0].text.contains("le registre n° 2 de la compagnie TR a été accepté après lui"),
+                 qPrintable(f.app.desktop.boxes[0].text));
+        QCOMPARE(f.count("SELECT COUNT(*) FROM ltfuen"), 0);
+
+        f.app.desktop.clear();
+        grid(screen)->selectRow(0);
+        f.app.desktop.answers.enqueue(QMessageBox::No);
+        drive::click(&screen, "cmdAnnulerRegistre");
+        QCOMPARE(f.app.desktop.boxes.size(), 1);
+        QCOMPARE(f.count("SELECT COUNT(*) FROM ltfuen"), 0);
+
+        f.app.desktop.clear();
+        f.app.desktop.answers.enqueue(QMessageBox::Yes);
+        drive::click(&screen, "cmdAnnulerRegistre");
+        QCOMPARE(f.app.desktop.texts().value(1), QString("Le registre n° 2 est annulé : 1 ligne(s) remise(s) dans les "
+                                                         "enveloppes."));
+        QCOMPARE(f.count("SELECT COUNT(*) FROM ltfuen WHERE enperi = 202404"), 1);
+        QCOMPARE(f.count("SELECT eqkmto FROM equipt"), 1000);
+        QVERIFY(grid(screen)->item(0, 10)->text().startsWith("2026-12-15"));
+    }
+
+    void printsTheKeptLines()
+    {
+        Fixture f("F");
+        frmJournal screen(f.app.context);
+        drive::show(&screen);
+        grid(screen)->selectRow(1);
+        drive::click(&screen, "cmdImprimer");
+        QVERIFY2(f.app.desktop.boxes.isEmpty(), qPrintable(f.app.desktop.texts().join('\n')));
+        ReportWindow* window = screen.findChild<ReportWindow*>("PostedLinesReport");
+        QVERIFY(window);
+        QCOMPARE(int(window->document().pages.size()), 1);
+        QStringList texts;
+        for (const store::report::Item& item : window->document().pages.at(0).items)
+            texts << item.text;
+        QVERIFY2(texts.contains("LISTE DES ENVELOPPES") && texts.contains("Registre n° 1 : TR 202403 (****** à ZZZZZZ)"),
+                 qPrintable(texts.join('|')));
+        QCOMPARE(texts.count("202403"), 2);
+    }
+};
+
+QTEST_MAIN(TestFrmJournal)
+#include "tst_frmjournal.moc"
