@@ -1,25 +1,33 @@
-// How long a fuel-card and log export of 100,000 lines takes to import, and
-// the checks before filing over a posted quarter of 300 units.
+// How long a fuel-card and log export of 100,000 lines takes to import from
+// its file, the process's peak memory then, and the checks before filing over
+// a posted quarter of 300 units.
 //   build/bench/importbench            (SQLite)
+//   build/bench/importbench 1000000    (the import alone, of that many lines:
+//                                       its peak memory is its own)
 //   TORVA_BENCH_PG=postgresql://user@host:port/db build/bench/importbench
 // The PostgreSQL database given is filled from empty: give a scratch one.
 #include "benchengines.h"
 #include "period/filingchecks.h"
-#include "store/csv.h"
 #include "store/schemaupgrade.h"
 #include "tripsheets/importenveloppes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <ctime>
+#include <iterator>
 
 using namespace store;
 
 namespace {
 
-constexpr int kEnveloppes = 10000; // of 10 lines
+constexpr int kLignesParDefaut = 100000;
+constexpr int kLignesParEnveloppe = 10;
+// A company numbers at most 32767 trip sheets: a larger file is of several.
+constexpr const char* kCompagnies[] = {"BN", "BO", "BP", "BQ"};
+constexpr int kEnveloppesParCompagnie = 30000;
 constexpr int kUnites = 500;
 constexpr int kUnitesPostees = 300;
 
@@ -27,8 +35,10 @@ void reference(Connection& c)
 {
     ensureSchema(c);
     TransactionGuard transaction(c);
-    c.exec(QStringLiteral("INSERT INTO ltcomp (cocomp, conom1) VALUES (?, ?)"), {"BN", "BANC D'ESSAI"});
-    c.exec(QStringLiteral("INSERT INTO ltfuty (tycomp, tycode, tytaux) VALUES (?, ?, ?)"), {"BN", "CA", 1.65});
+    for (const char* compagnie : kCompagnies) {
+        c.exec(QStringLiteral("INSERT INTO ltcomp (cocomp, conom1) VALUES (?, ?)"), {compagnie, "BANC D'ESSAI"});
+        c.exec(QStringLiteral("INSERT INTO ltfuty (tycomp, tycode, tytaux) VALUES (?, ?, ?)"), {compagnie, "CA", 1.65});
+    }
     c.exec(QStringLiteral("UPDATE ltetat SET ettxfc = ?"), {0.15});
     for (int i = 0; i < kUnites; ++i)
         c.exec(QStringLiteral("INSERT INTO equipt (eqcode, eqodom, eqkmto) VALUES (?, ?, ?)"),
@@ -39,15 +49,27 @@ void reference(Connection& c)
 }
 
 // Six distance lines and four purchases per trip sheet; each unit's sheets on
-// following days, so that every header is its own trip sheet.
-QString fichier()
+// following days, so that every header is its own trip sheet. Written a trip
+// sheet at a time, so that the file is never held whole here either.
+void ecrireFichier(const QString& chemin, int enveloppes)
 {
     static const char* etats[] = {"QC", "ON", "NY", "PA", "OH", "VT"};
-    QString texte = QStringLiteral("company,equipment,driver,input_date,period,type,supplier,place,province,invoice,"
-                                   "invoice_date,quantity,price,amount,number\n");
-    for (int s = 0; s < kEnveloppes; ++s) {
+    if (enveloppes > int(std::size(kCompagnies)) * kEnveloppesParCompagnie)
+        qFatal("At most %d lines", int(std::size(kCompagnies)) * kEnveloppesParCompagnie * kLignesParEnveloppe);
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("%s", qPrintable(f.errorString()));
+    f.write("company,equipment,driver,input_date,period,type,supplier,place,province,invoice,invoice_date,quantity,"
+            "price,amount,number\n");
+    for (int s = 0; s < enveloppes; ++s) {
         const QString date = QDate(2026, 7, 1).addDays(s / kUnites).toString(QStringLiteral("dd/MM/yyyy"));
-        const QString entete = QStringLiteral("BN,U%1,%2,%3,202607,").arg(s % kUnites).arg(s % 300 + 1).arg(date);
+        const QString entete = QStringLiteral("%1,U%2,%3,%4,%5,")
+                                   .arg(QLatin1String(kCompagnies[s / kEnveloppesParCompagnie]))
+                                   .arg(s % kUnites)
+                                   .arg(s % 300 + 1)
+                                   .arg(date)
+                                   .arg(QDate(2026, 7, 1).addDays(s / kUnites).toString(QStringLiteral("yyyyMM")));
+        QString texte;
         for (int k = 0; k < 6; ++k)
             texte += entete + QStringLiteral("MI,,,%1,,%2,,,%3,\n").arg(etats[k]).arg(date).arg(100 + k);
         for (int k = 0; k < 4; ++k)
@@ -56,8 +78,8 @@ QString fichier()
                                   .arg(s * 4 + k)
                                   .arg(date)
                                   .arg(200 + k);
+        f.write(texte.toUtf8());
     }
-    return texte;
 }
 
 void postes(Connection& c)
@@ -89,6 +111,18 @@ struct Horloge {
     void start() { restart(); }
 };
 
+// The process's peak resident memory so far, in MiB.
+double pointeMemoire()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& ligne : status.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
 QString ms(const Horloge& h)
 {
     return QStringLiteral("%1 ms (processor %2 ms)")
@@ -98,23 +132,29 @@ QString ms(const Horloge& h)
 
 void mesurer(const DbConfig& config, QTextStream& out)
 {
+    const QStringList arguments = QCoreApplication::arguments();
+    const int lignes = arguments.size() > 1 ? arguments[1].toInt() : kLignesParDefaut;
     out << "== " << config.describe() << "\n";
     Connection c(config);
     reference(c);
-    const QString texte = fichier();
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("trips.csv"));
+    ecrireFichier(chemin, lignes / kLignesParEnveloppe);
+    out << QStringLiteral("Peak memory before the import: %1 MiB\n").arg(pointeMemoire(), 0, 'f', 1);
     Horloge horloge;
     horloge.start();
-    QString erreur;
-    const std::vector<csv::Record> records = csv::read(texte, &erreur);
-    out << QStringLiteral("CSV read: %1 records in %2\n").arg(records.size()).arg(ms(horloge));
-    horloge.restart();
-    const tripsheets::ResultatImport r = tripsheets::importerEnveloppes(c, records, {}, QDate(2026, 8, 1));
-    out << QStringLiteral("Import (checks, numbering, one transaction): %1 lines, %2 trip sheets, %3 refused, "
-                          "in %4\n")
+    const tripsheets::ResultatImport r =
+        tripsheets::importerFichierEnveloppes(c, chemin, {}, QDate(2026, 8, 1));
+    out << QStringLiteral("Import of the file (read twice: checks, then numbering and one transaction): %1 lines, "
+                          "%2 trip sheets, %3 refused%4, in %5; peak memory %6 MiB\n")
                .arg(r.lignes)
                .arg(r.enveloppes.size())
-               .arg(r.refus.size())
-               .arg(ms(horloge));
+               .arg(r.lignesRefusees)
+               .arg(r.fichierRefuse.isEmpty() ? QString() : QStringLiteral(" (") + r.fichierRefuse + ')')
+               .arg(ms(horloge))
+               .arg(pointeMemoire(), 0, 'f', 1);
+    if (lignes != kLignesParDefaut)
+        return;
     postes(c);
     c.exec(QStringLiteral("ANALYZE"));
     horloge.restart();

@@ -1,6 +1,7 @@
 #include "shell/importtripscommand.h"
 
 #include "shell/batchsupport.h"
+#include "store/csv.h"
 #include "tripsheets/importenveloppes.h"
 
 #include <QDate>
@@ -26,19 +27,25 @@ int importTrips(const QStringList& arguments, const store::DbConfig& database, c
             << '\n';
         return 2;
     }
-    const auto records = readImportFile(file, err);
-    if (!records)
+    QString unreadable;
+    if (!store::csv::isReadableFile(file, &unreadable)) {
+        err << unreadable << '\n';
         return 1;
+    }
     const auto connection = openExistingDatabase(database, err);
     if (!connection || !backupBeforeCommand(database, programFolder, QStringLiteral("import-trips"), out, err))
         return 1;
     try {
         const tripsheets::ResultatImport result =
-            tripsheets::importerEnveloppes(*connection, *records, company, QDate::currentDate());
+            tripsheets::importerFichierEnveloppes(*connection, file, company, QDate::currentDate());
+        if (!result.fichierRefuse.isEmpty()) {
+            err << result.fichierRefuse << '\n';
+            return 1;
+        }
         if (!result.refus.isEmpty())
             return refuseFile(err,
                               QStringLiteral("Rien n'a été enregistré : %1 ligne(s) du fichier %2 sont refusées.")
-                                  .arg(result.refus.size())
+                                  .arg(result.lignesRefusees)
                                   .arg(file),
                               result.refus);
         if (result.lignes == 0)

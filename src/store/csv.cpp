@@ -1,8 +1,11 @@
 #include "store/csv.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHashFunctions>
 #include <QLocale>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace store::csv {
@@ -33,105 +36,231 @@ QString spreadsheetText(const QString& text)
     return text;
 }
 
-std::vector<Record> read(const QString& text, QString* error)
+void Parser::endField()
 {
-    std::vector<Record> records;
-    Record record;
-    QString field;
-    bool inQuotes = false;
-    bool fieldStarted = false; // something seen on the record so far
-    int line = 1;
-    int quoteLine = 0;
-    qsizetype i = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
-    const auto endField = [&] {
-        record.fields << field;
-        field.clear();
-    };
-    const auto endRecord = [&] {
-        if (fieldStarted || !record.fields.isEmpty()) {
-            endField();
-            records.push_back(std::move(record));
+    m_record.fields << m_field;
+    m_field.clear();
+}
+
+void Parser::endRecord(std::vector<Record>& records)
+{
+    if (m_fieldStarted || !m_record.fields.isEmpty()) {
+        endField();
+        // A line of blanks alone is no record.
+        if (m_record.fields.size() != 1 || !m_record.fields[0].trimmed().isEmpty())
+            records.push_back(std::move(m_record));
+    }
+    m_record = Record{};
+    m_fieldStarted = false;
+    m_recordSize = 0;
+}
+
+void Parser::feed(QStringView piece, std::vector<Record>& records)
+{
+    for (const QChar c : piece) {
+        if (!m_begun) {
+            m_begun = true;
+            if (c == QChar(0xFEFF))
+                continue;
         }
-        record = Record{};
-        fieldStarted = false;
-    };
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (record.fields.isEmpty() && !fieldStarted)
-            record.line = line;
-        if (inQuotes) {
+        if (m_afterCarriageReturn) {
+            m_afterCarriageReturn = false;
+            if (c == QLatin1Char('\n'))
+                continue;
+        }
+        if (m_quoteClosing) {
+            m_quoteClosing = false;
             if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                field += c;
+                m_field += c;
+                ++m_recordSize;
+                continue;
             }
+            m_inQuotes = false;
+        }
+        if (m_record.fields.isEmpty() && !m_fieldStarted)
+            m_record.line = m_line;
+        if (m_inQuotes) {
+            if (c == QLatin1Char('"')) {
+                m_quoteClosing = true;
+                continue;
+            }
+            if (c == QLatin1Char('\n'))
+                ++m_line;
+            m_field += c;
+            ++m_recordSize;
             continue;
         }
         if (c == QLatin1Char('"')) {
-            inQuotes = true;
-            fieldStarted = true;
-            quoteLine = line;
+            m_inQuotes = true;
+            m_fieldStarted = true;
+            m_quoteLine = m_line;
         } else if (c == QLatin1Char(',')) {
-            fieldStarted = true;
+            m_fieldStarted = true;
             endField();
-        } else if (c == QLatin1Char('\r')) {
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                continue;
-            endRecord();
-            ++line;
-        } else if (c == QLatin1Char('\n')) {
-            endRecord();
-            ++line;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            endRecord(records);
+            ++m_line;
+            m_afterCarriageReturn = c == QLatin1Char('\r');
         } else {
-            fieldStarted = true;
-            field += c;
+            m_fieldStarted = true;
+            m_field += c;
+            ++m_recordSize;
         }
     }
-    if (inQuotes) {
-        *error = QStringLiteral("ligne %1 : guillemet ouvert jamais fermé").arg(quoteLine);
-        return {};
+}
+
+bool Parser::finish(std::vector<Record>& records, QString* error)
+{
+    if (m_quoteClosing)
+        m_inQuotes = false;
+    if (m_inQuotes) {
+        *error = QStringLiteral("ligne %1 : guillemet ouvert jamais fermé").arg(m_quoteLine);
+        return false;
     }
-    endRecord();
-    // A line of blanks alone is no record either.
-    std::erase_if(records, [](const Record& r) { return r.fields.size() == 1 && r.fields[0].trimmed().isEmpty(); });
+    endRecord(records);
+    return true;
+}
+
+qsizetype Parser::pending() const { return m_recordSize; }
+
+std::vector<Record> read(const QString& text, QString* error)
+{
+    std::vector<Record> records;
+    Parser parser;
+    parser.feed(text, records);
+    if (!parser.finish(records, error))
+        return {};
     return records;
+}
+
+bool isReadableFile(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return true; // a missing file is told as it fails to open
+    *error = QStringLiteral("%1 n'est pas un fichier ordinaire (un tube, un périphérique ou un dossier) : il n'est pas "
+                            "lu. / %1 is not a regular file (a pipe, a device or a folder): it is not read.")
+                 .arg(path);
+    return false;
+}
+
+namespace {
+
+// Whether bytes end within a UTF-8 sequence: a decoder fed piece by piece
+// waits for the rest, which never comes at the end of a file.
+bool endsWithinSequence(QByteArrayView bytes)
+{
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back;
+    }
+    return false;
+}
+
+} // namespace
+
+bool FileReader::open(const QString& path, QString* error)
+{
+    m_path = path;
+    if (!isReadableFile(path, error))
+        return false;
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("le fichier %1 ne peut être lu : %2").arg(path, m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool FileReader::readPiece()
+{
+    const QByteArray bytes = m_file.read(kPiece);
+    if (bytes.isEmpty()) {
+        if (m_file.error() != QFileDevice::NoError) {
+            m_error = QStringLiteral("le fichier %1 ne peut être lu : %2").arg(m_path, m_file.errorString());
+            return false;
+        }
+        m_atEnd = true;
+        if (m_endsWithinSequence) {
+            m_utf8Error = true;
+            m_parser.feed(QStringView(u"\uFFFD"), m_ready);
+        }
+        return m_parser.finish(m_ready, &m_error);
+    }
+    m_bytesRead += bytes.size();
+    m_checksum = qHashBits(bytes.constData(), size_t(bytes.size()), size_t(m_checksum));
+    m_endsWithinSequence = endsWithinSequence(bytes);
+    const QString text = m_utf8(bytes);
+    m_utf8Error = m_utf8Error || m_utf8.hasError();
+    m_parser.feed(text, m_ready);
+    if (m_parser.pending() > kLongestRecord) {
+        m_error = QStringLiteral("le fichier %1 est refusé : plus de %2 caractères sans fin de ligne")
+                      .arg(m_path)
+                      .arg(kLongestRecord);
+        return false;
+    }
+    return true;
+}
+
+bool FileReader::next(Record& record)
+{
+    while (m_nextReady == m_ready.size()) {
+        m_ready.clear();
+        m_nextReady = 0;
+        if (m_atEnd || !m_error.isEmpty() || !readPiece())
+            return false;
+    }
+    record = std::move(m_ready[m_nextReady++]);
+    check(record);
+    return true;
+}
+
+// Every character must reach the store as it was written: a byte that is not
+// UTF-8 would be kept as a replacement character, a NUL cut a text short on
+// one engine and be refused by the other.
+void FileReader::check(const Record& record)
+{
+    for (qsizetype k = 0; k < record.fields.size(); ++k) {
+        const QString& field = record.fields[k];
+        QString fault;
+        if (field.contains(QChar(QChar::Null)))
+            fault = QStringLiteral("un caractère NUL");
+        else if (m_utf8Error && field.contains(QChar(QChar::ReplacementCharacter)))
+            fault = QStringLiteral("des octets qui ne sont pas du texte UTF-8");
+        else
+            continue;
+        if (++m_faultCount <= kFaultsTold)
+            m_faults << QStringLiteral("ligne %1, colonne %2 : %3").arg(record.line).arg(k + 1).arg(fault);
+    }
+}
+
+QString FileReader::faultText() const
+{
+    QString text = QStringLiteral("Le fichier %1 est refusé; rien n'a été enregistré :\n  %2")
+                       .arg(m_path, m_faults.join(QStringLiteral("\n  ")));
+    if (m_faultCount > kFaultsTold)
+        text += QStringLiteral("\n  … et %1 autre(s)").arg(m_faultCount - kFaultsTold);
+    return text;
 }
 
 std::vector<Record> readFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("le fichier %1 ne peut être lu : %2").arg(path, file.errorString());
+    FileReader reader;
+    if (!reader.open(path, error))
         return {};
-    }
-    // Every character must reach the store as it was written: a byte that is
-    // not UTF-8 would be kept as a replacement character, a NUL cut a text
-    // short on one engine and be refused by the other.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(file.readAll());
-    const bool notUtf8 = utf8.hasError();
-    std::vector<Record> records = read(text, error);
-    QStringList faults;
-    for (const Record& record : records)
-        for (qsizetype k = 0; k < record.fields.size(); ++k) {
-            const QString& field = record.fields[k];
-            const QString where = QStringLiteral("ligne %1, colonne %2 : ").arg(record.line).arg(k + 1);
-            if (field.contains(QChar(QChar::Null)))
-                faults << where + QStringLiteral("un caractère NUL");
-            else if (notUtf8 && field.contains(QChar(QChar::ReplacementCharacter)))
-                faults << where + QStringLiteral("des octets qui ne sont pas du texte UTF-8");
-        }
-    if (faults.isEmpty())
+    std::vector<Record> records;
+    Record record;
+    while (reader.next(record))
+        records.push_back(std::move(record));
+    if (!reader.error().isEmpty())
+        *error = reader.error();
+    else if (reader.faultCount() > 0)
+        *error = reader.faultText();
+    else
         return records;
-    *error = QStringLiteral("Le fichier %1 est refusé; rien n'a été enregistré :\n  %2")
-                 .arg(path, faults.join(QStringLiteral("\n  ")));
     return {};
 }
 

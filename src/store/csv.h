@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -33,7 +35,89 @@ struct Record {
 // tells of a quote left open, with its line.
 std::vector<Record> read(const QString& text, QString* error);
 
-// A file read as UTF-8; *error tells when it cannot be read or is not CSV.
+// The records of a text given piece by piece, as read() finds them in the
+// whole: a piece may end anywhere, within a field or between "\r" and "\n".
+class Parser {
+public:
+    // Adds to `records` those that `piece`, the text's next piece, completes.
+    void feed(QStringView piece, std::vector<Record>& records);
+    // The end of the text: adds the last record; false, with *error, when a
+    // quote was left open.
+    bool finish(std::vector<Record>& records, QString* error);
+    // Characters of the record under way.
+    qsizetype pending() const;
+
+private:
+    void endField();
+    void endRecord(std::vector<Record>& records);
+
+    Record m_record;
+    QString m_field;
+    bool m_begun = false;       // a first character seen: a byte-order mark is taken then
+    bool m_inQuotes = false;
+    bool m_quoteClosing = false; // a quote within quotes: doubled, or the end of the field
+    bool m_afterCarriageReturn = false;
+    bool m_fieldStarted = false; // something seen on the record so far
+    qsizetype m_recordSize = 0;
+    int m_line = 1;
+    int m_quoteLine = 0;
+};
+
+// Whether `path` can be read as a file to import, before anything is read of
+// it: it must exist and be a regular file, for a pipe or a device (/dev/zero)
+// never ends and a folder holds no text. False with *error otherwise.
+bool isReadableFile(const QString& path, QString* error);
+
+// A CSV file read a piece at a time, in the same memory whatever its size:
+// UTF-8, whose bytes that are not UTF-8 and NUL characters are told as
+// faults with their line and column.
+class FileReader {
+public:
+    static constexpr qint64 kPiece = 64 * 1024;
+    // No line of an import comes near it; a file without line ends (a
+    // device's dump) is refused at that length rather than held whole.
+    static constexpr qsizetype kLongestRecord = 64 * 1024;
+    // Faults kept to be told; the others are counted.
+    static constexpr int kFaultsTold = 1000;
+
+    // False, with *error, when isReadableFile refuses it or it does not open.
+    bool open(const QString& path, QString* error);
+    // The next record; false at the end of the file or when error() is set.
+    bool next(Record& record);
+    // The file unreadable, a quote left open, a record beyond kLongestRecord.
+    const QString& error() const { return m_error; }
+    // "ligne N, colonne K : ..." for the records read so far.
+    const QStringList& faults() const { return m_faults; }
+    int faultCount() const { return m_faultCount; }
+    // The faults, as the whole file is refused for them.
+    QString faultText() const;
+    qint64 bytesRead() const { return m_bytesRead; }
+    qint64 size() const { return m_file.size(); }
+    // Of every byte read: two reads of a file that did not change agree.
+    quint64 checksum() const { return m_checksum; }
+
+private:
+    void check(const Record& record);
+    bool readPiece();
+
+    QFile m_file;
+    QString m_path;
+    QStringDecoder m_utf8{QStringDecoder::Utf8};
+    bool m_utf8Error = false;
+    bool m_endsWithinSequence = false;
+    Parser m_parser;
+    std::vector<Record> m_ready;
+    size_t m_nextReady = 0;
+    bool m_atEnd = false;
+    QString m_error;
+    QStringList m_faults;
+    int m_faultCount = 0;
+    qint64 m_bytesRead = 0;
+    quint64 m_checksum = 0;
+};
+
+// A file read whole as UTF-8; *error tells when it cannot be read, is not CSV
+// or holds faults.
 std::vector<Record> readFile(const QString& path, QString* error);
 
 // Numbers and dates as the files carry them, whatever the user's locale: a

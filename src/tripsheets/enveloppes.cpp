@@ -191,64 +191,21 @@ qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, cons
 
 namespace {
 
-// Rows inserted many to a statement: a server on the network answers each
-// statement once, not each row. One prepared statement serves every full
-// batch; the rest goes through its own. The four columns the program never
-// fills are left to their default, NULL, rather than bound.
-class Insertions {
-public:
-    static constexpr int kParInstruction = 200;
+// One prepared statement serves every full batch; the rest goes through its
+// own. The four columns the program never fills are left to their default,
+// NULL, rather than bound.
+constexpr int kParInstruction = 200;
+constexpr int kEcrites = 16;
 
-    explicit Insertions(store::Connection& c) : m_connection(c), m_pleine(c.db())
-    {
-        preparer(m_pleine, kParInstruction);
-    }
-
-    void ajouter(const QVariantList& ligne)
-    {
-        m_valeurs += ligne.mid(0, kEcrites);
-        if (++m_lignes == kParInstruction)
-            executer(m_pleine);
-    }
-
-    void vider()
-    {
-        if (m_lignes == 0)
-            return;
-        QSqlQuery reste(m_connection.db());
-        preparer(reste, m_lignes);
-        executer(reste);
-    }
-
-private:
-    static constexpr int kEcrites = 16;
-
-    static void preparer(QSqlQuery& q, int lignes)
-    {
-        QStringList rangees;
-        for (int i = 0; i < lignes; ++i)
-            rangees << QLatin1Char('(') + store::placeholders(kEcrites) + QLatin1Char(')');
-        const QString colonnes = kColonnes.section(QLatin1String(", "), 0, kEcrites - 1);
-        if (!q.prepare(
-                QStringLiteral("INSERT INTO ltfuen (%1) VALUES %2").arg(colonnes, rangees.join(QLatin1Char(',')))))
-            throw store::DbError(q.lastError());
-    }
-
-    void executer(QSqlQuery& q)
-    {
-        for (int k = 0; k < m_valeurs.size(); ++k)
-            q.bindValue(k, m_valeurs[k]);
-        if (!q.exec())
-            throw store::DbError(q.lastError());
-        m_valeurs.clear();
-        m_lignes = 0;
-    }
-
-    store::Connection& m_connection;
-    QSqlQuery m_pleine;
-    QVariantList m_valeurs;
-    int m_lignes = 0;
-};
+void preparer(QSqlQuery& q, int lignes)
+{
+    QStringList rangees;
+    for (int i = 0; i < lignes; ++i)
+        rangees << QLatin1Char('(') + store::placeholders(kEcrites) + QLatin1Char(')');
+    const QString colonnes = kColonnes.section(QLatin1String(", "), 0, kEcrites - 1);
+    if (!q.prepare(QStringLiteral("INSERT INTO ltfuen (%1) VALUES %2").arg(colonnes, rangees.join(QLatin1Char(',')))))
+        throw store::DbError(q.lastError());
+}
 
 // Numbers of one company within a batch: those stored, those kept, the next free.
 struct Numerotation {
@@ -269,32 +226,62 @@ Numerotation numerotation(store::Connection& c, const QString& compagnie)
 
 } // namespace
 
-std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes,
-                                     std::vector<size_t>* reprisSousLaBorne)
+LignesAInserer::LignesAInserer(store::Connection& connection) : m_connection(connection), m_pleine(connection.db())
 {
-    store::TransactionGuard transaction(connection);
+    preparer(m_pleine, kParInstruction);
+}
+
+void LignesAInserer::ajouter(const Entete& entete, const LigneEnveloppe& ligne)
+{
+    m_valeurs += valeurs(entete, ligne).mid(0, kEcrites);
+    if (++m_lignes == kParInstruction)
+        executer(m_pleine);
+}
+
+void LignesAInserer::vider()
+{
+    if (m_lignes == 0)
+        return;
+    QSqlQuery reste(m_connection.db());
+    preparer(reste, m_lignes);
+    executer(reste);
+}
+
+void LignesAInserer::executer(QSqlQuery& q)
+{
+    for (int k = 0; k < m_valeurs.size(); ++k)
+        q.bindValue(k, m_valeurs[k]);
+    if (!q.exec())
+        throw store::DbError(q.lastError());
+    m_valeurs.clear();
+    m_lignes = 0;
+}
+
+std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std::vector<DemandeNumero>& demandes,
+                                        std::vector<size_t>* reprisSousLaBorne)
+{
     QHash<QString, Numerotation> compagnies;
-    for (const EnveloppeAEcrire& e : enveloppes)
-        if (!compagnies.contains(e.entete.encomp)) {
-            verrouillerCompagnie(connection, e.entete.encomp);
-            compagnies.insert(e.entete.encomp, numerotation(connection, e.entete.encomp));
+    for (const DemandeNumero& d : demandes)
+        if (!compagnies.contains(d.encomp)) {
+            verrouillerCompagnie(connection, d.encomp);
+            compagnies.insert(d.encomp, numerotation(connection, d.encomp));
         }
     // Numbers given and free are kept first, so that one numbered by the batch
     // never takes a number a later trip sheet of the file asks for.
-    std::vector<qint16> numeros(enveloppes.size(), 0);
-    for (size_t i = 0; i < enveloppes.size(); ++i) {
-        const Entete& e = enveloppes[i].entete;
-        Numerotation& n = compagnies[e.encomp];
-        if (enveloppes[i].numeroDonne && !n.pris.contains(e.ennume)) {
-            n.pris.insert(e.ennume);
-            n.plusHaut = std::max(n.plusHaut, int(e.ennume));
-            numeros[i] = e.ennume;
+    std::vector<qint16> numeros(demandes.size(), 0);
+    for (size_t i = 0; i < demandes.size(); ++i) {
+        const DemandeNumero& d = demandes[i];
+        Numerotation& n = compagnies[d.encomp];
+        if (d.numeroDonne && !n.pris.contains(d.ennume)) {
+            n.pris.insert(d.ennume);
+            n.plusHaut = std::max(n.plusHaut, int(d.ennume));
+            numeros[i] = d.ennume;
         }
     }
-    for (size_t i = 0; i < enveloppes.size(); ++i) {
+    for (size_t i = 0; i < demandes.size(); ++i) {
         if (numeros[i] != 0)
             continue;
-        const QString& compagnie = enveloppes[i].entete.encomp;
+        const QString& compagnie = demandes[i].encomp;
         Numerotation& n = compagnies[compagnie];
         bool repris = false;
         numeros[i] = numeroSuivant(n.pris, n.plusHaut, compagnie, &repris);
@@ -303,15 +290,6 @@ std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::v
         if (repris && reprisSousLaBorne)
             reprisSousLaBorne->push_back(i);
     }
-    Insertions insertions(connection);
-    for (size_t i = 0; i < enveloppes.size(); ++i) {
-        Entete ecrite = enveloppes[i].entete;
-        ecrite.ennume = numeros[i];
-        for (const LigneEnveloppe& ligne : enveloppes[i].lignes)
-            insertions.ajouter(valeurs(ecrite, ligne));
-    }
-    insertions.vider();
-    transaction.commit();
     return numeros;
 }
 

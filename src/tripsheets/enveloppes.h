@@ -80,25 +80,42 @@ private:
 qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, const std::vector<LigneEnveloppe>& lignes,
                        const std::optional<EnveloppeLue>& lue = std::nullopt);
 
-// A new trip sheet of a batch: its header, whose number is kept when
-// `numeroDonne` and the company does not hold it yet, and its lines.
-struct EnveloppeAEcrire {
-    Entete entete;
-    bool numeroDonne = true;
-    std::vector<LigneEnveloppe> lignes;
-};
-
-// Writes many new trip sheets all or nothing, in one transaction through one
-// prepared statement, with the numbering of ecrireEnveloppe: a number left
-// empty, or one the company already holds, takes the company's next free
-// number (the highest held, stored or kept in this batch, plus one). Saves of
-// each company are serialized with the screen's. Returns the numbers given,
-// in order. Throws EnveloppeRefusee when a company runs out of numbers,
+// Many new trip sheets are written all or nothing, within the caller's
+// transaction, in two steps, so that a batch too large to hold whole is
+// written as it is read. First their numbers, each trip sheet given by its
+// company and the number asked, if any, with the numbering of ecrireEnveloppe:
+// a number left empty, or one the company already holds, takes the company's
+// next free number (the highest held, stored or kept in this batch, plus one).
+// Saves of each company are serialized with the screen's. Returns the numbers
+// given, in order. Throws EnveloppeRefusee when a company runs out of numbers,
 // store::DbError when the store fails.
 // `reprisSousLaBorne`, when given, receives the index of each trip sheet that
 // took a free number below a company's highest because that one is 32767.
-std::vector<qint16> ecrireEnveloppes(store::Connection& connection, const std::vector<EnveloppeAEcrire>& enveloppes,
-                                     std::vector<size_t>* reprisSousLaBorne = nullptr);
+struct DemandeNumero {
+    QString encomp;
+    qint16 ennume = 0;
+    bool numeroDonne = true;
+};
+std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std::vector<DemandeNumero>& demandes,
+                                        std::vector<size_t>* reprisSousLaBorne = nullptr);
+
+// Then their lines, in any order, each under its numbered header; many rows
+// go to one statement, so that a server on the network answers each statement
+// once, not each row. vider() writes the rest. Throws store::DbError.
+class LignesAInserer {
+public:
+    explicit LignesAInserer(store::Connection& connection);
+    void ajouter(const Entete& entete, const LigneEnveloppe& ligne);
+    void vider();
+
+private:
+    void executer(QSqlQuery& q);
+
+    store::Connection& m_connection;
+    QSqlQuery m_pleine;
+    QVariantList m_valeurs;
+    int m_lignes = 0;
+};
 
 // The lines of a trip sheet, ordered by type, then quantity (start odometer
 // for distance lines). Empty when none is stored. Throws store::DbError.

@@ -5,8 +5,15 @@
 #include "tripsheets/refus.h"
 #include "tripsheets/verificationligne.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace tripsheets {
 
@@ -40,35 +47,92 @@ bool estEntete(const store::csv::Record& record)
     return false;
 }
 
-struct Groupe {
+// Texts that come back row after row (companies, units, drivers, dates,
+// periods, numbers), each held once and named by its rank.
+class Textes {
+public:
+    int rang(const QString& texte)
+    {
+        const auto it = m_rangs.constFind(texte);
+        if (it != m_rangs.cend())
+            return it.value();
+        m_textes.push_back(texte);
+        return m_rangs.insert(texte, int(m_textes.size()) - 1).value();
+    }
+    const QString& texte(int rang) const { return m_textes[size_t(rang)]; }
+
+private:
+    QHash<QString, int> m_rangs;
+    std::vector<QString> m_textes;
+};
+
+// The ranks of a header's fields, in EnteteSaisie's order; -1 for a field
+// that takes no part.
+struct Rangs {
+    std::array<int, 6> r{};
+    bool operator==(const Rangs&) const = default;
+    friend size_t qHash(const Rangs& rangs, size_t seed) { return qHashRange(rangs.r.begin(), rangs.r.end(), seed); }
+};
+enum ChampEntete { Encomp, Encoeq, Enchau, Ennume, Endate, Enperi };
+
+// What is kept of a trip sheet from its first row to the end of the file.
+struct Enveloppe {
+    Rangs premiere; // its first row's header
+    int premiereLigne = 0;
+    int rangees = 0; // its rows met so far
+    OdometreDepart odometre;
+    qint16 numero = 0; // given once every row passed
     bool numeroDonne = false;
-    std::vector<size_t> rangs; // records of the trip sheet, in the file's order
-    std::vector<EnteteSaisie> entetes;
+};
+
+// A row that passed, as it is stored.
+struct RangeeLue {
+    size_t enveloppe;
+    Entete entete;
+    LigneEnveloppe ligne;
 };
 
 class Import {
 public:
     Import(store::Connection& connection, const QString& compagnie, const QDate& aujourdhui)
-        : m_referentiel(connection), m_compagnie(compagnie.trimmed()), m_aujourdhui(aujourdhui)
+        : m_connection(connection), m_referentiel(connection), m_compagnie(compagnie.trimmed()),
+          m_aujourdhui(aujourdhui)
     {}
 
-    ResultatImport lire(const std::vector<store::csv::Record>& records);
-    std::vector<EnveloppeAEcrire> aEcrire;
+    // The first reading: every row checked, each bad one told.
+    void verifier(const store::csv::Record& record);
+    bool refuse() const { return m_resultat.lignesRefusees > 0; }
+    // Between the readings, within the transaction: the numbers given.
+    void numeroter();
+    // The second reading: false when a row no longer passes as it did.
+    bool ecrire(const store::csv::Record& record, LignesAInserer& insertions);
+    ResultatImport resultat();
 
 private:
-    void grouper(const std::vector<store::csv::Record>& records);
-    EnteteSaisie entete(const store::csv::Record& record);
-    void verifier(const std::vector<store::csv::Record>& records, const Groupe& groupe);
-    void refuser(int ligne, const QString& raison) { m_refus.insert(ligne, raison); }
+    std::optional<RangeeLue> lire(const store::csv::Record& record, QString* raison);
+    EnteteSaisie entete(const store::csv::Record& record) const;
+    Rangs rangs(const EnteteSaisie& e);
+    EnteteSaisie saisie(const Rangs& rangs) const;
+    // The header of a trip sheet checked, or its fault in *faute; the last one
+    // asked is kept, since a trip sheet's rows usually follow one another.
+    const Entete& enteteVerifiee(size_t enveloppe, QString* faute);
 
+    store::Connection& m_connection;
     Referentiel m_referentiel;
     QString m_compagnie;
     QDate m_aujourdhui;
-    std::vector<Groupe> m_groupes;
-    QMap<int, QString> m_refus; // by line, so that the list reads in the file's order
+    Textes m_textes;
+    QHash<Rangs, size_t> m_parCle;
+    std::vector<Enveloppe> m_enveloppes;
+    size_t m_numerotees = 0;
+    bool m_premier = true;
+    size_t m_derniere = SIZE_MAX;
+    Entete m_entete;
+    QString m_faute;
+    ResultatImport m_resultat;
 };
 
-EnteteSaisie Import::entete(const store::csv::Record& record)
+EnteteSaisie Import::entete(const store::csv::Record& record) const
 {
     const auto champ = [&](int c) { return record.fields.value(c).trimmed(); };
     EnteteSaisie e{champ(Compagnie).toUpper(), champ(Equipement), champ(Chauffeur), champ(Numero),
@@ -83,91 +147,254 @@ EnteteSaisie Import::entete(const store::csv::Record& record)
     return e;
 }
 
-void Import::grouper(const std::vector<store::csv::Record>& records)
+Rangs Import::rangs(const EnteteSaisie& e)
 {
-    QHash<QString, size_t> parCle;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const store::csv::Record& record = records[i];
-        if (i == 0 && estEntete(record))
-            continue;
-        if (record.fields.size() != NbColonnes && record.fields.size() != NbColonnes - 1) {
-            refuser(record.line,
-                    QStringLiteral("%1 champ(s) au lieu de %2").arg(record.fields.size()).arg(int(NbColonnes)));
-            continue;
-        }
-        const QString donnee = record.fields.value(Compagnie).trimmed().toUpper();
-        if (!donnee.isEmpty() && !m_compagnie.isEmpty() && donnee != m_compagnie.toUpper()) {
-            refuser(record.line, QStringLiteral("compagnie %1 alors que --company est %2").arg(donnee, m_compagnie));
-            continue;
-        }
-        const EnteteSaisie e = entete(record);
-        const bool numeroDonne = !e.ennume.isEmpty();
-        const QString cle =
-            numeroDonne
-                ? QStringList{e.encomp, e.ennume}.join(QLatin1Char('\x1f'))
-                : QStringList{QString(), e.encomp, e.encoeq, e.enchau, e.endate, e.enperi}.join(QLatin1Char('\x1f'));
-        auto it = parCle.find(cle);
-        if (it == parCle.end()) {
-            it = parCle.insert(cle, m_groupes.size());
-            m_groupes.push_back({numeroDonne, {}, {}});
-        }
-        Groupe& groupe = m_groupes[it.value()];
-        groupe.rangs.push_back(i);
-        groupe.entetes.push_back(e);
-    }
+    return {{m_textes.rang(e.encomp), m_textes.rang(e.encoeq), m_textes.rang(e.enchau), m_textes.rang(e.ennume),
+             m_textes.rang(e.endate), m_textes.rang(e.enperi)}};
 }
 
-void Import::verifier(const std::vector<store::csv::Record>& records, const Groupe& groupe)
+EnteteSaisie Import::saisie(const Rangs& rangs) const
 {
-    const EnteteSaisie& premiere = groupe.entetes.front();
-    const int lignePremiere = records[groupe.rangs.front()].line;
-    Entete entete;
-    QString fauteEntete;
-    try {
-        entete = verifierEntete(premiere, m_referentiel, !groupe.numeroDonne);
-    } catch (const EnveloppeRefusee& refus) {
-        fauteEntete = refus.french();
-    }
-    EnveloppeAEcrire enveloppe{entete, groupe.numeroDonne, {}};
-    OdometreDepart odometre;
-    for (size_t k = 0; k < groupe.rangs.size(); ++k) {
-        const store::csv::Record& record = records[groupe.rangs[k]];
-        if (!fauteEntete.isEmpty()) {
-            refuser(record.line, fauteEntete);
-            continue;
-        }
-        const EnteteSaisie& e = groupe.entetes[k];
-        if (e.encoeq != premiere.encoeq || e.enchau != premiere.enchau || e.endate != premiere.endate ||
-            e.enperi != premiere.enperi) {
-            refuser(record.line, QStringLiteral("l'en-tête de l'enveloppe %1 diffère de celui de la ligne %2")
-                                     .arg(e.ennume)
-                                     .arg(lignePremiere));
-            continue;
-        }
-        const auto champ = [&](int c) { return record.fields.value(c); };
-        const LigneSaisie saisie{champ(Type),        champ(Fournisseur), champ(Lieu), champ(Province), champ(Facture),
-                                 champ(DateFacture), champ(Quantite),    champ(Prix), champ(Montant)};
+    const auto t = [&](ChampEntete c) { return m_textes.texte(rangs.r[c]); };
+    return {t(Encomp), t(Encoeq), t(Enchau), t(Ennume), t(Endate), t(Enperi)};
+}
+
+const Entete& Import::enteteVerifiee(size_t enveloppe, QString* faute)
+{
+    if (enveloppe != m_derniere) {
+        m_derniere = enveloppe;
+        m_faute.clear();
+        const Enveloppe& e = m_enveloppes[enveloppe];
         try {
-            LigneEnveloppe ligne = verifierLigne(saisie, entete, m_referentiel, odometre, int(k));
-            if (ligne.estDistance())
-                m_referentiel.retenirFin(entete.encoeq, ligne.entaux);
-            enveloppe.lignes.push_back(std::move(ligne));
+            m_entete = verifierEntete(saisie(e.premiere), m_referentiel, !e.numeroDonne);
         } catch (const EnveloppeRefusee& refus) {
-            refuser(record.line, refus.french());
+            m_faute = refus.french();
         }
     }
-    aEcrire.push_back(std::move(enveloppe));
+    *faute = m_faute;
+    return m_entete;
 }
 
-ResultatImport Import::lire(const std::vector<store::csv::Record>& records)
+// Rows with a number make one trip sheet per company and number; rows
+// without one, one per company, unit, driver, input date and period.
+std::optional<RangeeLue> Import::lire(const store::csv::Record& record, QString* raison)
 {
-    grouper(records);
-    for (const Groupe& groupe : m_groupes)
-        verifier(records, groupe);
-    ResultatImport resultat;
-    for (auto it = m_refus.cbegin(); it != m_refus.cend(); ++it)
-        resultat.refus << QStringLiteral("ligne %1 : %2").arg(it.key()).arg(it.value());
-    return resultat;
+    if (std::exchange(m_premier, false) && estEntete(record))
+        return std::nullopt;
+    if (record.fields.size() != NbColonnes && record.fields.size() != NbColonnes - 1) {
+        *raison = QStringLiteral("%1 champ(s) au lieu de %2").arg(record.fields.size()).arg(int(NbColonnes));
+        return std::nullopt;
+    }
+    const QString donnee = record.fields.value(Compagnie).trimmed().toUpper();
+    if (!donnee.isEmpty() && !m_compagnie.isEmpty() && donnee != m_compagnie.toUpper()) {
+        *raison = QStringLiteral("compagnie %1 alors que --company est %2").arg(donnee, m_compagnie);
+        return std::nullopt;
+    }
+    const EnteteSaisie e = entete(record);
+    const Rangs ici = rangs(e);
+    const bool numeroDonne = !e.ennume.isEmpty();
+    Rangs cle = ici;
+    if (numeroDonne)
+        cle.r = {ici.r[Encomp], -1, -1, ici.r[Ennume], -1, -1};
+    else
+        cle.r[Ennume] = -1;
+    auto it = m_parCle.constFind(cle);
+    if (it == m_parCle.cend()) {
+        it = m_parCle.insert(cle, m_enveloppes.size());
+        m_enveloppes.push_back({ici, record.line, 0, {}, 0, numeroDonne});
+    }
+    const size_t rang = it.value();
+    Enveloppe& enveloppe = m_enveloppes[rang];
+    const int rangee = enveloppe.rangees++;
+    const Entete& entete = enteteVerifiee(rang, raison);
+    if (!raison->isEmpty())
+        return std::nullopt;
+    for (ChampEntete c : {Encoeq, Enchau, Endate, Enperi})
+        if (ici.r[c] != enveloppe.premiere.r[c]) {
+            *raison = QStringLiteral("l'en-tête de l'enveloppe %1 diffère de celui de la ligne %2")
+                          .arg(e.ennume)
+                          .arg(enveloppe.premiereLigne);
+            return std::nullopt;
+        }
+    const auto champ = [&](int c) { return record.fields.value(c); };
+    const LigneSaisie ligneSaisie{champ(Type),        champ(Fournisseur), champ(Lieu), champ(Province), champ(Facture),
+                                  champ(DateFacture), champ(Quantite),    champ(Prix), champ(Montant)};
+    try {
+        LigneEnveloppe ligne = verifierLigne(ligneSaisie, entete, m_referentiel, enveloppe.odometre, rangee);
+        if (ligne.estDistance())
+            m_referentiel.retenirFin(entete.encoeq, ligne.entaux);
+        return RangeeLue{rang, entete, std::move(ligne)};
+    } catch (const EnveloppeRefusee& refus) {
+        *raison = refus.french();
+        return std::nullopt;
+    }
+}
+
+void Import::verifier(const store::csv::Record& record)
+{
+    QString raison;
+    if (lire(record, &raison) || raison.isEmpty())
+        return;
+    if (++m_resultat.lignesRefusees <= kRefusDits)
+        m_resultat.refus << QStringLiteral("ligne %1 : %2").arg(record.line).arg(raison);
+}
+
+void Import::numeroter()
+{
+    std::vector<DemandeNumero> demandes;
+    demandes.reserve(m_enveloppes.size());
+    QString faute;
+    for (size_t i = 0; i < m_enveloppes.size(); ++i) {
+        const Entete& e = enteteVerifiee(i, &faute);
+        demandes.push_back({e.encomp, e.ennume, m_enveloppes[i].numeroDonne});
+    }
+    std::vector<size_t> repris;
+    const std::vector<qint16> numeros = numeroterEnveloppes(m_connection, demandes, &repris);
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        m_enveloppes[i].numero = numeros[i];
+        m_resultat.enveloppes.push_back({demandes[i].encomp, demandes[i].numeroDonne ? int(demandes[i].ennume) : 0,
+                                         numeros[i], 0, std::find(repris.begin(), repris.end(), i) != repris.end()});
+    }
+    // The second reading meets every row as the first did.
+    m_numerotees = m_enveloppes.size();
+    for (Enveloppe& e : m_enveloppes) {
+        e.rangees = 0;
+        e.odometre = {};
+    }
+    m_referentiel.oublierFins();
+    m_premier = true;
+}
+
+bool Import::ecrire(const store::csv::Record& record, LignesAInserer& insertions)
+{
+    QString raison;
+    std::optional<RangeeLue> lue = lire(record, &raison);
+    if (!lue)
+        return raison.isEmpty();
+    if (lue->enveloppe >= m_numerotees)
+        return false;
+    lue->entete.ennume = m_enveloppes[lue->enveloppe].numero;
+    insertions.ajouter(lue->entete, lue->ligne);
+    ++m_resultat.enveloppes[lue->enveloppe].lignes;
+    ++m_resultat.lignes;
+    return true;
+}
+
+ResultatImport Import::resultat() { return std::move(m_resultat); }
+
+// One reading of the rows; false when it failed, with the reason in erreur().
+class Lecture {
+public:
+    virtual ~Lecture() = default;
+    virtual bool parcourir(const std::function<bool(const store::csv::Record&)>& rangee) = 0;
+    virtual QString erreur() const = 0;
+};
+
+class LectureEnregistrements : public Lecture {
+public:
+    explicit LectureEnregistrements(const std::vector<store::csv::Record>& records) : m_records(records) {}
+    bool parcourir(const std::function<bool(const store::csv::Record&)>& rangee) override
+    {
+        return std::all_of(m_records.begin(), m_records.end(), rangee);
+    }
+    QString erreur() const override { return {}; }
+
+private:
+    const std::vector<store::csv::Record>& m_records;
+};
+
+class LectureFichier : public Lecture {
+public:
+    LectureFichier(const QString& chemin, const ProgressionImport& progression)
+        : m_chemin(chemin), m_progression(progression)
+    {}
+
+    bool parcourir(const std::function<bool(const store::csv::Record&)>& rangee) override
+    {
+        store::csv::FileReader lecteur;
+        if (!lecteur.open(m_chemin, &m_erreur))
+            return false;
+        const QFileInfo info(m_chemin);
+        const Empreinte avant{info.size(), info.lastModified(), 0};
+        if (m_lectures > 0 && (avant.taille != m_empreinte.taille || avant.modifie != m_empreinte.modifie))
+            return change();
+        const qint64 deja = m_lectures * avant.taille;
+        qint64 dit = -1;
+        store::csv::Record record;
+        while (lecteur.next(record)) {
+            if (!rangee(record))
+                return change();
+            if (m_progression && lecteur.bytesRead() != dit) {
+                dit = lecteur.bytesRead();
+                m_progression(deja + dit, 2 * avant.taille);
+            }
+        }
+        if (!lecteur.error().isEmpty()) {
+            m_erreur = lecteur.error();
+            return false;
+        }
+        if (lecteur.faultCount() > 0) {
+            m_erreur = lecteur.faultText();
+            return false;
+        }
+        const Empreinte apres{lecteur.bytesRead(), QFileInfo(m_chemin).lastModified(), lecteur.checksum()};
+        if (apres.taille != avant.taille || apres.modifie != avant.modifie ||
+            (m_lectures > 0 && apres.somme != m_empreinte.somme))
+            return change();
+        if (m_progression)
+            m_progression(deja + apres.taille, 2 * apres.taille);
+        m_empreinte = apres;
+        ++m_lectures;
+        return true;
+    }
+    QString erreur() const override { return m_erreur; }
+
+private:
+    struct Empreinte {
+        qint64 taille = 0;
+        QDateTime modifie;
+        quint64 somme = 0;
+    };
+
+    bool change()
+    {
+        m_erreur = QStringLiteral("le fichier %1 a changé pendant qu'il était lu : rien n'a été enregistré / %1 "
+                                  "changed while it was read: nothing was stored")
+                       .arg(m_chemin);
+        return false;
+    }
+
+    QString m_chemin;
+    ProgressionImport m_progression;
+    QString m_erreur;
+    Empreinte m_empreinte;
+    int m_lectures = 0;
+};
+
+ResultatImport importer(store::Connection& connection, Lecture& lecture, const QString& compagnie,
+                        const QDate& aujourdhui)
+{
+    Import import(connection, compagnie, aujourdhui);
+    const auto fichierRefuse = [&] {
+        ResultatImport resultat;
+        resultat.fichierRefuse = lecture.erreur();
+        return resultat;
+    };
+    if (!lecture.parcourir([&](const store::csv::Record& record) {
+            import.verifier(record);
+            return true;
+        }))
+        return fichierRefuse();
+    if (import.refuse())
+        return import.resultat();
+    store::TransactionGuard transaction(connection);
+    import.numeroter();
+    LignesAInserer insertions(connection);
+    if (!lecture.parcourir([&](const store::csv::Record& record) { return import.ecrire(record, insertions); }))
+        return fichierRefuse();
+    insertions.vider();
+    transaction.commit();
+    return import.resultat();
 }
 
 } // namespace
@@ -175,20 +402,16 @@ ResultatImport Import::lire(const std::vector<store::csv::Record>& records)
 ResultatImport importerEnveloppes(store::Connection& connection, const std::vector<store::csv::Record>& records,
                                   const QString& compagnie, const QDate& aujourdhui)
 {
-    Import import(connection, compagnie, aujourdhui);
-    ResultatImport resultat = import.lire(records);
-    if (!resultat.refus.isEmpty())
-        return resultat;
-    std::vector<size_t> repris;
-    const std::vector<qint16> numeros = ecrireEnveloppes(connection, import.aEcrire, &repris);
-    for (size_t i = 0; i < numeros.size(); ++i) {
-        const EnveloppeAEcrire& e = import.aEcrire[i];
-        const int lignes = int(e.lignes.size());
-        resultat.enveloppes.push_back({e.entete.encomp, e.numeroDonne ? int(e.entete.ennume) : 0, numeros[i], lignes,
-                                       std::find(repris.begin(), repris.end(), i) != repris.end()});
-        resultat.lignes += lignes;
-    }
-    return resultat;
+    LectureEnregistrements lecture(records);
+    return importer(connection, lecture, compagnie, aujourdhui);
+}
+
+ResultatImport importerFichierEnveloppes(store::Connection& connection, const QString& chemin,
+                                         const QString& compagnie, const QDate& aujourdhui,
+                                         const ProgressionImport& progression)
+{
+    LectureFichier lecture(chemin, progression);
+    return importer(connection, lecture, compagnie, aujourdhui);
 }
 
 } // namespace tripsheets

@@ -4,6 +4,7 @@
 #include "store/database.h"
 
 #include <QDate>
+#include <functional>
 #include <vector>
 
 namespace tripsheets {
@@ -29,16 +30,38 @@ struct EnveloppeImportee {
 };
 
 struct ResultatImport {
-    QStringList refus; // "ligne N : reason", for every bad row; nothing stored then
+    // The file itself refused: unreadable, not a regular file, not CSV, bytes
+    // that are not UTF-8 or a NUL, changed while it was read. Nothing stored.
+    QString fichierRefuse;
+    QStringList refus; // "ligne N : reason" for the first bad rows; nothing stored then
+    int lignesRefusees = 0; // every bad row, told or not
     std::vector<EnveloppeImportee> enveloppes;
     int lignes = 0;
 };
 
+// Of the bad rows, those told: a file of a million bad rows is refused as
+// surely with the first thousand listed.
+constexpr int kRefusDits = 1000;
+
 // Every row passes the trip-sheet screen's checks and computations
 // (verifierEntete, verifierLigne); a file with any bad row stores nothing,
-// otherwise every trip sheet is stored by ecrireEnveloppes in one transaction.
+// otherwise every trip sheet is stored in one transaction.
 // Throws store::DbError (nothing stored).
 ResultatImport importerEnveloppes(store::Connection& connection, const std::vector<store::csv::Record>& records,
                                   const QString& compagnie, const QDate& aujourdhui);
+
+// Bytes read of the file, over twice its size: it is read once to check every
+// row, once to store them.
+using ProgressionImport = std::function<void(qint64 fait, qint64 total)>;
+
+// The same import from a file read twice, a piece at a time, never held
+// whole: a first reading checks every row, the second stores them in one
+// transaction; a file that changed between the two is refused. What is kept
+// from one row to the next is the state of each trip sheet (its key, first
+// line, rows so far and start odometer) and the store's values looked up.
+// A path that is not a regular file is refused before anything is read.
+ResultatImport importerFichierEnveloppes(store::Connection& connection, const QString& chemin,
+                                         const QString& compagnie, const QDate& aujourdhui,
+                                         const ProgressionImport& progression = {});
 
 } // namespace tripsheets

@@ -168,12 +168,15 @@ std::optional<double> Referentiel::prixParDefaut(const QString& compagnie, const
 
 double Referentiel::odometreStocke(const QString& equipement)
 {
-    return memoire(m_odometres, equipement, [&] { return tripsheets::odometreStocke(m_connection, equipement); });
+    const double stocke =
+        memoire(m_odometres, equipement, [&] { return tripsheets::odometreStocke(m_connection, equipement); });
+    const auto fin = m_fins.constFind(equipement);
+    return fin == m_fins.cend() ? stocke : std::max(stocke, fin.value());
 }
 
 void Referentiel::retenirFin(const QString& equipement, double fin)
 {
-    double& plusHaut = memoire(m_odometres, equipement, [&] { return odometreStocke(equipement); });
+    double& plusHaut = memoire(m_fins, equipement, [&] { return fin; });
     plusHaut = std::max(plusHaut, fin);
 }
 

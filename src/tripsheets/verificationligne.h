@@ -57,6 +57,9 @@ public:
     // A distance line checked for a later save ends at `fin`: the next trip
     // sheet of the unit starts from it, as it would once that line is stored.
     void retenirFin(const QString& equipement, double fin);
+    // The ends retained are forgotten, the store's readings kept: the same
+    // lines checked again meet the same offers, whatever was stored since.
+    void oublierFins() { m_fins.clear(); }
 
 private:
     store::Connection& m_connection;
@@ -66,6 +69,7 @@ private:
     QHash<QString, std::optional<QString>> m_pays;
     QHash<QString, std::optional<double>> m_prix;
     QHash<QString, double> m_odometres;
+    QHash<QString, double> m_fins;
 };
 
 // The header of a trip sheet checked whole: every field as lireEntete reads

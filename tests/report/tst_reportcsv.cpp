@@ -111,6 +111,8 @@ private slots:
             << QString("\"x\ny\",1\nz,2\n") << QList<QStringList>{{"x\ny", "1"}, {"z", "2"}} << QList<int>{1, 3};
         QTest::newRow("empty fields") << QString(",,\n\"\",x") << QList<QStringList>{{"", "", ""}, {"", "x"}}
                                       << QList<int>{1, 2};
+        QTest::newRow("doubled quotes") << QString("\"a \"\"b\"\"\",c\r\"\"\"\"\r\n")
+                                        << QList<QStringList>{{"a \"b\"", "c"}, {"\""}} << QList<int>{1, 2};
     }
     void reader()
     {
@@ -120,10 +122,19 @@ private slots:
         QString error;
         const std::vector<csv::Record> read = csv::read(text, &error);
         QVERIFY(error.isEmpty());
-        QCOMPARE(int(read.size()), records.size());
-        for (int i = 0; i < records.size(); ++i) {
-            QCOMPARE(read[size_t(i)].fields, records[i]);
-            QCOMPARE(read[size_t(i)].line, lines[i]);
+        // A file is read in pieces that may end anywhere: between "\r" and
+        // "\n", between two quotes, after the byte-order mark.
+        csv::Parser parser;
+        std::vector<csv::Record> pieces;
+        for (const QChar& c : text)
+            parser.feed(QStringView(&c, 1), pieces);
+        QVERIFY(parser.finish(pieces, &error));
+        for (const std::vector<csv::Record>& found : {read, pieces}) {
+            QCOMPARE(int(found.size()), records.size());
+            for (int i = 0; i < records.size(); ++i) {
+                QCOMPARE(found[size_t(i)].fields, records[i]);
+                QCOMPARE(found[size_t(i)].line, lines[i]);
+            }
         }
         csv::read("a,b\n\"open,c\nd", &error);
         QVERIFY(error.contains("ligne 2"));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,9 +55,15 @@ private slots:
         ProgramRun run = runProgram({option, file, "--database", location(config)});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains("Rien à importer : le fichier " + file), qPrintable(run.err));
-        run = runProgram({option, "/dev/null", "--database", location(config)});
-        QCOMPARE(run.code, 1);
-        QVERIFY2(run.err.contains("Rien à importer"), qPrintable(run.err));
+        // A device or a pipe is no file to import: refused at once, never
+        // read (/dev/zero and a pipe would never end).
+        const QString pipe = dir.filePath("pipe");
+        QCOMPARE(::mkfifo(qPrintable(pipe), 0600), 0);
+        for (const QString& path : {QString("/dev/null"), QString("/dev/zero"), pipe}) {
+            run = runProgram({option, path, "--database", location(config)});
+            QCOMPARE(run.code, 1);
+            QVERIFY2(run.err.contains(path + " n'est pas un fichier ordinaire"), qPrintable(run.err));
+        }
     }
 
     // Bytes that are not UTF-8 and a NUL are refused with their line, and

@@ -4,7 +4,12 @@
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/importenveloppes.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <utility>
 
 using namespace tripsheets;
 using store::Connection;
@@ -59,6 +64,13 @@ void stocker(Connection& c, int numero, const QString& equipement)
 }
 
 int lignes(const DbConfig& config) { return testdb::scalar(config, "SELECT COUNT(*) FROM ltfuen").toInt(); }
+
+void ecrire(const QString& chemin, const QString& texte, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile f(chemin);
+    if (!f.open(mode) || f.write(texte.toUtf8()) < 0)
+        qFatal("%s", qPrintable(f.errorString()));
+}
 
 } // namespace
 
@@ -288,6 +300,75 @@ private slots:
         QCOMPARE(lignes(config), 210);
         QCOMPARE(testdb::scalar(config, "SELECT MAX(entaux) FROM ltfuen WHERE entype = 'MI'").toDouble(),
                  98000.0 + 70 * 350);
+    }
+
+    // A file is read a piece at a time: one of many pieces is stored whole,
+    // while a bad row at its very end refuses all of it.
+    void fichierEnMorceaux_data() { testdb::addEngineRows(); }
+    void fichierEnMorceaux()
+    {
+        QFETCH(QString, engine);
+        const DbConfig config = testdb::fresh(engine);
+        remplirReference(config);
+        Connection c(config);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("trips.csv");
+        const QString bon = fichier(1000);
+        QVERIFY(bon.toUtf8().size() > 3 * store::csv::FileReader::kPiece);
+        ecrire(chemin, bon + "TR,T100,12,01/08/2026,202608,MI,,,XX,,2026-08-02,,,350,\n");
+        ResultatImport r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui);
+        QCOMPARE(r.refus, QStringList{"ligne 3002 : Province ou état « XX » inconnu"});
+        QCOMPARE(lignes(config), 0);
+
+        ecrire(chemin, bon);
+        qint64 fait = 0;
+        qint64 total = 0;
+        r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui, [&](qint64 f, qint64 t) {
+            QVERIFY(f >= fait && f <= t);
+            fait = f;
+            total = t;
+        });
+        QVERIFY2(r.fichierRefuse.isEmpty() && r.refus.isEmpty(), qPrintable(r.fichierRefuse + r.refus.join('\n')));
+        QCOMPARE(r.lignes, 3000);
+        QCOMPARE(lignes(config), 3000);
+        QCOMPARE(testdb::scalar(config, "SELECT MAX(entaux) FROM ltfuen WHERE entype = 'MI'").toDouble(),
+                 98000.0 + 1000 * 350);
+        QCOMPARE(total, 2 * QFileInfo(chemin).size());
+        QCOMPARE(fait, total);
+    }
+
+    // A pipe, a device or a folder is refused before anything is read of it:
+    // /dev/zero and a pipe never end.
+    void pasUnFichier()
+    {
+        const DbConfig config = testdb::fresh("sqlite");
+        Connection c(config);
+        QTemporaryDir dossier;
+        const QString tube = dossier.filePath("tube");
+        QCOMPARE(::mkfifo(qPrintable(tube), 0600), 0);
+        for (const QString& chemin : {QString("/dev/zero"), tube, dossier.path()}) {
+            const ResultatImport r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui);
+            QVERIFY2(r.fichierRefuse.contains(chemin + " n'est pas un fichier ordinaire"), qPrintable(r.fichierRefuse));
+        }
+    }
+
+    // A file that changes between the check and the save stores nothing.
+    void fichierChange()
+    {
+        const DbConfig config = testdb::fresh("sqlite");
+        remplirReference(config);
+        Connection c(config);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("trips.csv");
+        ecrire(chemin, fichier(3));
+        bool ajoute = false;
+        const ResultatImport r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui, [&](qint64 fait, qint64 total) {
+            if (fait * 2 == total && !std::exchange(ajoute, true))
+                ecrire(chemin, fichier(1).mid(kEnTete.size()), QIODevice::Append);
+        });
+        QVERIFY(ajoute);
+        QVERIFY2(r.fichierRefuse.contains("a changé"), qPrintable(r.fichierRefuse));
+        QCOMPARE(lignes(config), 0);
     }
 };
 
