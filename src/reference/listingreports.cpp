@@ -29,7 +29,7 @@ Definition etats()
         {section(Band::ReportHeader,
                  {title(QStringLiteral("LISTE SOMMAIRE DES ETATS"), 2016, 4605, 15.75), printDate(7200)}),
          section(Band::PageHeader,
-                 {heading(QStringLiteral("Code D'Etat"), 720, 870), heading(QStringLiteral("Nom de l'état"), 2304),
+                 {heading(QStringLiteral("Code D'Etat"), 720, 1440), heading(QStringLiteral("Nom de l'état"), 2304),
                   heading(QStringLiteral("Pays "), 4896, 570), heading(QStringLiteral("Taux taxe"), 5472, 855),
                   heading(QStringLiteral("Taux surtaxe"), 6912), rule(720, 7776, 288)}),
          section(Band::Detail, {field(QStringLiteral("etcode"), 720, 855), field(QStringLiteral("etnome"), 2304, 2448),
@@ -71,7 +71,7 @@ Definition equipementsDetail()
         {section(Band::ReportHeader, {title(QStringLiteral("LISTE DÉTAILLÉE DES ÉQUIPEMENTS"), 864, 6765, 18)}),
          section(
              Band::PageHeader,
-             {heading(QStringLiteral("Code équipement"), 0, 1290), heading(QStringLiteral("Nom chauffeur"), 1440, 1290),
+             {heading(QStringLiteral("Code équipement"), 0, 1440), heading(QStringLiteral("Nom chauffeur"), 1440, 1290),
               heading(QStringLiteral("Catégorie"), 2880, 1290), heading(QStringLiteral("Compagnie"), 4320, 1290),
               heading(QStringLiteral("Poids vide"), 5760, 1290), heading(QStringLiteral("# licence"), 7200, 1290),
               heading(QStringLiteral("# série"), 0, 1290).at(288), heading(QStringLiteral("Model"), 1440, 1290).at(288),
@@ -180,11 +180,11 @@ std::vector<Control> supplierAddress(int faxLabelLeft)
             field(QStringLiteral("fradr2"), 1440).at(864),
             field(QStringLiteral("frtel2"), 4176).at(864),
             field(QStringLiteral("frvill"), 1440).at(1152),
-            field(QStringLiteral("frprov"), 2880).at(1152),
-            heading(QStringLiteral("Fax :"), faxLabelLeft, 435).at(1152),
+            field(QStringLiteral("frprov"), 2880, 576).at(1152),
+            heading(QStringLiteral("Fax :"), faxLabelLeft, 432).at(1152),
             field(QStringLiteral("frfax0"), 4176).at(1152),
             field(QStringLiteral("frpost"), 1440).at(1440),
-            field(QStringLiteral("frzipc"), 2880).at(1440)};
+            field(QStringLiteral("frzipc"), 2880, 720).at(1440)};
 }
 
 QString supplierCommandText(const char* columns)
@@ -208,13 +208,13 @@ Definition fournisseursDetail()
                                         field(QStringLiteral("frtaxe"), 4896).at(288),
                                         heading(QStringLiteral("Zone :"), 5760, 576).at(576),
                                         field(QStringLiteral("frzone"), 6336).at(576),
-                                        heading(QStringLiteral("Escompte :"), 5760, 864).at(864),
-                                        field(QStringLiteral("fresco"), 6624).at(864),
-                                        heading(QStringLiteral("Nb. Jours :"), 5760, 870).at(1152),
-                                        field(QStringLiteral("frnbjr"), 6624).at(1152),
+                                        heading(QStringLiteral("Escompte :"), 5760, 912).at(864),
+                                        field(QStringLiteral("fresco"), 6672).at(864),
+                                        heading(QStringLiteral("Nb. Jours :"), 5760, 912).at(1152),
+                                        field(QStringLiteral("frnbjr"), 6672).at(1152),
                                         heading(QStringLiteral("Telex :"), 3600, 570).at(1440),
                                         field(QStringLiteral("frtelx"), 4176).at(1440),
-                                        heading(QStringLiteral("Net :"), 5760, 435).at(1440),
+                                        heading(QStringLiteral("Net :"), 5760, 432).at(1440),
                                         field(QStringLiteral("frjnet"), 6192).at(1440),
                                         rule(0, 8640, 1872)};
     detail.insert(detail.end(), terms.begin(), terms.end());
@@ -222,7 +222,7 @@ Definition fournisseursDetail()
         layoutOf("FournisseurReport_D", "Rapport détaillé des fournisseurs", command.name, 9063,
                  {section(Band::ReportHeader,
                           {title(QStringLiteral("RAPPORT DÉTAILLÉ DES FOURNISSEURS"), 1008, 6630, 15.75).at(288),
-                           printDate(7200).at(720)}),
+                           printDate(7200).at(768)}),
                   section(Band::Detail, detail)});
     return {layout, command};
 }
@@ -238,7 +238,7 @@ Definition fournisseursAdresses()
     Layout layout = layoutOf(
         "FournisseurReport_A", "Rapport adresse fournisseurs", command.name, 9063,
         {section(Band::ReportHeader, {title(QStringLiteral("LISTE ADRESSE FOURNISSEURS"), 288, 5190, 15.75).at(288),
-                                      printDate(4320).at(720)}),
+                                      printDate(4320).at(768)}),
          section(Band::Detail, detail)});
     return {layout, command};
 }
