@@ -9,6 +9,9 @@ namespace store::report {
 
 namespace {
 
+// The metrics the painter places each text by: a font sized in pixels
+// measures the same on any device, and the PDF, at 1440 dots per inch, draws
+// a pixel to the twip.
 class Measures {
 public:
     const QFontMetricsF& of(const Item& item)

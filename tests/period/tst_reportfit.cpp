@@ -18,7 +18,6 @@
 #include "tripsheets/enveloppereport.h"
 
 #include <QTest>
-#include <algorithm>
 #include <map>
 
 using namespace store::report;
@@ -96,16 +95,12 @@ void addTripSheetLines(Connection& c)
     }
 }
 
-// The reference listings and the purchases report still give a name, an
-// address, a place or a serial number of full length less room than it
-// takes; every other text of theirs is checked.
-bool keepsCuttingFreeText(const QString& key, const FitFault& fault)
+// The purchases report still gives a place of purchase of full length (35
+// characters) less room than it takes; every other text of it is checked.
+bool cutsPlaceOfPurchase(const QString& key, const FitFault& fault)
 {
-    static const QStringList reports = {"AchatsCarbReport", "ChauffeurReport_", "EquiptReport_", "FournisseurReport_"};
-    const bool listing =
-        std::any_of(reports.begin(), reports.end(), [&key](const QString& report) { return key.startsWith(report); });
-    const bool freeText = fault.text.startsWith(name(10)) || fault.text.startsWith(filled(12, "8"));
-    return listing && freeText && fault.kind == FitFault::Kind::Wider;
+    return key.startsWith(QLatin1String("AchatsCarbReport")) && fault.text == name(35) &&
+           fault.kind == FitFault::Kind::Wider;
 }
 
 } // namespace
@@ -133,16 +128,16 @@ private slots:
         const Document& document = m_documents.at(key);
         QVERIFY(!document.pages.empty());
         QStringList faults;
-        int freeTextsCut = 0;
+        int placesCut = 0;
         for (const FitFault& fault : fitFaults(document)) {
-            if (keepsCuttingFreeText(key, fault)) {
-                ++freeTextsCut;
+            if (cutsPlaceOfPurchase(key, fault)) {
+                ++placesCut;
                 continue;
             }
             faults << fault.description();
         }
-        if (freeTextsCut > 0)
-            qInfo("%s: %d free texts cut at their column's edge", qPrintable(key), freeTextsCut);
+        if (placesCut > 0)
+            qInfo("%s: %d places of purchase cut at their column's edge", qPrintable(key), placesCut);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
