@@ -34,71 +34,74 @@ constexpr int kLigne = 240;
 constexpr int kHautEntete = 288;
 constexpr int kRegleEntete = kHautEntete + 3 * kLigne + 48;
 constexpr int kHautTotal = 72;
+constexpr double kTaillePetite = 7.5;
 
 const std::vector<Colonne>& colonnesFuelTaxes()
 {
+    // The jurisdiction's column holds the longest name with " (surtaxe)"; each
+    // figure's column its widest figure and heading.
     static const std::vector<Colonne> colonnes = {
-        {"F", 864, {QStringLiteral("État")}, 0, 2010, QStringLiteral("etat"), 0, 2016},
+        {"F", 864, {QStringLiteral("État")}, 0, 2880, QStringLiteral("etat"), 0, 2880},
         {"H",
-         2304,
+         3208,
          {QStringLiteral("Kilomètres"), QStringLiteral("parcourus")},
-         2016,
-         1020,
+         2880,
+         800,
          QStringLiteral("kmparc"),
-         2016,
-         1020,
+         2880,
+         800,
          NumberFormat::Whole,
          QStringLiteral("Aggregate1")},
         {"I",
-         3456,
+         4008,
          {QStringLiteral("Kilomètres"), QStringLiteral("taxables")},
-         3168,
-         1005,
+         3680,
+         800,
          QStringLiteral("kmtaxa"),
-         3168,
-         1005,
+         3680,
+         800,
          NumberFormat::Whole,
          QStringLiteral("Aggregate2")},
-        {"J", 4464, {QStringLiteral("Km/L")}, 4320, 570, QStringLiteral("taux"), 4320, 435, NumberFormat::TwoDecimals},
+        {"J", 4624, {QStringLiteral("Km/L")}, 4480, 432, QStringLiteral("taux"), 4480, 432, NumberFormat::TwoDecimals},
         {"K",
-         5184,
+         5240,
          {QStringLiteral("Litres de"), QStringLiteral("carburant"), QStringLiteral("taxable")},
-         4896,
-         870,
+         4912,
+         800,
          QStringLiteral("fueltx"),
-         4896,
-         870,
+         4912,
+         800,
          NumberFormat::Whole,
          QStringLiteral("Aggregate7")},
         {"L",
-         6192,
+         6040,
          {QStringLiteral("Carburant"), QStringLiteral("dont taxe"), QStringLiteral("déjà payée")},
-         5904,
-         1005,
+         5712,
+         800,
          QStringLiteral("fuelpa"),
-         5904,
-         855,
+         5712,
+         800,
          NumberFormat::Whole,
          QStringLiteral("Aggregate8")},
         {"M",
-         7200,
+         6840,
          {QStringLiteral("Somme"), QStringLiteral("partielle")},
-         6912,
-         870,
+         6512,
+         800,
          QStringLiteral("sumpar"),
-         6912,
-         855,
+         6512,
+         800,
          NumberFormat::Whole,
          QStringLiteral("Aggregate9")},
-        {"N", 7920, {QStringLiteral("Taux"), QStringLiteral("taxe")}, 7776, 435, QStringLiteral("tauxtx"), 7776, 576},
+        {"N", 7600, {QStringLiteral("Taux"), QStringLiteral("taxe")}, 7312, 720, QStringLiteral("tauxtx"), 7312, 720},
         {"O",
-         8640,
+         8624,
          {QStringLiteral("Montant"), QStringLiteral("total")},
-         8352,
-         870,
+         8032,
+         1328,
          QStringLiteral("montto"),
-         8504,
-         855,
+         8032,
+         1328,
          NumberFormat::Amount,
          QStringLiteral("Aggregate6"),
          Qt::AlignRight},
@@ -110,14 +113,16 @@ Definition fuelTaxesEnt()
 {
     // Summed in whole thousandths and millionths as the computation sums them,
     // so the average prints, to two decimals, as the C every line uses.
-    const QString distance = QStringLiteral("SUM(%1)").arg(store::sql::units(QStringLiteral("kmdist"), store::kThousandths));
+    const QString distance =
+        QStringLiteral("SUM(%1)").arg(store::sql::units(QStringLiteral("kmdist"), store::kThousandths));
     const QString fuel = QStringLiteral("SUM(%1)").arg(store::sql::units(QStringLiteral("kmfuel"), store::kMillionths));
-    Command command{QStringLiteral("RapFuelTaxesEnt"),
-                    QStringLiteral("SELECT %2 AS Tot_Dist, %3 AS Tot_Fuel, "
-                                   "CAST(%4 * 1000.0 / NULLIF(%5, 0) AS DOUBLE PRECISION) AS Consom FROM t_calcul WHERE %1 = ?")
-                        .arg(store::kWorkSession, store::sql::figure(distance, store::kThousandths),
-                             store::sql::figure(fuel, store::kMillionths), distance, fuel),
-                    kSession, std::nullopt};
+    Command command{
+        QStringLiteral("RapFuelTaxesEnt"),
+        QStringLiteral("SELECT %2 AS Tot_Dist, %3 AS Tot_Fuel, "
+                       "CAST(%4 * 1000.0 / NULLIF(%5, 0) AS DOUBLE PRECISION) AS Consom FROM t_calcul WHERE %1 = ?")
+            .arg(store::kWorkSession, store::sql::figure(distance, store::kThousandths),
+                 store::sql::figure(fuel, store::kMillionths), distance, fuel),
+        kSession, std::nullopt};
     std::vector<Control> lignes;
     const char* libelles[] = {"Distance totale parcourue:", "Total fuel acheté:", "Consomation moyenne:"};
     const char* champs[] = {"Tot_Dist", "Tot_Fuel", "Consom"};
@@ -156,6 +161,7 @@ Definition fuelTaxes()
         entete.push_back(label(QString::fromLatin1(c.lettre), c.gaucheLettre, 285));
         for (int ligne = 0; ligne < c.entete.size(); ++ligne)
             entete.push_back(heading(c.entete[ligne], c.gaucheEntete, c.largeurEntete)
+                                 .sized(kTaillePetite)
                                  .aligned(Qt::AlignHCenter)
                                  .at(kHautEntete + ligne * kLigne));
         entete.push_back(rule(c.gaucheEntete, c.largeurEntete, kRegleEntete));
@@ -169,9 +175,9 @@ Definition fuelTaxes()
     Layout layout = layoutOf(
         "FuelTaxesReport", "Rapport I.F.T.A.", command.name, 9360,
         {section(Band::ReportHeader, {title(QStringLiteral("Rapport Fuel Taxes (I.F.T.A.)"), 2448, 4455, 15.75),
-                                      label(QStringLiteral("entre les périodes:"), 2448, 1875).at(480),
+                                      label(QStringLiteral("entre les périodes:"), 2448, 1872).at(480),
                                       label(QStringLiteral("%i"), 4320, 2595).at(480), printDate(7776),
-                                      label(QStringLiteral("%n"), 2448, 6912).at(720)}),
+                                      label(QStringLiteral("%n"), 0, 9360).aligned(Qt::AlignHCenter).at(720)}),
          section(Band::GroupHeader, entete), section(Band::Detail, detail), section(Band::GroupFooter, pied)});
     return {layout, command};
 }
@@ -217,7 +223,7 @@ Definition achatsCarb()
                   heading(QStringLiteral("Lieu d'achat"), 6336, 1290).at(288),
                   heading(QStringLiteral("Quantité"), 7776, 1440).at(288), rule(0, 9216, 576)}),
          section(Band::Detail,
-                 {field(QStringLiteral("elcoeq"), 0, 576), field(QStringLiteral("elfour"), 720, 1008),
+                 {field(QStringLiteral("elcoeq"), 0, 720), field(QStringLiteral("elfour"), 720, 1008),
                   field(QStringLiteral("elnume"), 2016, 1440), field(QStringLiteral("eldtfa"), 3456, 1440),
                   field(QStringLiteral("elnufa"), 4896, 1440), field(QStringLiteral("ellieu"), 6336, 1440),
                   field(QStringLiteral("TotalQuant"), 7776, 1440)}),
@@ -241,11 +247,11 @@ Definition milEquip()
         "MilEquipReport", "Rapport   Millage / Equipement", command.name, 9063,
         {section(Band::ReportHeader, {title(QStringLiteral("Rapport    Millage / Équipement"), 1008, 4905, 15.75),
                                       label(QStringLiteral("%i"), 1008, 3456).at(480), printDate(6336)}),
-         section(Band::GroupHeader, {field(QStringLiteral("kmetat"), 0, 576).bolded(),
-                                     field(QStringLiteral("etnome"), 576, 3600).bolded(),
-                                     heading(QStringLiteral("Equipement"), 2016, 1305).at(288),
-                                     heading(QStringLiteral("Carburant"), 3456, 1305).at(288),
-                                     heading(QStringLiteral("Distance"), 4896, 1305).at(288), rule(0, 6192, 576)}),
+         section(Band::GroupHeader,
+                 {field(QStringLiteral("kmetat"), 0, 576).bolded(), field(QStringLiteral("etnome"), 576, 3600).bolded(),
+                  heading(QStringLiteral("Equipement"), 2016, 1305).at(288),
+                  heading(QStringLiteral("Carburant"), 3456, 1305).at(288),
+                  heading(QStringLiteral("Distance"), 4896, 1305).at(288), rule(0, 6192, 576)}),
          section(Band::Detail,
                  {field(QStringLiteral("kmcoeq"), 2016, 1440), field(QStringLiteral("TotalFuel"), 3456, 1440),
                   field(QStringLiteral("TotalDistance"), 4896, 1440)}),

@@ -24,14 +24,14 @@ Definition distribution()
                     kSession, std::nullopt};
     std::vector<Control> rules;
     for (const auto& [left, width] :
-         {std::pair{0, 435}, {576, 2520}, {3168, 720}, {4032, 1140}, {5328, 1020}, {6480, 1005}})
+         {std::pair{0, 435}, {576, 2520}, {3168, 864}, {4032, 1140}, {5328, 1020}, {6480, 1005}})
         rules.push_back(rule(left, width, 528));
     // The jurisdiction's name is given room for the longest one stored
     // ("ILE-DU-PRINCE-EDOUARD"); the columns after it move right.
     std::vector<Control> headings = {heading(QStringLiteral("Distance parcourue en"), 4032, 2160),
                                      heading(QStringLiteral("PE"), 0, 435).at(288),
                                      heading(QStringLiteral("Province / État"), 576, 2520).at(288),
-                                     heading(QStringLiteral("Équip."), 3168, 720).at(288),
+                                     heading(QStringLiteral("Équip."), 3168, 864).at(288),
                                      heading(QStringLiteral("Kilomètres"), 4032, 1140).at(288),
                                      heading(QStringLiteral("Miles"), 5328, 1020).at(288),
                                      heading(QStringLiteral("Carburant"), 6480, 1005).at(288)};
@@ -44,17 +44,29 @@ Definition distribution()
                   section(Band::PageHeader, headings),
                   section(Band::Detail,
                           {field(QStringLiteral("diprov"), 0, 432), field(QStringLiteral("etnome"), 576, 2520),
-                           field(QStringLiteral("dicoeq"), 3168, 720), field(QStringLiteral("didist"), 4032, 1008),
+                           field(QStringLiteral("dicoeq"), 3168, 864), field(QStringLiteral("didist"), 4032, 1008),
                            field(QStringLiteral("distmi"), 5328, 1005).formatted(NumberFormat::Whole),
-                           field(QStringLiteral("difuel"), 6480, 1020), field(QStringLiteral("diliga"), 7488, 288)})});
+                           field(QStringLiteral("difuel"), 6480, 1005), field(QStringLiteral("diliga"), 7488, 288)})});
     return {layout, command};
 }
 
-// The columns of the lines report, left and width; a rule spans each of them
-// above and below every trip sheet.
-const std::vector<std::pair<int, int>> kLineColumns = {{0, 720},    {864, 720},  {1728, 432}, {2304, 1005},
-                                                       {3456, 864}, {4464, 870}, {5328, 855}, {6336, 1005},
-                                                       {7488, 285}, {7920, 720}, {8784, 570}};
+// The columns of the lines report, left and width, room for the widest value
+// each takes (a 15-digit invoice number, an odometer to the tenth, a credit's
+// sign); a rule spans each of them above and below every trip sheet.
+enum class LineColumn { Unit, Supplier, State, Invoice, Date, Quantity, Price, Amount, Currency, Sheet, Period };
+const std::vector<std::pair<int, int>> kLineColumns = {{0, 744},    {768, 744},  {1536, 336}, {1872, 1440},
+                                                       {3312, 912}, {4224, 912}, {5136, 864}, {6000, 1008},
+                                                       {7488, 285}, {7920, 720}, {8640, 720}};
+
+Control lineHeading(const char* text, LineColumn column)
+{
+    return heading(QString::fromUtf8(text), kLineColumns[size_t(column)].first, kLineColumns[size_t(column)].second);
+}
+
+Control lineField(const char* column, LineColumn place)
+{
+    return field(QString::fromLatin1(column), kLineColumns[size_t(place)].first, kLineColumns[size_t(place)].second);
+}
 
 Section columnRules(Band band)
 {
@@ -78,25 +90,25 @@ Definition lines()
                                    "ORDER BY f.ennume, f.encoeq, COALESCE(f.enfour, ''), COALESCE(f.enquan, 0), f.%1")
                         .arg(store::kRowKey, store::kWorkSession),
                     kSession, Grouping{{QStringLiteral("ennume"), QStringLiteral("encoeq")}, {}}};
-    Layout layout = layoutOf(
-        "RegistreEnv2Report", "Registre (2e partie)", command.name, 9360,
-        {section(Band::ReportHeader,
-                 {title(QStringLiteral("Registre des enveloppes"), 2880, 3900, 15.75), printDate(7920).at(576)}),
-         section(Band::PageHeader,
-                 {heading(QStringLiteral("Équip."), 0, 720), heading(QStringLiteral("Fourn."), 864, 720),
-                  heading(QStringLiteral("# Facture"), 2304, 1005), heading(QStringLiteral("Date"), 3456, 720),
-                  heading(QStringLiteral("Qté/Base"), 4464, 870), heading(QStringLiteral("Taux"), 5328, 855),
-                  heading(QStringLiteral("Montant"), 6336, 1005), heading(QStringLiteral("D"), 7488, 285),
-                  heading(QStringLiteral("Env."), 7920, 720), heading(QStringLiteral("Periode"), 8640, 570)}),
-         columnRules(Band::GroupHeader),
-         section(Band::Detail,
-                 {field(QStringLiteral("encoeq"), 0, 720).ofGroup(), field(QStringLiteral("enfour"), 864, 720),
-                  field(QStringLiteral("enprov"), 1728, 432), field(QStringLiteral("ennufa"), 2304, 1005),
-                  field(QStringLiteral("endtfa"), 3456, 1005), field(QStringLiteral("enquan"), 4464, 870),
-                  field(QStringLiteral("entaux"), 5328, 855), field(QStringLiteral("enmont"), 6336, 1005),
-                  field(QStringLiteral("endevi"), 7488, 285), field(QStringLiteral("ennume"), 7920, 720).ofGroup(),
-                  field(QStringLiteral("enperi"), 8640, 720)}),
-         columnRules(Band::GroupFooter)});
+    Layout layout =
+        layoutOf("RegistreEnv2Report", "Registre (2e partie)", command.name, 9360,
+                 {section(Band::ReportHeader, {title(QStringLiteral("Registre des enveloppes"), 2880, 3900, 15.75),
+                                               printDate(7920).at(576)}),
+                  section(Band::PageHeader,
+                          {lineHeading("Équip.", LineColumn::Unit), lineHeading("Fourn.", LineColumn::Supplier),
+                           lineHeading("# Facture", LineColumn::Invoice), lineHeading("Date", LineColumn::Date),
+                           lineHeading("Qté/Base", LineColumn::Quantity), lineHeading("Taux", LineColumn::Price),
+                           lineHeading("Montant", LineColumn::Amount), lineHeading("D", LineColumn::Currency),
+                           lineHeading("Env.", LineColumn::Sheet), lineHeading("Periode", LineColumn::Period)}),
+                  columnRules(Band::GroupHeader),
+                  section(Band::Detail,
+                          {lineField("encoeq", LineColumn::Unit).ofGroup(), lineField("enfour", LineColumn::Supplier),
+                           lineField("enprov", LineColumn::State), lineField("ennufa", LineColumn::Invoice),
+                           lineField("endtfa", LineColumn::Date), lineField("enquan", LineColumn::Quantity),
+                           lineField("entaux", LineColumn::Price), lineField("enmont", LineColumn::Amount),
+                           lineField("endevi", LineColumn::Currency), lineField("ennume", LineColumn::Sheet).ofGroup(),
+                           lineField("enperi", LineColumn::Period)}),
+                  columnRules(Band::GroupFooter)});
     return {layout, command};
 }
 

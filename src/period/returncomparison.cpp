@@ -74,7 +74,7 @@ Definition buildComparison(bool english)
         command.name, 9360,
         {section(Band::ReportHeader,
                  {title(t("Déclaration amendée (I.F.T.A.)", "Amended return (IFTA)"), 1440, 5904, 15.75),
-                  label(t("entre les périodes:", "between the periods:"), 1440, 1875).at(480),
+                  label(t("entre les périodes:", "between the periods:"), 1440, 1872).at(480),
                   label(QStringLiteral("%i"), 3312, 2595).at(480), printDate(7776),
                   label(QStringLiteral("%n"), 1440, 7920).at(720)}),
          section(Band::PageHeader, headings),

@@ -29,7 +29,7 @@ Definition etats()
         {section(Band::ReportHeader,
                  {title(QStringLiteral("LISTE SOMMAIRE DES ETATS"), 2016, 4605, 15.75), printDate(7200)}),
          section(Band::PageHeader,
-                 {heading(QStringLiteral("Code D'Etat"), 720, 870), heading(QStringLiteral("Nom de l'état"), 2304),
+                 {heading(QStringLiteral("Code D'Etat"), 720, 1440), heading(QStringLiteral("Nom de l'état"), 2304),
                   heading(QStringLiteral("Pays "), 4896, 570), heading(QStringLiteral("Taux taxe"), 5472, 855),
                   heading(QStringLiteral("Taux surtaxe"), 6912), rule(720, 7776, 288)}),
          section(Band::Detail, {field(QStringLiteral("etcode"), 720, 855), field(QStringLiteral("etnome"), 2304, 2448),
@@ -66,31 +66,29 @@ Definition equipementsDetail()
                                    "eqassu, eqgrou, eqptec, eqmarq, eqanne, eqodom FROM equipt\nWHERE (eqcode BETWEEN "
                                    "? AND ?) ORDER BY eqcode"),
                     kCodeRange, std::nullopt};
+    // Six columns on three lines, each as wide as its longest heading or value
+    // (a serial number of 20 characters, a make, a model or an insurance of 15,
+    // a licence plate of 10).
+    const int left[] = {0, 1944, 3672, 4680, 5616, 7344};
+    const int width[] = {1944, 1728, 1008, 936, 1728, 1296};
+    std::vector<Control> headings, fields;
+    const char* headingTexts[][6] = {
+        {"Code équipement", "Nom chauffeur", "Catégorie", "Compagnie", "Poids vide", "# licence"},
+        {"# série", "Model", "Odomètre", "Unité", "Type assurance", "Groupe"},
+        {"Poids en charge", "Marque", "Année", nullptr, nullptr, nullptr}};
+    const char* columns[][6] = {{"eqcode", "eqchno", "eqcaas", "eqcomp", "eqptav", "eqlice"},
+                                {"eqseri", "eqmode", "eqkmto", "eqodom", "eqassu", "eqgrou"},
+                                {"eqptec", "eqmarq", "eqanne", nullptr, nullptr, nullptr}};
+    for (int line = 0; line < 3; ++line)
+        for (int c = 0; c < 6 && columns[line][c]; ++c) {
+            headings.push_back(heading(QString::fromUtf8(headingTexts[line][c]), left[c], width[c]).at(288 * line));
+            fields.push_back(field(QString::fromLatin1(columns[line][c]), left[c], width[c]).at(288 * line));
+        }
+    fields.push_back(rule(0, 8640, 1008));
     Layout layout = layoutOf(
         "EquiptReport_D", "Rapport détaillé d'équipement", command.name, 9063,
         {section(Band::ReportHeader, {title(QStringLiteral("LISTE DÉTAILLÉE DES ÉQUIPEMENTS"), 864, 6765, 18)}),
-         section(
-             Band::PageHeader,
-             {heading(QStringLiteral("Code équipement"), 0, 1290), heading(QStringLiteral("Nom chauffeur"), 1440, 1290),
-              heading(QStringLiteral("Catégorie"), 2880, 1290), heading(QStringLiteral("Compagnie"), 4320, 1290),
-              heading(QStringLiteral("Poids vide"), 5760, 1290), heading(QStringLiteral("# licence"), 7200, 1290),
-              heading(QStringLiteral("# série"), 0, 1290).at(288), heading(QStringLiteral("Model"), 1440, 1290).at(288),
-              heading(QStringLiteral("Odomètre"), 2880, 1290).at(288),
-              heading(QStringLiteral("Unité"), 4320, 1290).at(288),
-              heading(QStringLiteral("Type assurance"), 5760).at(288),
-              heading(QStringLiteral("Groupe"), 7200, 1290).at(288),
-              heading(QStringLiteral("Poids en charge"), 0).at(576),
-              heading(QStringLiteral("Marque"), 1440, 1290).at(576),
-              heading(QStringLiteral("Année"), 2880, 1290).at(576)}),
-         section(Band::Detail,
-                 {field(QStringLiteral("eqcode"), 0), field(QStringLiteral("eqchno"), 1440),
-                  field(QStringLiteral("eqcaas"), 2880), field(QStringLiteral("eqcomp"), 4320),
-                  field(QStringLiteral("eqptav"), 5760), field(QStringLiteral("eqlice"), 7200),
-                  field(QStringLiteral("eqseri"), 0).at(288), field(QStringLiteral("eqmode"), 1440).at(288),
-                  field(QStringLiteral("eqkmto"), 2880).at(288), field(QStringLiteral("eqodom"), 4320).at(288),
-                  field(QStringLiteral("eqassu"), 5760).at(288), field(QStringLiteral("eqgrou"), 7200).at(288),
-                  field(QStringLiteral("eqptec"), 0).at(576), field(QStringLiteral("eqmarq"), 1440).at(576),
-                  field(QStringLiteral("eqanne"), 2880).at(576), rule(0, 8640, 1008)})});
+         section(Band::PageHeader, headings), section(Band::Detail, fields)});
     return {layout, command};
 }
 
@@ -114,8 +112,8 @@ Definition chauffeursSommaire()
          section(Band::Detail,
                  {field(QStringLiteral("chnume"), 0, 576), field(QStringLiteral("chnomc"), 720),
                   field(QStringLiteral("chtemo"), 2304), field(QStringLiteral("chtedo"), 3888),
-                  field(QStringLiteral("chbene"), 5472, 2304), field(QStringLiteral("chdtdb"), 2304).at(288),
-                  field(QStringLiteral("chadvi"), 5472, 2304).at(288)}),
+                  field(QStringLiteral("chbene"), 5472, 3600), field(QStringLiteral("chdtdb"), 2304).at(288),
+                  field(QStringLiteral("chadvi"), 5472, 3600).at(288)}),
          commonFooterAs(Band::ReportFooter, 9075)},
         false);
     return {layout, command};
@@ -136,11 +134,11 @@ Definition chauffeursDetail()
                                     heading(QStringLiteral("Bénéficiaire du chèque"), 4032, 2160).at(144)}),
          section(Band::Detail,
                  {field(QStringLiteral("chnume"), 0, 720), field(QStringLiteral("chnomc"), 864),
-                  field(QStringLiteral("chtemo"), 2448), field(QStringLiteral("chbene"), 4032, 2160),
+                  field(QStringLiteral("chtemo"), 2448), field(QStringLiteral("chbene"), 4032, 3600),
                   field(QStringLiteral("chasso"), 864).at(288), field(QStringLiteral("chtedo"), 2448).at(288),
-                  field(QStringLiteral("chadr1"), 4032, 2880).at(288), field(QStringLiteral("chdtdb"), 2448).at(576),
-                  field(QStringLiteral("chadr2"), 4032, 2880).at(576),
-                  field(QStringLiteral("chadvi"), 4032, 2160).at(864),
+                  field(QStringLiteral("chadr1"), 4032, 3600).at(288), field(QStringLiteral("chdtdb"), 2448).at(576),
+                  field(QStringLiteral("chadr2"), 4032, 3600).at(576),
+                  field(QStringLiteral("chadvi"), 4032, 3600).at(864),
                   field(QStringLiteral("chadcp"), 4032).at(1152)})});
     return {layout, command};
 }
@@ -156,35 +154,45 @@ Definition fournisseursSommaire()
         {section(Band::ReportHeader,
                  {title(QStringLiteral("LISTE SOMMAIRE FOURNISSEURS"), 864, 5340, 15.75), printDate(5760).at(576)}),
          section(Band::PageHeader,
-                 {heading(QStringLiteral("Code"), 0, 1290), heading(QStringLiteral("Nom"), 1440, 1290),
-                  heading(QStringLiteral("Contact"), 2880, 1290), heading(QStringLiteral("No. téléphone"), 4320, 1290),
-                  heading(QStringLiteral("Code spécial"), 5760, 1290)}),
-         section(Band::Detail, {field(QStringLiteral("frcode"), 0), field(QStringLiteral("frnom1"), 1440),
-                                field(QStringLiteral("frcon1"), 2880), field(QStringLiteral("frtel1"), 4320),
-                                field(QStringLiteral("frspec"), 5760)})});
+                 {heading(QStringLiteral("Code"), 0, 864), heading(QStringLiteral("Nom"), 864, 2304),
+                  heading(QStringLiteral("Contact"), 3168, 1728), heading(QStringLiteral("No. téléphone"), 4896, 1728),
+                  heading(QStringLiteral("Code spécial"), 6624, 1290)}),
+         section(Band::Detail, {field(QStringLiteral("frcode"), 0, 864), field(QStringLiteral("frnom1"), 864, 2304),
+                                field(QStringLiteral("frcon1"), 3168, 1728),
+                                field(QStringLiteral("frtel1"), 4896, 1728), field(QStringLiteral("frspec"), 6624)})});
     return {layout, command};
 }
 
+// The columns of the detailed and address listings of suppliers, each as wide
+// as its longest value: code and account number, names and address, contacts
+// and captions, telephone numbers.
+constexpr int kSupplierNames = 864;
+constexpr int kSupplierContacts = 3744;
+constexpr int kSupplierNumbers = 5472;
+constexpr int kSupplierNumbersWidth = 1728;
+
 // The lines the detailed and address listings of suppliers share.
-std::vector<Control> supplierAddress(int faxLabelLeft)
+std::vector<Control> supplierAddress()
 {
-    return {field(QStringLiteral("frcode"), 0),
-            field(QStringLiteral("frnom1"), 1440),
-            field(QStringLiteral("frcon1"), 2880),
-            field(QStringLiteral("frnom2"), 1440).at(288),
-            field(QStringLiteral("frcon2"), 2880).at(288),
-            field(QStringLiteral("frnucp"), 0).at(576),
-            field(QStringLiteral("fradr1"), 1440).at(576),
-            heading(QStringLiteral("No. Téléphone :"), 2880, 1296).at(576),
-            field(QStringLiteral("frtel1"), 4176).at(576),
-            field(QStringLiteral("fradr2"), 1440).at(864),
-            field(QStringLiteral("frtel2"), 4176).at(864),
-            field(QStringLiteral("frvill"), 1440).at(1152),
-            field(QStringLiteral("frprov"), 2880).at(1152),
-            heading(QStringLiteral("Fax :"), faxLabelLeft, 435).at(1152),
-            field(QStringLiteral("frfax0"), 4176).at(1152),
-            field(QStringLiteral("frpost"), 1440).at(1440),
-            field(QStringLiteral("frzipc"), 2880).at(1440)};
+    const int names = kSupplierContacts - kSupplierNames;
+    const int contacts = kSupplierNumbers - kSupplierContacts;
+    return {field(QStringLiteral("frcode"), 0, kSupplierNames),
+            field(QStringLiteral("frnom1"), kSupplierNames, names),
+            field(QStringLiteral("frcon1"), kSupplierContacts, contacts),
+            field(QStringLiteral("frnom2"), kSupplierNames, names).at(288),
+            field(QStringLiteral("frcon2"), kSupplierContacts, contacts).at(288),
+            field(QStringLiteral("frnucp"), 0, kSupplierNames).at(576),
+            field(QStringLiteral("fradr1"), kSupplierNames, names).at(576),
+            heading(QStringLiteral("No. Téléphone :"), kSupplierContacts, contacts).at(576),
+            field(QStringLiteral("frtel1"), kSupplierNumbers, kSupplierNumbersWidth).at(576),
+            field(QStringLiteral("fradr2"), kSupplierNames, names).at(864),
+            field(QStringLiteral("frtel2"), kSupplierNumbers, kSupplierNumbersWidth).at(864),
+            field(QStringLiteral("frvill"), kSupplierNames, names).at(1152),
+            field(QStringLiteral("frprov"), kSupplierContacts, 576).at(1152),
+            heading(QStringLiteral("Fax :"), kSupplierContacts + 720, 576).at(1152),
+            field(QStringLiteral("frfax0"), kSupplierNumbers, kSupplierNumbersWidth).at(1152),
+            field(QStringLiteral("frpost"), kSupplierNames, names).at(1440),
+            field(QStringLiteral("frzipc"), kSupplierContacts, 720).at(1440)};
 }
 
 QString supplierCommandText(const char* columns)
@@ -201,28 +209,33 @@ Definition fournisseursDetail()
                                         "frtel1, frzone, fradr2, frtel2, fresco, frvill, frprov, frfax0, frnbjr, "
                                         "frpost, frzipc, frtelx, frjnet"),
                     kSupplierRanges, std::nullopt};
-    std::vector<Control> detail = supplierAddress(3744);
-    const std::vector<Control> terms = {heading(QStringLiteral("Devise :"), 4320, 720),
-                                        field(QStringLiteral("frdevi"), 5040),
-                                        heading(QStringLiteral("Taxe :"), 4320, 570).at(288),
-                                        field(QStringLiteral("frtaxe"), 4896).at(288),
-                                        heading(QStringLiteral("Zone :"), 5760, 576).at(576),
-                                        field(QStringLiteral("frzone"), 6336).at(576),
-                                        heading(QStringLiteral("Escompte :"), 5760, 864).at(864),
-                                        field(QStringLiteral("fresco"), 6624).at(864),
-                                        heading(QStringLiteral("Nb. Jours :"), 5760, 870).at(1152),
-                                        field(QStringLiteral("frnbjr"), 6624).at(1152),
-                                        heading(QStringLiteral("Telex :"), 3600, 570).at(1440),
-                                        field(QStringLiteral("frtelx"), 4176).at(1440),
-                                        heading(QStringLiteral("Net :"), 5760, 435).at(1440),
-                                        field(QStringLiteral("frjnet"), 6192).at(1440),
-                                        rule(0, 8640, 1872)};
+    std::vector<Control> detail = supplierAddress();
+    // The terms in a column of their own, right of the telephone numbers.
+    const int captions = kSupplierNumbers + kSupplierNumbersWidth;
+    const int values = captions + 912;
+    const int width = 9063 - values;
+    const std::vector<Control> terms = {
+        heading(QStringLiteral("Devise :"), captions, 720),
+        field(QStringLiteral("frdevi"), values, width),
+        heading(QStringLiteral("Taxe :"), captions, 570).at(288),
+        field(QStringLiteral("frtaxe"), values, width).at(288),
+        heading(QStringLiteral("Zone :"), captions, 576).at(576),
+        field(QStringLiteral("frzone"), values, width).at(576),
+        heading(QStringLiteral("Escompte :"), captions, 912).at(864),
+        field(QStringLiteral("fresco"), values, width).at(864),
+        heading(QStringLiteral("Nb. Jours :"), captions, 912).at(1152),
+        field(QStringLiteral("frnbjr"), values, width).at(1152),
+        heading(QStringLiteral("Telex :"), kSupplierContacts + 720, 720).at(1440),
+        field(QStringLiteral("frtelx"), kSupplierNumbers, kSupplierNumbersWidth).at(1440),
+        heading(QStringLiteral("Net :"), captions, 432).at(1440),
+        field(QStringLiteral("frjnet"), values, width).at(1440),
+        rule(0, 9063, 1872)};
     detail.insert(detail.end(), terms.begin(), terms.end());
     Layout layout =
         layoutOf("FournisseurReport_D", "Rapport détaillé des fournisseurs", command.name, 9063,
                  {section(Band::ReportHeader,
                           {title(QStringLiteral("RAPPORT DÉTAILLÉ DES FOURNISSEURS"), 1008, 6630, 15.75).at(288),
-                           printDate(7200).at(720)}),
+                           printDate(7200).at(768)}),
                   section(Band::Detail, detail)});
     return {layout, command};
 }
@@ -233,12 +246,12 @@ Definition fournisseursAdresses()
                     supplierCommandText("frcode, frnom1, frcon1, frnom2, frcon2, frnucp, fradr1, frtel1, fradr2, "
                                         "frtel2, frvill, frprov, frfax0, frpost, frzipc"),
                     kSupplierRanges, std::nullopt};
-    std::vector<Control> detail = supplierAddress(3600);
-    detail.push_back(rule(0, 5616, 1872));
+    std::vector<Control> detail = supplierAddress();
+    detail.push_back(rule(0, kSupplierNumbers + kSupplierNumbersWidth, 1872));
     Layout layout = layoutOf(
         "FournisseurReport_A", "Rapport adresse fournisseurs", command.name, 9063,
         {section(Band::ReportHeader, {title(QStringLiteral("LISTE ADRESSE FOURNISSEURS"), 288, 5190, 15.75).at(288),
-                                      printDate(4320).at(720)}),
+                                      printDate(4320).at(768)}),
          section(Band::Detail, detail)});
     return {layout, command};
 }

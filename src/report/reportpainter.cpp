@@ -21,6 +21,25 @@ QPageSize pageSizeOf(const Document& document)
     return QPageSize(QSizeF(document.pageWidth / 1440.0, document.pageHeight / 1440.0), QPageSize::Inch);
 }
 
+QFont itemFont(double points, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    // A point is 20 twips.
+    f.setPixelSize(int(points * 20 + 0.5));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QRectF textBox(const Item& item)
+{
+    const QRectF box(item.rect);
+    if (!item.clip)
+        return box;
+    return (item.align & Qt::AlignRight) ? box.adjusted(kClipGap, 0, 0, 0) : box.adjusted(0, 0, -kClipGap, 0);
+}
+
 PagePainter::PagePainter(const Document& document) : m_document(document) {}
 
 const PagePainter::Font& PagePainter::font(double points, bool bold)
@@ -28,12 +47,7 @@ const PagePainter::Font& PagePainter::font(double points, bool bold)
     const int key = int(points * 100) * 2 + (bold ? 1 : 0);
     auto found = m_fonts.find(key);
     if (found == m_fonts.end()) {
-        QFont f(QStringLiteral("Arial"));
-        f.setStyleHint(QFont::SansSerif);
-        // Sizes are in twips, the units the painter is scaled from: 20 to a point.
-        f.setPixelSize(int(points * 20 + 0.5));
-        f.setBold(bold);
-        f.setHintingPreference(QFont::PreferNoHinting);
+        const QFont f = itemFont(points, bold);
         found = m_fonts.try_emplace(key, Font{f, QFontMetricsF(f)}).first;
     }
     return found->second;
@@ -67,10 +81,7 @@ void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
                 painter.setFont(f.font);
                 current = &f;
             }
-            QRectF box(item.rect);
-            if (item.clip) // a value cut at its edge would run into the next column: keep a gap
-                box =
-                    (item.align & Qt::AlignRight) ? box.adjusted(kClipGap, 0, 0, 0) : box.adjusted(0, 0, -kClipGap, 0);
+            const QRectF box = textBox(item);
             const bool measured = item.clip || !(item.align & Qt::AlignLeft);
             const double advance = measured ? f.metrics.horizontalAdvance(item.text) : 0.0;
             const bool cut = item.clip && advance > box.width();

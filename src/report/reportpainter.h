@@ -13,6 +13,13 @@ class QPainter;
 
 namespace store::report {
 
+// The font a text item is painted in, sized in twips (the units the painter
+// is scaled from).
+QFont itemFont(double points, bool bold);
+// Where a text item's text is drawn: its cell, less a gap on the side a field's
+// value would be cut at, so that it never runs into the next column.
+QRectF textBox(const Item& item);
+
 // Paints the pages of a document on any device: the painter is scaled from
 // twips, so a page looks the same in the preview, on paper and in a PDF.
 class PagePainter {

@@ -35,7 +35,7 @@ Definition build()
                                           heading(QStringLiteral("Période"), 5760, 1290), rule(0, 7056, 288)}),
                426),
          sized(section(Band::Detail, {field(QStringLiteral("ennume"), 0), field(QStringLiteral("encoeq"), 1440),
-                                      field(QStringLiteral("enchau"), 2880), field(QStringLiteral("endate"), 4320),
+                                      field(QStringLiteral("enchau"), 2880), field(QStringLiteral("endate"), 4320, 1296),
                                       field(QStringLiteral("enperi"), 5616)}),
                240)});
     return {layout, command};

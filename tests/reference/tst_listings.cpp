@@ -123,13 +123,13 @@ private slots:
         const std::vector<Case> cases = {
             {"EtatReport", {"QC", "QC"}, "QUEBEC", 2304, 0, false},
             {"EquiptReport_S", {"A1", "A1"}, "A1", 0, 0, false},
-            {"EquiptReport_D", {"A1", "A1"}, "123456,5", 2880, 288, false},
+            {"EquiptReport_D", {"A1", "A1"}, "123456,5", 3672, 288, false},
             {"ChauffeurReport_S", {"TR", "I", 5, 5}, "RIMOUSKI", 5472, 288, false},
             {"ChauffeurReport_D", {"TR", "I", 5, 5}, "2019-05-01", 2448, 576, false},
-            {"FournisseurReport_S", {"AB1", "AB1", "AA", "AA"}, "AA", 5760, 0, false},
-            {"FournisseurReport_D", {"AB1", "AB1", "AA", "AA"}, "Escompte :", 5760, 864, true},
-            {"FournisseurReport_D", {"AB1", "AB1", "AA", "AA"}, "2,5", 6624, 864, false},
-            {"FournisseurReport_A", {"AB1", "AB1", "AA", "AA"}, "No. Téléphone :", 2880, 576, true},
+            {"FournisseurReport_S", {"AB1", "AB1", "AA", "AA"}, "AA", 6624, 0, false},
+            {"FournisseurReport_D", {"AB1", "AB1", "AA", "AA"}, "Escompte :", 7200, 864, true},
+            {"FournisseurReport_D", {"AB1", "AB1", "AA", "AA"}, "2,5", 8112, 864, false},
+            {"FournisseurReport_A", {"AB1", "AB1", "AA", "AA"}, "No. Téléphone :", 3744, 576, true},
         };
         for (const Case& c : cases) {
             const Definition& report = *find(reference::listingReports(), c.report);

@@ -133,7 +133,7 @@ private slots:
         ReportWindow* lines = f.report("FuelTaxesReport");
         QVERIFY(lines);
         QCOMPARE(column(lines, 0), (QStringList{"QUEBEC", "QUEBEC (surtaxe)"}));
-        QCOMPARE(column(lines, 8504), (QStringList{"15,00\u00a0$", "20,00\u00a0$", "35,00\u00a0$"}));
+        QCOMPARE(column(lines, 8032), (QStringList{"15,00\u00a0$", "20,00\u00a0$", "35,00\u00a0$"}));
         QPointer<QWidget> second(lines);
         lines->close();
         QVERIFY(drive::closed(second));
@@ -182,7 +182,8 @@ private slots:
         QTest::mouseClick(list->findChild<QPushButton*>("cmdReimprimer"), Qt::LeftButton);
         closeReport(f, "FuelTaxesEntReport");
         QVERIFY(prints(f.report("FuelTaxesReport"), "Déclaration produite le"));
-        QCOMPARE(column(f.report("FuelTaxesReport"), 8504), (QStringList{"15,00\u00a0$", "20,00\u00a0$", "35,00\u00a0$"}));
+        QCOMPARE(column(f.report("FuelTaxesReport"), 8032),
+                 (QStringList{"15,00\u00a0$", "20,00\u00a0$", "35,00\u00a0$"}));
         QVERIFY(f.app.desktop.boxes.isEmpty());
     }
 
