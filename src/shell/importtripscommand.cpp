@@ -7,9 +7,10 @@
 
 namespace {
 
-int importTrips(const QStringList& arguments, const store::DbConfig& database, const QString& programFolder, QTextStream& out,
-                QTextStream& err)
+int importTrips(const QStringList& arguments, const BatchEnvironment& environment)
 {
+    const bool english = environment.english;
+    QTextStream& err = environment.err;
     QString file;
     QString company;
     bool understood = true;
@@ -22,55 +23,37 @@ int importTrips(const QStringList& arguments, const store::DbConfig& database, c
             understood = false;
     }
     if (!understood || file.isEmpty()) {
-        err << QStringLiteral("usage : --import-trips FICHIER.csv [--company CODE] (voir docs/import-trips.md)")
-            << '\n';
-        return 2;
+        err << batchtext::usageOf(english, importTripsCommand().usage) << '\n';
+        return kWrongCommandLine;
     }
     const auto records = readImportFile(file, err);
     if (!records)
-        return 1;
-    const auto connection = openExistingDatabase(database, err);
-    if (!connection || !backupBeforeCommand(database, programFolder, QStringLiteral("import-trips"), out, err))
-        return 1;
-    try {
+        return kRefused;
+    return runBatch(environment, {false, batchtext::kNothingSaved}, [&](BatchContext& batch) {
+        if (!backupBeforeCommand(environment, QStringLiteral("import-trips")))
+            return kRefused;
         const tripsheets::ResultatImport result =
-            tripsheets::importerEnveloppes(*connection, *records, company, QDate::currentDate());
+            tripsheets::importerEnveloppes(batch.connection, *records, company, QDate::currentDate());
         if (!result.refus.isEmpty())
-            return refuseFile(err,
-                              QStringLiteral("Rien n'a été enregistré : %1 ligne(s) du fichier %2 sont refusées.")
-                                  .arg(result.refus.size())
-                                  .arg(file),
-                              result.refus);
+            return refuseFile(err, batchtext::tripFileRefused(english, result.refus.size(), file), result.refus);
         if (result.lignes == 0)
-            return nothingToImport(err, file);
+            return nothingToImport(environment, file);
         for (const tripsheets::EnveloppeImportee& e : result.enveloppes)
             if (e.numeroRepris)
-                out << QStringLiteral("%1 : le numéro 32767 est pris, l'enveloppe est enregistrée sous le plus bas "
-                                      "numéro libre, %2")
-                           .arg(e.compagnie)
-                           .arg(e.numero)
-                    << '\n';
+                batch.out() << batchtext::numberTaken(english, e.compagnie, e.numero) << '\n';
             else if (e.numeroDemande != 0 && e.numeroDemande != e.numero)
-                out << QStringLiteral("%1 : l'enveloppe %2 existait déjà, enregistrée sous le numéro %3")
-                           .arg(e.compagnie)
-                           .arg(e.numeroDemande)
-                           .arg(e.numero)
-                    << '\n';
-        out << QStringLiteral("%1 ligne(s) enregistrée(s) en %2 enveloppe(s).")
-                   .arg(result.lignes)
-                   .arg(result.enveloppes.size())
-            << '\n';
+                batch.out() << batchtext::numberChanged(english, e.compagnie, e.numeroDemande, e.numero) << '\n';
+        batch.out() << batchtext::tripsImported(english, result.lignes, qint64(result.enveloppes.size())) << '\n';
         return 0;
-    } catch (const store::Error& e) {
-        err << QStringLiteral("Rien n'a été enregistré : %1").arg(e.text()) << '\n';
-        return 1;
-    }
+    });
 }
 
 } // namespace
 
 BatchCommand importTripsCommand()
 {
-    return {QStringLiteral("--import-trips"), QStringLiteral("--import-trips FICHIER.csv [--company CODE]"),
+    return {QStringLiteral("--import-trips"),
+            {QStringLiteral("--import-trips FICHIER.csv [--company CODE] (voir docs/import-trips.md)"),
+             QStringLiteral("--import-trips FILE.csv [--company CODE] (see docs/import-trips.md)")},
             importTrips};
 }
