@@ -257,6 +257,12 @@ QString registerPdfs(bool english)
                 QStringLiteral("--pdf needs two files: the first part, then the second"));
 }
 
+QString registerWithoutPdfs(bool english)
+{
+    return says(english, QStringLiteral("--register demande --pdf et deux fichiers : la 1re partie, puis la 2e"),
+                QStringLiteral("--register needs --pdf and two files: the first part, then the second"));
+}
+
 QString nothingToRegister(bool english, const QString& company, qint64 period, const QString& from, const QString& to)
 {
     return says(english,

@@ -58,6 +58,7 @@ QString returnFiled(bool english, qint64 id);
 QString unitNeeded(bool english, const QString& option);
 QString registerPositionals(bool english);
 QString registerPdfs(bool english);
+QString registerWithoutPdfs(bool english);
 QString nothingToRegister(bool english, const QString& company, qint64 period, const QString& from, const QString& to);
 QString registerLines(bool english, const QString& company, qint64 period, const QString& from, const QString& to,
                       qsizetype lines);

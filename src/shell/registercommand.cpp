@@ -59,7 +59,7 @@ std::optional<Arguments> parse(const QStringList& arguments, bool english, QStri
         return std::nullopt;
     }
     if (parsed.part1.isEmpty()) {
-        *error = batchtext::registerPdfs(english);
+        *error = batchtext::registerWithoutPdfs(english);
         return std::nullopt;
     }
     parsed.request.Compagnie = positional[0].trimmed().toUpper();
