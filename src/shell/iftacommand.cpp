@@ -85,7 +85,8 @@ int runIfta(const QStringList& arguments, const BatchEnvironment& environment)
     QString error;
     const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, true, environment.english, &error);
     if (!parsed) {
-        environment.err << "--ifta : " << error << '\n';
+        environment.err << "--ifta : " << error << '\n'
+                        << batchtext::usageOf(environment.english, iftaCommand().usage) << '\n';
         return kWrongCommandLine;
     }
     QStringList outputs = {parsed->pdf, parsed->csv, parsed->comparePdf, parsed->compareCsv};
