@@ -93,8 +93,15 @@ std::vector<IftaLine> resultLines(const std::vector<Jurisdiction>& jurisdictions
 
 } // namespace
 
-IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request)
+IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request,
+                       const std::function<void(qint64 done, qint64 total)>& progress)
 {
+    // Three steps: the copy of the selected rows, their sums per
+    // jurisdiction, the lines written.
+    const auto stepDone = [&progress](qint64 done) {
+        if (progress)
+            progress(done, 3);
+    };
     const QString emptyFrench = QStringLiteral("Il est nécessaire d'entrer une période de début et de fin");
     const QString emptyEnglish = QStringLiteral("You must enter an start and end period");
     const int first = requirePeriod(request.firstPeriod, emptyFrench, emptyEnglish);
@@ -128,6 +135,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
          request.lastState, request.firstEquipment, request.lastEquipment});
     if (copy.numRowsAffected() == 0)
         throw noDataRefusal();
+    stepDone(1);
 
     IftaResult result;
     result.rateQuarter = rates.quarter;
@@ -146,6 +154,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
         totalDistance += j.distance;
         totalFuel += j.fuel;
     }
+    stepDone(2);
     result.totalDistance = totalDistance.toDouble();
     result.totalFuel = totalFuel.toDouble();
     const std::optional<Decimal> c = store::roundConsumption(totalDistance, totalFuel);
@@ -171,6 +180,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
                          nullable(line.fuelpa), nullable(line.sumpar), line.tauxtx, line.montpa, line.montnul,
                          line.montto, session});
     transaction.commit();
+    stepDone(3);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "store/decimal.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,7 +71,9 @@ Refusal noDataRefusal();
 // ltetat's (chooseRates). Throws Refusal (empty or malformed periods, periods
 // over two quarters once quarters' rates are stored, no data, fuel summing to
 // 0, an average that rounds to 0, a jurisdiction missing from ltetat), leaving
-// the session's earlier rows as they were; store::DbError.
-IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request);
+// the session's earlier rows as they were; store::DbError. `progress`, when
+// given, is told of each of the computation's steps done.
+IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request,
+                       const std::function<void(qint64 done, qint64 total)>& progress = {});
 
 } // namespace period

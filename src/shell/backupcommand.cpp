@@ -1,31 +1,33 @@
 #include "shell/batchsupport.h"
 #include "shell/postingcommands.h"
 
-#include <QDir>
-
 namespace {
 
-int backup(const QStringList& arguments, const store::DbConfig& database, const QString&, QTextStream& out,
-           QTextStream& err)
+int backup(const QStringList& arguments, const BatchEnvironment& environment)
 {
+    const bool english = environment.english;
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        err << QStringLiteral("usage : --backup FICHIER") << '\n';
-        return 2;
+        environment.err << batchtext::usageOf(english, backupCommand().usage) << '\n';
+        return kWrongCommandLine;
     }
-    if (database.isPostgres()) {
-        err << store::serverBackupNotice() << '\n';
-        return 1;
+    if (environment.database.isPostgres()) {
+        environment.err << store::serverBackupNotice() << '\n';
+        return kRefused;
     }
-    try {
-        store::backupSqlite(database.path, arguments[0], printedProgress(out));
-        out << QStringLiteral("Copie de sécurité écrite : %1").arg(QDir::toNativeSeparators(arguments[0])) << '\n';
+    return runBatch(environment, {false, batchtext::kBackupFailed}, [&](BatchContext& batch) {
+        {
+            TerminalProgress progress(batch.err(), environment.terminal, batchtext::kBackupProgress, english);
+            store::backupSqlite(environment.database.path, arguments[0],
+                                [&progress](int copied, int total) { progress.report(copied, total); });
+        }
+        batch.out() << batchtext::backupWritten(english, arguments[0]) << '\n';
         return 0;
-    } catch (const store::Error& e) {
-        err << QStringLiteral("La copie de sécurité n'a pu être faite : %1").arg(e.text()) << '\n';
-        return 1;
-    }
+    });
 }
 
 } // namespace
 
-BatchCommand backupCommand() { return {QStringLiteral("--backup"), QStringLiteral("--backup FICHIER"), backup}; }
+BatchCommand backupCommand()
+{
+    return {QStringLiteral("--backup"), {QStringLiteral("--backup FICHIER"), QStringLiteral("--backup FILE")}, backup};
+}

@@ -2,29 +2,31 @@
 
 #include "app/backupbeforechange.h"
 #include "period/periodinput.h"
+#include "reference/recherches.h"
+#include "report/reportpainter.h"
 #include "store/dialect.h"
 #include "store/outputfile.h"
 #include "store/schemaupgrade.h"
 
 #include <QDir>
-
 #include <QFileInfo>
 
-QString periodArgumentError(const QString& text)
+QString periodArgumentError(const QString& text, bool english)
 {
     try {
-        period::requirePeriod(text, QStringLiteral("Il manque une période (AAAAMM)."), QString());
+        period::requirePeriod(text, QStringLiteral("Il manque une période (AAAAMM)."),
+                              QStringLiteral("A period (YYYYMM) is missing."));
         return {};
     } catch (const period::Refusal& refusal) {
-        return refusal.french();
+        return refusal.selon(english);
     }
 }
 
-QString rangeArgumentError(const QString& first, const QString& last)
+QString rangeArgumentError(const QString& first, const QString& last, bool english)
 {
     if (first.isEmpty() || last.isEmpty() || first <= last)
         return {};
-    return QStringLiteral("« %1 » suit « %2 » : le début de l'intervalle doit venir avant sa fin.").arg(first, last);
+    return batchtext::rangeReversed(english, first, last);
 }
 
 std::optional<int> refuseOutputs(const QStringList& outputs, const store::DbConfig& database, QTextStream& err)
@@ -36,40 +38,38 @@ std::optional<int> refuseOutputs(const QStringList& outputs, const store::DbConf
     return kWrongCommandLine;
 }
 
-int nothingToImport(QTextStream& err, const QString& file)
+int nothingToImport(const BatchEnvironment& environment, const QString& file)
 {
-    err << QStringLiteral("Rien à importer : le fichier %1 n'a aucune ligne de données; rien n'a été enregistré.")
-               .arg(file)
-        << '\n';
+    environment.err << batchtext::nothingToImport(environment.english, file) << '\n';
     return kRefused;
 }
 
-QString databaseFailure(const store::DbConfig& database, const store::Error& error, const QString& otherwise)
+QString databaseFailure(const store::DbConfig& database, const store::Error& error, const QString& otherwise,
+                        bool english)
 {
     if (store::dialect::isBusy(error))
-        return QStringLiteral("La base de données %1 est occupée par un autre programme; réessayez dans un moment.")
-            .arg(database.describe());
+        return batchtext::databaseBusy(english, database.describe());
     return otherwise.arg(database.describe(), error.text());
 }
 
-std::unique_ptr<store::Connection> openExistingDatabase(const store::DbConfig& database, QTextStream& err)
+std::unique_ptr<store::Connection> openExistingDatabase(const BatchEnvironment& environment)
 {
+    const store::DbConfig& database = environment.database;
+    const bool english = environment.english;
     if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
-        err << QStringLiteral("La base de données %1 n'existe pas.").arg(database.describe()) << '\n';
+        environment.err << batchtext::databaseMissing(english, database.describe()) << '\n';
         return nullptr;
     }
     try {
         auto connection = std::make_unique<store::Connection>(database);
         if (store::schemaVersion(*connection) == 0) {
-            err << QStringLiteral("La base de données %1 n'a pas les tables du programme (voir --init).")
-                       .arg(database.describe())
-                << '\n';
+            environment.err << batchtext::databaseWithoutTables(english, database.describe()) << '\n';
             return nullptr;
         }
         store::ensureSchema(*connection);
         return connection;
     } catch (const store::Error& e) {
-        err << databaseFailure(database, e, QStringLiteral("La base de données %1 ne peut être ouverte : %2")) << '\n';
+        environment.err << databaseFailure(database, e, batchtext::databaseNotOpened(english), english) << '\n';
         return nullptr;
     }
 }
@@ -90,35 +90,107 @@ int refuseFile(QTextStream& err, const QString& heading, const QStringList& reas
     err << heading << '\n';
     for (const QString& reason : reasons)
         err << "  " << reason << '\n';
-    return 1;
+    return kRefused;
 }
 
-store::BackupProgress printedProgress(QTextStream& out)
+bool backupBeforeCommand(const BatchEnvironment& environment, const QString& what)
 {
-    return [&out, shown = -1](int copied, int total) mutable {
-        const int tenth = total > 0 ? copied * 10 / total : 10;
-        if (tenth == shown)
-            return;
-        shown = tenth;
-        out << QStringLiteral("Copie de sécurité : %1 %").arg(tenth * 10) << '\n';
-        out.flush();
-    };
-}
-
-bool backupBeforeCommand(const store::DbConfig& database, const QString& programFolder, const QString& what,
-                         QTextStream& out, QTextStream& err)
-{
-    if (database.isPostgres()) {
-        out << store::serverBackupNotice() << '\n';
+    if (environment.database.isPostgres()) {
+        environment.out << store::serverBackupNotice() << '\n';
         return true;
     }
     try {
-        const QString copy = store::backupBeforeChange(database, what, backupsKept(programFolder),
-                                                       QDateTime::currentDateTime(), printedProgress(out));
-        out << QStringLiteral("Copie de sécurité écrite : %1").arg(QDir::toNativeSeparators(copy)) << '\n';
+        QString copy;
+        {
+            TerminalProgress progress(environment.err, environment.terminal, batchtext::kBackupProgress,
+                                      environment.english);
+            copy = store::backupBeforeChange(environment.database, what, backupsKept(environment.programFolder),
+                                             QDateTime::currentDateTime(),
+                                             [&progress](int copied, int total) { progress.report(copied, total); });
+        }
+        environment.out << batchtext::backupWritten(environment.english, copy) << '\n';
         return true;
     } catch (const store::Error& e) {
-        err << QStringLiteral("La copie de sécurité n'a pu être faite; rien n'a été changé : %1").arg(e.text()) << '\n';
+        environment.err << batchtext::backupBeforeFailed(environment.english).arg(e.text()) << '\n';
         return false;
     }
+}
+
+bool BatchContext::companyExists(const QString& company) const
+{
+    if (nomCompagnie(connection, company.trimmed()))
+        return true;
+    err() << batchtext::companyMissing(english(), company) << '\n';
+    return false;
+}
+
+bool BatchContext::writePdf(const store::report::Document& document, const QString& file) const
+{
+    QString error;
+    if (store::report::writePdf(document, file, &error))
+        return true;
+    err() << error << '\n';
+    return false;
+}
+
+bool BatchContext::writeFile(const QString& file, const QByteArray& bytes) const
+{
+    QString error;
+    if (store::writeOutput(file, bytes, &error))
+        return true;
+    err() << error << '\n';
+    return false;
+}
+
+namespace {
+
+// The command's rows of the work tables, begun as it starts and emptied
+// however it ends: once it has ended, no one reads them.
+class WorkRows {
+public:
+    WorkRows(store::Connection& connection, bool wanted)
+        : m_connection(connection), m_active(wanted), m_session(wanted ? period::newWorkSession() : 0)
+    {
+        if (m_active)
+            period::beginWorkSession(m_connection, m_session);
+    }
+    ~WorkRows()
+    {
+        if (!m_active)
+            return;
+        try {
+            period::releaseWorkSession(m_connection, m_session);
+        } catch (const store::Error&) {
+            // Left behind, they are read by no other program, and removed
+            // by the next one to start a day later.
+        }
+    }
+    WorkRows(const WorkRows&) = delete;
+    WorkRows& operator=(const WorkRows&) = delete;
+    period::WorkSession session() const { return m_session; }
+
+private:
+    store::Connection& m_connection;
+    bool m_active;
+    period::WorkSession m_session;
+};
+
+} // namespace
+
+int runBatch(const BatchEnvironment& environment, const BatchOptions& options,
+             const std::function<int(BatchContext&)>& body)
+{
+    const std::unique_ptr<store::Connection> connection = openExistingDatabase(environment);
+    if (!connection)
+        return kRefused;
+    try {
+        const WorkRows rows(*connection, options.workSession);
+        BatchContext context{environment, *connection, rows.session()};
+        return body(context);
+    } catch (const store::Refusal& refusal) {
+        environment.err << refusal.selon(environment.english) << '\n';
+    } catch (const store::Error& e) {
+        environment.err << options.failure.in(environment.english).arg(e.text()) << '\n';
+    }
+    return kRefused;
 }

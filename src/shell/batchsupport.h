@@ -1,10 +1,15 @@
 #pragma once
 
+#include "period/worksession.h"
+#include "report/reportpages.h"
+#include "shell/commandline.h"
+#include "shell/terminalprogress.h"
 #include "store/backup.h"
 #include "store/csv.h"
 #include "store/database.h"
 
 #include <QTextStream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,10 +19,10 @@ constexpr int kWrongCommandLine = 2;
 constexpr int kRefused = 1;
 
 // What is wrong with a period typed as YYYYMM; empty when nothing is.
-QString periodArgumentError(const QString& text);
+QString periodArgumentError(const QString& text, bool english);
 // What is wrong with a range whose first value comes after its last (codes
 // in byte order, periods as numbers); empty when nothing is.
-QString rangeArgumentError(const QString& first, const QString& last);
+QString rangeArgumentError(const QString& first, const QString& last, bool english);
 
 // Refuses, before anything is written, outputs that are the database, one of
 // its journals, or each other: the exit code, after saying why.
@@ -25,18 +30,19 @@ std::optional<int> refuseOutputs(const QStringList& outputs, const store::DbConf
 
 // An import that found nothing to store: a file empty or truncated must not
 // read like a success. Returns the exit code.
-int nothingToImport(QTextStream& err, const QString& file);
+int nothingToImport(const BatchEnvironment& environment, const QString& file);
 
 // What to tell of a database that failed as it was opened or checked: that
 // it is busy when another program holds it locked, `otherwise` (which takes
 // the database and the engine's text) when it is not.
-QString databaseFailure(const store::DbConfig& database, const store::Error& error, const QString& otherwise);
+QString databaseFailure(const store::DbConfig& database, const store::Error& error, const QString& otherwise,
+                        bool english);
 
 // A connection to the database a batch command works on, which must exist
 // already with this program's tables: a command that adds to the office's data
 // never creates an empty store by mistake. nullptr, with the reason written to
-// `err`, otherwise.
-std::unique_ptr<store::Connection> openExistingDatabase(const store::DbConfig& database, QTextStream& err);
+// the error output, otherwise.
+std::unique_ptr<store::Connection> openExistingDatabase(const BatchEnvironment& environment);
 
 // The records of a CSV file to import, or nothing with the reason written to
 // `err`.
@@ -46,13 +52,44 @@ std::optional<std::vector<store::csv::Record>> readImportFile(const QString& pat
 // Returns the exit code of a refusal.
 int refuseFile(QTextStream& err, const QString& heading, const QStringList& reasons);
 
-// Prints the progress of a copy on `out`, every tenth of it.
-store::BackupProgress printedProgress(QTextStream& out);
-
 // The copy of the store a command takes before it changes it (see
 // store::backupBeforeChange), as many kept as the installation's settings
 // say; on PostgreSQL, the notice that copies are the server's. False, with the
-// reason written to `err`, when the copy failed: the command then changes
-// nothing.
-bool backupBeforeCommand(const store::DbConfig& database, const QString& programFolder, const QString& what,
-                         QTextStream& out, QTextStream& err);
+// reason written to the error output, when the copy failed: the command then
+// changes nothing.
+bool backupBeforeCommand(const BatchEnvironment& environment, const QString& what);
+
+// What the body of a batch command works with, once its store is open.
+struct BatchContext {
+    const BatchEnvironment& environment;
+    store::Connection& connection;
+    // The command's own rows of the work tables, when it asked for them.
+    period::WorkSession session = 0;
+
+    QTextStream& out() const { return environment.out; }
+    QTextStream& err() const { return environment.err; }
+    bool english() const { return environment.english; }
+
+    // False, after saying so, when the company is not in the store.
+    bool companyExists(const QString& company) const;
+    // Writes the document, or the bytes; false, after telling the user, when
+    // the file was not written whole.
+    bool writePdf(const store::report::Document& document, const QString& file) const;
+    bool writeFile(const QString& file, const QByteArray& bytes) const;
+};
+
+struct BatchOptions {
+    // The body writes rows of the work tables: they are its own and are
+    // released however it ends.
+    bool workSession = false;
+    // How a failure of the engine is told, %1 its text.
+    BatchText failure{QStringLiteral("%1"), QStringLiteral("%1")};
+};
+
+// The steps every batch command shares: opens the existing store (or says why
+// not), begins the work session when asked and releases it on every path, runs
+// the body, and tells a refusal of the rules or a failure of the engine in the
+// user's language with the exit code of a refusal. The body returns the exit
+// code.
+int runBatch(const BatchEnvironment& environment, const BatchOptions& options,
+             const std::function<int(BatchContext&)>& body);

@@ -1,14 +1,10 @@
 #include "shell/commandline.h"
 
-QString usageText()
+QString usageText(bool english)
 {
-    QString text =
-        QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
-                       "[--version] [--help]\n"
-                       "       torvataxes --report RAPPORT [--pdf FICHIER] [--csv FICHIER] [--param VALEUR ...] "
-                       "[--title TITRE] [--database ...]");
+    QString text = batchtext::usageHead(english);
     for (const BatchCommand& command : batchCommands())
-        text += QStringLiteral("\n       torvataxes %1 [--database ...]").arg(command.usage);
+        text += QStringLiteral("\n       torvataxes %1 [--database ...] [--lang en|fr]").arg(command.usage.in(english));
     return text;
 }
 
@@ -25,9 +21,10 @@ namespace {
 const QStringList kValueOptions = {QStringLiteral("--database"), QStringLiteral("--report"), QStringLiteral("--pdf"),
                                    QStringLiteral("--csv"),      QStringLiteral("--title"),  QStringLiteral("--param")};
 
-CommandLine refused(const QString& error)
+CommandLine refused(const QString& error, bool english)
 {
     CommandLine line;
+    line.english = english;
     line.action = CommandLine::Action::Error;
     line.error = error;
     return line;
@@ -39,9 +36,10 @@ namespace {
 
 // A batch command owns every argument after its option, but --database, which
 // chooses the store for every action alike.
-CommandLine parseBatch(const QStringList& arguments, int start)
+CommandLine parseBatch(const QStringList& arguments, int start, bool english)
 {
     CommandLine line;
+    line.english = english;
     line.action = CommandLine::Action::Batch;
     line.batch = arguments[start];
     for (int i = 0; i < arguments.size(); ++i) {
@@ -51,12 +49,12 @@ CommandLine parseBatch(const QStringList& arguments, int start)
             // database would put a script's data where it was never meant to go.
             const bool joined = arg.contains(QLatin1Char('='));
             if (!joined && i + 1 >= arguments.size())
-                return refused(QStringLiteral("--database demande un fichier ou une adresse"));
+                return refused(batchtext::databaseValue(english), english);
             line.database = joined ? arg.mid(arg.indexOf(QLatin1Char('=')) + 1) : arguments[++i];
             if (line.database.trimmed().isEmpty())
-                return refused(QStringLiteral("--database demande un fichier ou une adresse"));
+                return refused(batchtext::databaseValue(english), english);
         } else if (i < start) {
-            return refused(QStringLiteral("%1 ne va qu'avec --database").arg(line.batch));
+            return refused(batchtext::onlyWithDatabase(english, line.batch), english);
         } else if (i > start) {
             line.batchArguments << arg;
         }
@@ -66,18 +64,38 @@ CommandLine parseBatch(const QStringList& arguments, int start)
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const QStringList& typed, bool englishByDefault)
 {
+    // --lang goes with every action, and is taken off before the rest is read.
+    bool english = englishByDefault;
+    bool languageKnown = true;
+    QStringList arguments;
+    for (int i = 0; i < typed.size(); ++i) {
+        const QString& arg = typed[i];
+        if (arg != QLatin1String("--lang") && !arg.startsWith(QLatin1String("--lang="))) {
+            arguments << arg;
+            continue;
+        }
+        const QString value = arg.contains(QLatin1Char('=')) ? arg.mid(arg.indexOf(QLatin1Char('=')) + 1)
+                                                             : typed.value(++i);
+        languageKnown = value == QLatin1String("en") || value == QLatin1String("fr");
+        if (languageKnown)
+            english = value == QLatin1String("en");
+    }
     // Asking for help wins over anything else on the line, as in other tools.
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
         CommandLine line;
+        line.english = english;
         line.action = CommandLine::Action::Help;
         return line;
     }
+    if (!languageKnown)
+        return refused(batchtext::languageValue(english), english);
     for (int i = 0; i < arguments.size(); ++i)
         if (findBatchCommand(arguments[i]))
-            return parseBatch(arguments, i);
+            return parseBatch(arguments, i, english);
     CommandLine line;
+    line.english = english;
     bool init = false;
     bool version = false;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -100,8 +118,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
             const bool mayBeEmpty = option == QLatin1String("--param") || option == QLatin1String("--title");
             if (!given || (value.trimmed().isEmpty() && !mayBeEmpty)) {
                 if (option == QLatin1String("--database"))
-                    return refused(QStringLiteral("--database demande un fichier ou une adresse"));
-                return refused(QStringLiteral("%1 demande une valeur").arg(option));
+                    return refused(batchtext::databaseValue(english), english);
+                return refused(batchtext::valueNeeded(english, option), english);
             }
             if (option == QLatin1String("--database"))
                 line.database = value;
@@ -116,17 +134,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
             else
                 line.parameters << value;
         } else {
-            return refused(QStringLiteral("argument inconnu : %1").arg(arg));
+            return refused(batchtext::unknownArgument(english, arg), english);
         }
     }
     const bool report = !line.report.isEmpty() || !line.pdf.isEmpty() || !line.csv.isEmpty() || !line.title.isEmpty() ||
                         !line.parameters.isEmpty();
     if (version && init)
-        return refused(QStringLiteral("--version et --init ne vont pas ensemble"));
+        return refused(batchtext::versionWithInit(english), english);
     if (report && (version || init))
-        return refused(QStringLiteral("--report ne va pas avec --version ni --init"));
+        return refused(batchtext::reportWithVersionOrInit(english), english);
     if (report && (line.report.isEmpty() || (line.pdf.isEmpty() && line.csv.isEmpty())))
-        return refused(QStringLiteral("--report va avec --pdf, --csv ou les deux"));
+        return refused(batchtext::reportOutputs(english), english);
     if (report) {
         line.action = CommandLine::Action::Report;
     } else if (version) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/batchtexts.h"
 #include "store/database.h"
 
 #include <QString>
@@ -8,15 +9,25 @@
 #include <functional>
 #include <vector>
 
+// What a command run without a window works with: the store, the program's
+// folder, its two outputs, the language of its messages, and whether the
+// error output is a terminal (where long work shows its progress).
+struct BatchEnvironment {
+    const store::DbConfig& database;
+    const QString& programFolder;
+    QTextStream& out;
+    QTextStream& err;
+    bool english = false;
+    bool terminal = false;
+};
+
 // A task run without a window from the command line (a register, a return, an
 // import): its option, its usage line, and what it does with the arguments
 // that follow the option. It returns the process exit code.
 struct BatchCommand {
     QString option;
-    QString usage;
-    std::function<int(const QStringList& arguments, const store::DbConfig& database, const QString& programFolder,
-                      QTextStream& out, QTextStream& err)>
-        run;
+    BatchText usage;
+    std::function<int(const QStringList& arguments, const BatchEnvironment& environment)> run;
 };
 
 // Every batch command, each defined in a file of its own beside this one.
@@ -27,6 +38,7 @@ struct CommandLine {
     enum class Action { Run, Help, Version, Init, Report, Batch, Error };
     Action action = Action::Run;
     QString database; // overrides the installation's setting when not empty
+    bool english = false; // the language of the messages
     QString error;
     // --report: the report's name, the PDF file and/or the CSV file to write,
     // its title and the values of its command's parameters, in order.
@@ -40,6 +52,8 @@ struct CommandLine {
     QStringList batchArguments;
 };
 
-// The arguments after the program's name.
-CommandLine parseCommandLine(const QStringList& arguments);
-QString usageText();
+// The arguments after the program's name; the messages in English when
+// `englishByDefault` (the environment's language) and --lang does not say
+// otherwise.
+CommandLine parseCommandLine(const QStringList& arguments, bool englishByDefault = false);
+QString usageText(bool english = false);

@@ -4,11 +4,8 @@
 #include "period/iftareports.h"
 #include "period/periodinput.h"
 #include "period/returncomparison.h"
-#include "period/worksession.h"
 #include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
-
-#include <QDir>
 
 namespace {
 
@@ -18,104 +15,87 @@ const QString kBatchProfile = QStringLiteral("user1");
 
 // The comparison with the return last filed for the quarter; false, after
 // saying why, when none was filed or a file cannot be written.
-bool writeComparison(store::Connection& connection, const PeriodArguments& arguments,
-                     const period::IftaResult& result, const QString& programFolder, QTextStream& out,
-                     QTextStream& err)
+bool writeComparison(const BatchContext& batch, const PeriodArguments& arguments, const period::IftaResult& result)
 {
-    const std::optional<period::FiledReturn> filed = period::latestFiledFor(connection, arguments.request);
+    const bool english = batch.english();
+    const std::optional<period::FiledReturn> filed = period::latestFiledFor(batch.connection, arguments.request);
     if (!filed) {
-        err << QStringLiteral("Aucune déclaration de %1 n'a été produite pour ces périodes : rien à comparer.")
-                   .arg(arguments.request.company)
-            << '\n';
+        batch.err() << batchtext::nothingToCompare(english, arguments.request.company) << '\n';
         return false;
     }
     const std::vector<period::ComparedLine> lines = period::compareReturns(filed->lines, result.lines);
-    const store::report::Document document =
-        period::comparisonDocument(*filed, lines, batchPrintContext({}, programFolder), false);
-    if (!writeBatchPdf(document, arguments.comparePdf, err))
+    const store::report::Document document = period::comparisonDocument(
+        *filed, lines, batchPrintContext({}, batch.environment.programFolder, english), english);
+    if (!batch.writePdf(document, arguments.comparePdf))
         return false;
-    out << QStringLiteral("ComparaisonIftaReport : déclaration n° %1 comparée, %2 page(s) écrite(s) dans %3")
-               .arg(filed->id)
-               .arg(document.pages.size())
-               .arg(QDir::toNativeSeparators(arguments.comparePdf))
-        << '\n';
+    batch.out() << batchtext::comparisonWritten(english, filed->id, document.pages.size(), arguments.comparePdf)
+                << '\n';
     if (arguments.compareCsv.isEmpty())
         return true;
-    if (!writeBatchFile(arguments.compareCsv, period::comparisonCsv(lines), err))
+    if (!batch.writeFile(arguments.compareCsv, period::comparisonCsv(lines)))
         return false;
-    out << QStringLiteral("Comparaison : %1 ligne(s) écrite(s) dans %2")
-               .arg(lines.size())
-               .arg(QDir::toNativeSeparators(arguments.compareCsv))
-        << '\n';
+    batch.out() << batchtext::rowsWritten(english, batchtext::comparison(english), lines.size(), arguments.compareCsv)
+                << '\n';
     return true;
 }
 
 // Every output asked for, in order; the return is filed only once all were written.
-bool writeReturn(store::Connection& connection, const store::DbConfig& database, period::WorkSession session,
-                 const PeriodArguments& arguments, const QString& programFolder, QTextStream& out, QTextStream& err)
+int writeReturn(const BatchContext& batch, const PeriodArguments& arguments)
 {
+    const bool english = batch.english();
     const period::IftaRequest& request = arguments.request;
-    const period::IftaResult result = period::computeIfta(connection, session, request);
-    store::report::PrintContext context = batchPrintContext(period::titreFuelTaxes(request), programFolder);
-    context.note = period::rateSourceText(result.rateQuarter, false);
-    const store::report::Document document = period::iftaDocument(database, session, request, context);
-    if (!writeBatchPdf(document, arguments.pdf, err))
-        return false;
-    out << QStringLiteral("FuelTaxesEntReport, FuelTaxesReport : %1 page(s) écrite(s) dans %2 (%3)")
-               .arg(document.pages.size())
-               .arg(QDir::toNativeSeparators(arguments.pdf), context.note)
-        << '\n';
+    if (!batch.companyExists(request.company))
+        return kRefused;
+    period::IftaResult result;
+    {
+        TerminalProgress progress(batch.err(), batch.environment.terminal, batchtext::kReturnProgress, english);
+        result = period::computeIfta(batch.connection, batch.session, request,
+                                     [&progress](qint64 done, qint64 total) { progress.report(done, total); });
+    }
+    if (!arguments.pdf.isEmpty()) {
+        store::report::PrintContext context =
+            batchPrintContext(period::titreFuelTaxes(request), batch.environment.programFolder, english);
+        context.note = period::rateSourceText(result.rateQuarter, english);
+        const store::report::Document document =
+            period::iftaDocument(batch.environment.database, batch.session, request, context);
+        if (!batch.writePdf(document, arguments.pdf))
+            return kRefused;
+        batch.out() << batchtext::pagesWritten(english, QStringLiteral("FuelTaxesEntReport, FuelTaxesReport"),
+                                               document.pages.size(), arguments.pdf)
+                    << QStringLiteral(" (%1)").arg(context.note) << '\n';
+    }
     if (!arguments.csv.isEmpty()) {
-        if (!writeBatchFile(arguments.csv, period::iftaCsv(result.lines, result.rateQuarter), err))
-            return false;
-        out << QStringLiteral("t_res : %1 ligne(s) écrite(s) dans %2")
-                   .arg(result.lines.size())
-                   .arg(QDir::toNativeSeparators(arguments.csv))
-            << '\n';
+        if (!batch.writeFile(arguments.csv, period::iftaCsv(result.lines, result.rateQuarter)))
+            return kRefused;
+        batch.out() << batchtext::rowsWritten(english, QStringLiteral("t_res"), result.lines.size(), arguments.csv)
+                    << '\n';
     }
-    if (!arguments.comparePdf.isEmpty() &&
-        !writeComparison(connection, arguments, result, programFolder, out, err))
-        return false;
+    if (!arguments.comparePdf.isEmpty() && !writeComparison(batch, arguments, result))
+        return kRefused;
     if (arguments.file) {
-        const int id = period::fileReturn(connection, session, request, result, kBatchProfile,
+        const int id = period::fileReturn(batch.connection, batch.session, request, result, kBatchProfile,
                                           QDateTime::currentDateTime());
-        out << QStringLiteral("Déclaration n° %1 produite et conservée.").arg(id) << '\n';
+        batch.out() << batchtext::returnFiled(english, id) << '\n';
     }
-    return true;
+    return 0;
 }
 
-int runIfta(const QStringList& arguments, const store::DbConfig& database, const QString& programFolder,
-            QTextStream& out, QTextStream& err)
+int runIfta(const QStringList& arguments, const BatchEnvironment& environment)
 {
     QString error;
-    const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, true, &error);
+    const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, true, environment.english, &error);
     if (!parsed) {
-        err << "--ifta : " << error << '\n';
+        environment.err << "--ifta : " << error << '\n'
+                        << batchtext::usageOf(environment.english, iftaCommand().usage) << '\n';
         return kWrongCommandLine;
     }
     QStringList outputs = {parsed->pdf, parsed->csv, parsed->comparePdf, parsed->compareCsv};
     outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, database, err))
-        return *refused;
-    if (const std::optional<int> refused = checkCompany(database, parsed->request.company, err))
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment.database, environment.err))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
-    const period::WorkSession session = period::newWorkSession();
-    int code = 1;
-    try {
-        store::Connection connection(database);
-        period::beginWorkSession(connection, session);
-        try {
-            code = writeReturn(connection, database, session, *parsed, programFolder, out, err) ? 0 : kRefused;
-        } catch (const period::Refusal& refusal) {
-            err << refusal.french() << '\n';
-        }
-        period::releaseWorkSession(connection, session);
-    } catch (const store::Error& e) {
-        err << "--ifta : " << e.text() << '\n';
-        code = 1;
-    }
-    return code;
+    const BatchOptions options{true, {QStringLiteral("--ifta : %1"), QStringLiteral("--ifta: %1")}};
+    return runBatch(environment, options, [&parsed](BatchContext& batch) { return writeReturn(batch, *parsed); });
 }
 
 } // namespace
@@ -123,7 +103,9 @@ int runIfta(const QStringList& arguments, const store::DbConfig& database, const
 BatchCommand iftaCommand()
 {
     return {QStringLiteral("--ifta"),
-            QStringLiteral("--ifta COMPAGNIE DEBUT FIN [--states A B] [--equipment A B] --pdf FICHIER [--csv FICHIER] "
-                           "[--compare FICHIER.pdf [--compare-csv FICHIER.csv]] [--file]"),
+            {QStringLiteral("--ifta COMPAGNIE DEBUT FIN [--states A B] [--equipment A B] [--pdf FICHIER] "
+                            "[--csv FICHIER] [--compare FICHIER.pdf [--compare-csv FICHIER.csv]] [--file]"),
+             QStringLiteral("--ifta COMPANY FROM TO [--states A B] [--equipment A B] [--pdf FILE] [--csv FILE] "
+                            "[--compare FILE.pdf [--compare-csv FILE.csv]] [--file]")},
             runIfta};
 }

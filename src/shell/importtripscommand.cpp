@@ -8,9 +8,10 @@
 
 namespace {
 
-int importTrips(const QStringList& arguments, const store::DbConfig& database, const QString& programFolder, QTextStream& out,
-                QTextStream& err)
+int importTrips(const QStringList& arguments, const BatchEnvironment& environment)
 {
+    const bool english = environment.english;
+    QTextStream& err = environment.err;
     QString file;
     QString company;
     bool understood = true;
@@ -23,61 +24,45 @@ int importTrips(const QStringList& arguments, const store::DbConfig& database, c
             understood = false;
     }
     if (!understood || file.isEmpty()) {
-        err << QStringLiteral("usage : --import-trips FICHIER.csv [--company CODE] (voir docs/import-trips.md)")
-            << '\n';
-        return 2;
+        err << batchtext::usageOf(english, importTripsCommand().usage) << '\n';
+        return kWrongCommandLine;
     }
     QString unreadable;
     if (!store::csv::isReadableFile(file, &unreadable)) {
         err << unreadable << '\n';
-        return 1;
+        return kRefused;
     }
-    const auto connection = openExistingDatabase(database, err);
-    if (!connection || !backupBeforeCommand(database, programFolder, QStringLiteral("import-trips"), out, err))
-        return 1;
-    try {
-        const tripsheets::ResultatImport result =
-            tripsheets::importerFichierEnveloppes(*connection, file, company, QDate::currentDate());
+    return runBatch(environment, {false, batchtext::kNothingSaved}, [&](BatchContext& batch) {
+        if (!backupBeforeCommand(environment, QStringLiteral("import-trips")))
+            return kRefused;
+        TerminalProgress progress(batch.err(), environment.terminal, batchtext::kImportProgress, english);
+        const tripsheets::ResultatImport result = tripsheets::importerFichierEnveloppes(
+            batch.connection, file, company, QDate::currentDate(),
+            [&progress](qint64 done, qint64 total) { progress.report(done, total); });
         if (!result.fichierRefuse.isEmpty()) {
             err << result.fichierRefuse << '\n';
-            return 1;
+            return kRefused;
         }
         if (!result.refus.isEmpty())
-            return refuseFile(err,
-                              QStringLiteral("Rien n'a été enregistré : %1 ligne(s) du fichier %2 sont refusées.")
-                                  .arg(result.lignesRefusees)
-                                  .arg(file),
-                              result.refus);
+            return refuseFile(err, batchtext::tripFileRefused(english, result.lignesRefusees, file), result.refus);
         if (result.lignes == 0)
-            return nothingToImport(err, file);
+            return nothingToImport(environment, file);
         for (const tripsheets::EnveloppeImportee& e : result.enveloppes)
             if (e.numeroRepris)
-                out << QStringLiteral("%1 : le numéro 32767 est pris, l'enveloppe est enregistrée sous le plus bas "
-                                      "numéro libre, %2")
-                           .arg(e.compagnie)
-                           .arg(e.numero)
-                    << '\n';
+                batch.out() << batchtext::numberTaken(english, e.compagnie, e.numero) << '\n';
             else if (e.numeroDemande != 0 && e.numeroDemande != e.numero)
-                out << QStringLiteral("%1 : l'enveloppe %2 existait déjà, enregistrée sous le numéro %3")
-                           .arg(e.compagnie)
-                           .arg(e.numeroDemande)
-                           .arg(e.numero)
-                    << '\n';
-        out << QStringLiteral("%1 ligne(s) enregistrée(s) en %2 enveloppe(s).")
-                   .arg(result.lignes)
-                   .arg(result.enveloppes.size())
-            << '\n';
+                batch.out() << batchtext::numberChanged(english, e.compagnie, e.numeroDemande, e.numero) << '\n';
+        batch.out() << batchtext::tripsImported(english, result.lignes, qint64(result.enveloppes.size())) << '\n';
         return 0;
-    } catch (const store::Error& e) {
-        err << QStringLiteral("Rien n'a été enregistré : %1").arg(e.text()) << '\n';
-        return 1;
-    }
+    });
 }
 
 } // namespace
 
 BatchCommand importTripsCommand()
 {
-    return {QStringLiteral("--import-trips"), QStringLiteral("--import-trips FICHIER.csv [--company CODE]"),
+    return {QStringLiteral("--import-trips"),
+            {QStringLiteral("--import-trips FICHIER.csv [--company CODE] (voir docs/import-trips.md)"),
+             QStringLiteral("--import-trips FILE.csv [--company CODE] (see docs/import-trips.md)")},
             importTrips};
 }

@@ -10,7 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, QString* error)
+std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, bool english,
+                                                    QString* error)
 {
     PeriodArguments parsed;
     QStringList positional;
@@ -18,7 +19,7 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
         const QString& arg = arguments[i];
         const auto values = [&](int count) {
             if (i + count >= arguments.size()) {
-                *error = QStringLiteral("%1 demande %2 valeur(s)").arg(arg).arg(count);
+                *error = batchtext::valuesNeeded(english, arg, count);
                 return false;
             }
             return true;
@@ -43,22 +44,22 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
         } else if (forReturn && arg == QLatin1String("--file")) {
             parsed.file = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = QStringLiteral("argument inconnu : %1").arg(arg);
+            *error = batchtext::unknownArgument(english, arg);
             return std::nullopt;
         } else {
             positional << arg;
         }
     }
     if (positional.size() != 3) {
-        *error = QStringLiteral("il faut la compagnie, la première et la dernière période (AAAAMM)");
+        *error = batchtext::periodPositionals(english);
         return std::nullopt;
     }
-    if (parsed.pdf.isEmpty()) {
-        *error = QStringLiteral("--pdf FICHIER est demandé");
+    if (parsed.pdf.isEmpty() && (!forReturn || parsed.csv.isEmpty())) {
+        *error = forReturn ? batchtext::pdfOrCsvNeeded(english) : batchtext::pdfNeeded(english);
         return std::nullopt;
     }
     if (!parsed.compareCsv.isEmpty() && parsed.comparePdf.isEmpty()) {
-        *error = QStringLiteral("--compare-csv va avec --compare FICHIER");
+        *error = batchtext::compareCsvAlone(english);
         return std::nullopt;
     }
     parsed.request.company = positional[0];
@@ -66,9 +67,10 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
     parsed.request.lastPeriod = positional[2];
     const period::IftaRequest& r = parsed.request;
     for (const QString& wrong :
-         {periodArgumentError(r.firstPeriod), periodArgumentError(r.lastPeriod),
-          rangeArgumentError(r.firstPeriod.trimmed(), r.lastPeriod.trimmed()),
-          rangeArgumentError(r.firstState, r.lastState), rangeArgumentError(r.firstEquipment, r.lastEquipment)})
+         {periodArgumentError(r.firstPeriod, english), periodArgumentError(r.lastPeriod, english),
+          rangeArgumentError(r.firstPeriod.trimmed(), r.lastPeriod.trimmed(), english),
+          rangeArgumentError(r.firstState, r.lastState, english),
+          rangeArgumentError(r.firstEquipment, r.lastEquipment, english)})
         if (!wrong.isEmpty()) {
             *error = wrong;
             return std::nullopt;
@@ -76,85 +78,50 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
     return parsed;
 }
 
-std::optional<int> checkCompany(const store::DbConfig& database, const QString& company, QTextStream& err)
+store::report::PrintContext batchPrintContext(const QString& title, const QString& programFolder, bool english)
 {
-    if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
-        err << QStringLiteral("La base de données %1 n'existe pas.").arg(database.describe()) << '\n';
-        return 1;
-    }
-    try {
-        if (nomCompagnie(database, company.trimmed()))
-            return std::nullopt;
-        err << QStringLiteral("La compagnie « %1 » n'existe pas.").arg(company) << '\n';
-    } catch (const store::Error& e) {
-        err << e.text() << '\n';
-    }
-    return 1;
-}
-
-store::report::PrintContext batchPrintContext(const QString& title, const QString& programFolder)
-{
-    return {title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada), programFolder};
-}
-
-bool writeBatchPdf(const store::report::Document& document, const QString& file, QTextStream& err)
-{
-    QString error;
-    if (store::report::writePdf(document, file, &error))
-        return true;
-    err << error << '\n';
-    return false;
-}
-
-bool writeBatchFile(const QString& file, const QByteArray& bytes, QTextStream& err)
-{
-    QString error;
-    if (store::writeOutput(file, bytes, &error))
-        return true;
-    err << error << '\n';
-    return false;
+    return {title, QDate::currentDate(),
+            english ? QLocale(QLocale::English, QLocale::Canada) : QLocale(QLocale::French, QLocale::Canada),
+            programFolder};
 }
 
 BatchCommand periodReportCommand(const QString& option, const store::report::Definition& report,
                                  QVariantList (*values)(const period::IftaRequest&))
 {
-    return {option, option + QStringLiteral(" COMPAGNIE DEBUT FIN [--states A B] [--equipment A B] --pdf FICHIER"),
-            [&report, values, option](const QStringList& arguments, const store::DbConfig& database,
-                                      const QString& programFolder, QTextStream& out, QTextStream& err) {
+    return {option,
+            {option + QStringLiteral(" COMPAGNIE DEBUT FIN [--states A B] [--equipment A B] --pdf FICHIER"),
+             option + QStringLiteral(" COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE")},
+            [&report, values, option](const QStringList& arguments, const BatchEnvironment& environment) {
                 QString error;
-                const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, false, &error);
+                const std::optional<PeriodArguments> parsed =
+                    parsePeriodArguments(arguments, false, environment.english, &error);
                 if (!parsed) {
-                    err << option << " : " << error << '\n';
+                    environment.err << option << " : " << error << '\n';
                     return kWrongCommandLine;
                 }
-                if (const std::optional<int> refused = refuseOutputs({parsed->pdf}, database, err))
+                if (const std::optional<int> refused =
+                        refuseOutputs({parsed->pdf}, environment.database, environment.err))
                     return *refused;
-                try {
+                const BatchOptions options{false, {report.layout.name + QStringLiteral(" : %1"),
+                                                   report.layout.name + QStringLiteral(": %1")}};
+                return runBatch(environment, options, [&](BatchContext& batch) {
                     const QVariantList selection = values(parsed->request);
-                    if (const std::optional<int> refused = checkCompany(database, parsed->request.company, err))
-                        return *refused;
-                    const store::report::Result result = store::report::run(database, report.command, selection);
-                    if (result.detail.rows.empty()) {
-                        err << period::noDataRefusal().french() << '\n';
+                    if (!batch.companyExists(parsed->request.company))
                         return kRefused;
-                    }
+                    const store::report::Result result =
+                        store::report::run(batch.connection, report.command, selection);
+                    if (result.detail.rows.empty())
+                        throw period::noDataRefusal();
                     const store::report::Document document = store::report::paginate(
                         report.layout, result,
-                        batchPrintContext(period::titrePeriodes(parsed->request), programFolder));
-                    if (!writeBatchPdf(document, parsed->pdf, err))
+                        batchPrintContext(period::titrePeriodes(parsed->request), environment.programFolder,
+                                          environment.english));
+                    if (!batch.writePdf(document, parsed->pdf))
                         return kRefused;
-                    out << QStringLiteral("%1 : %2 page(s) écrite(s) dans %3")
-                               .arg(report.layout.name)
-                               .arg(document.pages.size())
-                               .arg(QDir::toNativeSeparators(parsed->pdf))
-                        << '\n';
+                    batch.out() << batchtext::pagesWritten(environment.english, report.layout.name,
+                                                           document.pages.size(), parsed->pdf)
+                                << '\n';
                     return 0;
-                } catch (const period::Refusal& refusal) {
-                    err << refusal.french() << '\n';
-                    return kRefused;
-                } catch (const store::Error& e) {
-                    err << report.layout.name << " : " << e.text() << '\n';
-                    return kRefused;
-                }
+                });
             }};
 }

@@ -8,8 +8,8 @@
 #include <optional>
 
 // The reports of a posted quarter, run without a window:
-//   --ifta COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE [--csv FILE]
-//          [--compare FILE [--compare-csv FILE]] [--file]
+//   --ifta COMPANY FROM TO [--states A B] [--equipment A B] [--pdf FILE] [--csv FILE]
+//          [--compare FILE [--compare-csv FILE]] [--file]      (a PDF, a CSV or both)
 //   --purchases COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
 //   --mileage COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
 BatchCommand iftaCommand();
@@ -30,20 +30,14 @@ struct PeriodArguments {
 
 // Reads the arguments after the option; nothing, with the reason in *error,
 // when they do not make a request (the periods are checked by the rules).
-// Only the return takes --csv, --compare, --compare-csv and --file.
-std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, QString* error);
+// Only the return takes --csv, --compare, --compare-csv and --file, and may
+// do without --pdf when --csv is given.
+std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, bool english,
+                                                    QString* error);
 
-// Refuses a store that is not there and a company that is not in it, with the
-// exit code; nothing when both are.
-std::optional<int> checkCompany(const store::DbConfig& database, const QString& company, QTextStream& err);
-
-// How the reports print without a window: French numbers, today's date.
-store::report::PrintContext batchPrintContext(const QString& title, const QString& programFolder);
-
-// Write the document, or the bytes; false, after telling the user, when the
-// file was not written whole.
-bool writeBatchPdf(const store::report::Document& document, const QString& file, QTextStream& err);
-bool writeBatchFile(const QString& file, const QByteArray& bytes, QTextStream& err);
+// How the reports print without a window: numbers in the user's language,
+// today's date.
+store::report::PrintContext batchPrintContext(const QString& title, const QString& programFolder, bool english);
 
 // A command that runs one report of the posted quarter on its selection.
 BatchCommand periodReportCommand(const QString& option, const store::report::Definition& report,

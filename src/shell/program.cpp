@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <memory>
+#include <unistd.h>
 
 store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings, const QString& programFolder,
                                QString* error)
@@ -47,7 +48,7 @@ int initialiseDatabase(const store::DbConfig& config, QString* report)
         }
         return 0;
     } catch (const store::Error& e) {
-        *report = databaseFailure(config, e, QStringLiteral("La base de données %1 ne peut être créée : %2"));
+        *report = databaseFailure(config, e, QStringLiteral("La base de données %1 ne peut être créée : %2"), false);
         return kRefused;
     }
 }
@@ -76,15 +77,15 @@ QStringList argumentsOf(int argc, char** argv)
 
 int runProgram(int argc, char** argv)
 {
-    const CommandLine line = parseCommandLine(argumentsOf(argc, argv));
+    const CommandLine line = parseCommandLine(argumentsOf(argc, argv), englishEnvironment());
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (line.action == CommandLine::Action::Error) {
-        err << line.error << '\n' << usageText() << '\n';
-        return 2;
+        err << line.error << '\n' << usageText(line.english) << '\n';
+        return kWrongCommandLine;
     }
     if (line.action == CommandLine::Action::Help) {
-        out << usageText() << '\n';
+        out << usageText(line.english) << '\n';
         return 0;
     }
 
@@ -111,8 +112,10 @@ int runProgram(int argc, char** argv)
         out << versionText(database) << '\n';
         return 0;
     }
-    if (line.action == CommandLine::Action::Batch)
-        return findBatchCommand(line.batch)->run(line.batchArguments, database, folder, out, err);
+    if (line.action == CommandLine::Action::Batch) {
+        const BatchEnvironment environment{database, folder, out, err, line.english, isatty(STDERR_FILENO) == 1};
+        return findBatchCommand(line.batch)->run(line.batchArguments, environment);
+    }
     if (line.action == CommandLine::Action::Init || line.action == CommandLine::Action::Report) {
         QString report;
         const int code = line.action == CommandLine::Action::Init ? initialiseDatabase(database, &report)

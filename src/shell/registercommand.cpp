@@ -4,13 +4,8 @@
 #include "period/periodinput.h"
 #include "period/posting.h"
 #include "period/registrereports.h"
-#include "period/worksession.h"
-#include "reference/recherches.h"
-#include "report/reportpainter.h"
 #include "shell/batchsupport.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "shell/periodcommands.h"
 
 namespace {
 
@@ -23,7 +18,7 @@ struct Arguments {
 
 // The arguments after --register; an error text when they do not make a
 // register.
-std::optional<Arguments> parse(const QStringList& arguments, QString* error)
+std::optional<Arguments> parse(const QStringList& arguments, bool english, QString* error)
 {
     Arguments parsed;
     QStringList positional;
@@ -39,146 +34,100 @@ std::optional<Arguments> parse(const QStringList& arguments, QString* error)
             parsed.accept = true;
         } else if (arg == QLatin1String("--from")) {
             if (!value(&parsed.request.DebutEqui)) {
-                *error = QStringLiteral("--from demande un code d'équipement");
+                *error = batchtext::unitNeeded(english, arg);
                 return std::nullopt;
             }
         } else if (arg == QLatin1String("--to")) {
             if (!value(&parsed.request.FinEqui)) {
-                *error = QStringLiteral("--to demande un code d'équipement");
+                *error = batchtext::unitNeeded(english, arg);
                 return std::nullopt;
             }
         } else if (arg == QLatin1String("--pdf")) {
             if (!value(&parsed.part1) || !value(&parsed.part2)) {
-                *error = QStringLiteral("--pdf demande deux fichiers : la 1re partie, puis la 2e");
+                *error = batchtext::registerPdfs(english);
                 return std::nullopt;
             }
         } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = QStringLiteral("argument inconnu : %1").arg(arg);
+            *error = batchtext::unknownArgument(english, arg);
             return std::nullopt;
         } else {
             positional << arg;
         }
     }
     if (positional.size() != 2) {
-        *error = QStringLiteral("--register demande la compagnie et la période, puis --pdf et deux fichiers");
+        *error = batchtext::registerPositionals(english);
         return std::nullopt;
     }
     if (parsed.part1.isEmpty()) {
-        *error = QStringLiteral("--register demande --pdf et deux fichiers : la 1re partie, puis la 2e");
+        *error = batchtext::registerWithoutPdfs(english);
         return std::nullopt;
     }
     parsed.request.Compagnie = positional[0].trimmed().toUpper();
     parsed.request.Peri = positional[1];
     parsed.request.DebutEqui = parsed.request.DebutEqui.toUpper();
     parsed.request.FinEqui = parsed.request.FinEqui.toUpper();
-    *error = periodArgumentError(parsed.request.Peri);
+    *error = periodArgumentError(parsed.request.Peri, english);
     if (error->isEmpty())
-        *error = rangeArgumentError(parsed.request.DebutEqui, parsed.request.FinEqui);
+        *error = rangeArgumentError(parsed.request.DebutEqui, parsed.request.FinEqui, english);
     if (!error->isEmpty())
         return std::nullopt;
     return parsed;
 }
 
-// Empties the command's work rows however it ends: once it has ended, no one
-// reads them.
-struct SessionRows {
-    store::Connection& connection;
-    period::WorkSession session;
-    ~SessionRows()
-    {
-        try {
-            period::releaseWorkSession(connection, session);
-        } catch (const store::Error&) {
-            // Left behind, they are still read by no other program.
-        }
-    }
-};
-
 // Lays out one report of the register and writes it; false, after saying
 // why, when the file cannot be written.
-bool writePart(store::Connection& connection, const store::report::Definition& report, period::WorkSession session,
-               const QString& title, const QString& programFolder, const QString& file, QTextStream& out,
-               QTextStream& err)
+bool writePart(const BatchContext& batch, const store::report::Definition& report, const QString& title,
+               const QString& file)
 {
     using namespace store::report;
-    const Result result = run(connection, report.command, {session});
-    const PrintContext context{title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada), programFolder};
-    const Document document = paginate(report.layout, result, context);
-    QString error;
-    if (!writePdf(document, file, &error)) {
-        err << error << '\n' << QStringLiteral("Rien n'a été mis à jour.") << '\n';
+    const Result result = run(batch.connection, report.command, {batch.session});
+    const Document document =
+        paginate(report.layout, result, batchPrintContext(title, batch.environment.programFolder, batch.english()));
+    if (!batch.writePdf(document, file)) {
+        batch.err() << batchtext::nothingUpdated(batch.english()) << '\n';
         return false;
     }
-    out << QStringLiteral("%1 : %2 page(s) écrite(s) dans %3")
-               .arg(report.layout.name)
-               .arg(document.pages.size())
-               .arg(QDir::toNativeSeparators(file))
-        << '\n';
+    batch.out() << batchtext::pagesWritten(batch.english(), report.layout.name, document.pages.size(), file) << '\n';
     return true;
 }
 
-int runRegister(const Arguments& arguments, const store::DbConfig& database, const QString& programFolder,
-                QTextStream& out, QTextStream& err)
+int runRegister(const BatchContext& batch, const Arguments& arguments)
 {
-    if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
-        err << QStringLiteral("La base de données %1 n'existe pas.").arg(database.describe()) << '\n';
+    const bool english = batch.english();
+    if (!batch.companyExists(arguments.request.Compagnie))
+        return kRefused;
+    const period::RegisterSelection selection =
+        period::requestRegister(batch.connection, batch.session, arguments.request);
+    if (selection.lines.empty()) {
+        batch.err() << batchtext::nothingToRegister(english, selection.Compagnie, selection.Peri, selection.DebutEqui,
+                                                    selection.FinEqui)
+                    << '\n';
         return kRefused;
     }
-    const period::WorkSession session = period::newWorkSession();
-    try {
-        store::Connection connection(database);
-        if (!nomCompagnie(connection, arguments.request.Compagnie)) {
-            err << QStringLiteral("La compagnie « %1 » n'existe pas.").arg(arguments.request.Compagnie) << '\n';
-            return kRefused;
-        }
-        period::beginWorkSession(connection, session);
-        const SessionRows rows{connection, session};
-        const period::RegisterSelection selection = period::requestRegister(connection, session, arguments.request);
-        if (selection.lines.empty()) {
-            err << QStringLiteral("Aucune enveloppe à inscrire au registre %1 %2 (%3 à %4) : rien n'a été écrit ni "
-                                  "mis à jour.")
-                       .arg(selection.Compagnie)
-                       .arg(selection.Peri)
-                       .arg(selection.DebutEqui, selection.FinEqui)
+    batch.out() << batchtext::registerLines(english, selection.Compagnie, selection.Peri, selection.DebutEqui,
+                                            selection.FinEqui, selection.lines.size())
                 << '\n';
-            return kRefused;
-        }
-        out << QStringLiteral("Registre %1 %2 (%3 à %4) : %5 ligne(s)")
-                   .arg(selection.Compagnie)
-                   .arg(selection.Peri)
-                   .arg(selection.DebutEqui, selection.FinEqui)
-                   .arg(selection.lines.size())
-            << '\n';
-        if (!writePart(connection, period::registreEnv1Report(), session, arguments.request.Peri, programFolder,
-                       arguments.part1, out, err) ||
-            !writePart(connection, period::registreEnv2Report(), session, QString(), programFolder, arguments.part2,
-                       out, err))
-            return kRefused;
-        if (arguments.accept) {
-            if (!backupBeforeCommand(database, programFolder,
-                                     QStringLiteral("registre-%1-%2").arg(selection.Compagnie).arg(selection.Peri), out,
-                                     err))
-                return 1;
-            const period::PostingSummary posted =
-                period::postRegister(connection, selection, {kSingleProfile, QDateTime::currentDateTime()});
-            out << QStringLiteral("Les tables ont été mises a jours : %1 ligne(s) postée(s), %2 achat(s), "
-                                  "%3 odomètre(s); registre n° %4 au journal.")
-                       .arg(posted.linesPosted)
-                       .arg(posted.purchases)
-                       .arg(posted.odometers)
-                       .arg(posted.journal)
-                << '\n';
-        } else {
-            out << QStringLiteral("Sans --accept, les tables n'ont pas été mises à jours.") << '\n';
-        }
+    if (!writePart(batch, period::registreEnv1Report(), arguments.request.Peri, arguments.part1) ||
+        !writePart(batch, period::registreEnv2Report(), QString(), arguments.part2))
+        return kRefused;
+    if (!arguments.accept) {
+        batch.out() << batchtext::notPosted(english) << '\n';
         return 0;
-    } catch (const period::Refusal& refusal) {
-        err << refusal.french() << '\n';
-        return kRefused;
-    } catch (const store::Error& e) {
-        err << QStringLiteral("Le registre n'a pu être fait; rien n'a été mis à jour : %1").arg(e.text()) << '\n';
-        return kRefused;
     }
+    if (!backupBeforeCommand(batch.environment,
+                             QStringLiteral("registre-%1-%2").arg(selection.Compagnie).arg(selection.Peri)))
+        return kRefused;
+    period::PostingSummary posted;
+    {
+        TerminalProgress progress(batch.err(), batch.environment.terminal, batchtext::kRegisterProgress, english);
+        constexpr qint64 kSteps = qint64(period::PostingStep::EmptyWorkTables) + 1;
+        posted = period::postRegister(batch.connection, selection, {kSingleProfile, QDateTime::currentDateTime()},
+                                      [&progress](period::PostingStep step) { progress.report(qint64(step), kSteps); });
+        progress.report(kSteps, kSteps);
+    }
+    batch.out() << batchtext::posted(english, posted.linesPosted, posted.purchases, posted.odometers, posted.journal)
+                << '\n';
+    return 0;
 }
 
 } // namespace
@@ -186,18 +135,21 @@ int runRegister(const Arguments& arguments, const store::DbConfig& database, con
 BatchCommand registerCommand()
 {
     return {QStringLiteral("--register"),
-            QStringLiteral("--register COMPAGNIE PERIODE [--from EQUIP --to EQUIP] --pdf PARTIE1.pdf PARTIE2.pdf "
-                           "[--accept]"),
-            [](const QStringList& arguments, const store::DbConfig& database, const QString& programFolder,
-               QTextStream& out, QTextStream& err) {
+            {QStringLiteral("--register COMPAGNIE PERIODE [--from EQUIP --to EQUIP] --pdf PARTIE1.pdf PARTIE2.pdf "
+                            "[--accept]"),
+             QStringLiteral("--register COMPANY PERIOD [--from UNIT --to UNIT] --pdf PART1.pdf PART2.pdf [--accept]")},
+            [](const QStringList& arguments, const BatchEnvironment& environment) {
                 QString error;
-                const std::optional<Arguments> parsed = parse(arguments, &error);
+                const std::optional<Arguments> parsed = parse(arguments, environment.english, &error);
                 if (!parsed) {
-                    err << error << '\n';
+                    environment.err << error << '\n';
                     return kWrongCommandLine;
                 }
-                if (const std::optional<int> refused = refuseOutputs({parsed->part1, parsed->part2}, database, err))
+                if (const std::optional<int> refused =
+                        refuseOutputs({parsed->part1, parsed->part2}, environment.database, environment.err))
                     return *refused;
-                return runRegister(*parsed, database, programFolder, out, err);
+                const BatchOptions options{true, batchtext::kRegisterFailed};
+                return runBatch(environment, options,
+                                [&parsed](BatchContext& batch) { return runRegister(batch, *parsed); });
             }};
 }

@@ -5,13 +5,11 @@
 #include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
 
-#include <QDir>
-
 namespace {
 
-int reprint(const QStringList& arguments, const store::DbConfig& database, const QString& programFolder,
-            QTextStream& out, QTextStream& err)
+int reprint(const QStringList& arguments, const BatchEnvironment& environment)
 {
+    const bool english = environment.english;
     QString pdf, csv;
     QStringList positional;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -23,47 +21,44 @@ int reprint(const QStringList& arguments, const store::DbConfig& database, const
     }
     bool isNumber = false;
     const int id = positional.value(0).toInt(&isNumber);
-    if (positional.size() != 1 || !isNumber || pdf.isEmpty()) {
-        err << QStringLiteral("usage : --return NUMERO --pdf FICHIER [--csv FICHIER]") << '\n';
-        return 2;
+    // A PDF, a CSV or both.
+    if (positional.size() != 1 || !isNumber || (pdf.isEmpty() && csv.isEmpty())) {
+        environment.err << batchtext::usageOf(english, reprintCommand().usage) << '\n';
+        return kWrongCommandLine;
     }
-    const auto connection = openExistingDatabase(database, err);
-    if (!connection)
-        return 1;
-    try {
-        const std::optional<period::FiledReturn> filed = period::readFiledReturn(*connection, id);
+    QStringList outputs = {pdf, csv};
+    outputs.removeAll(QString());
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment.database, environment.err))
+        return *refused;
+    return runBatch(environment, {}, [&](BatchContext& batch) {
+        const std::optional<period::FiledReturn> filed = period::readFiledReturn(batch.connection, id);
         if (!filed) {
-            err << QStringLiteral("Aucune déclaration n° %1 n'a été produite.").arg(id) << '\n';
-            return 1;
+            batch.err() << batchtext::noSuchReturn(english, id) << '\n';
+            return kRefused;
         }
-        const store::report::Document document =
-            period::filedReturnDocument(*filed, batchPrintContext({}, programFolder), false);
-        if (!writeBatchPdf(document, pdf, err))
-            return 1;
-        out << QStringLiteral("Déclaration n° %1 : %2 page(s) écrite(s) dans %3")
-                   .arg(id)
-                   .arg(document.pages.size())
-                   .arg(QDir::toNativeSeparators(pdf))
-            << '\n';
+        const QString name = batchtext::returnNumber(english, id);
+        if (!pdf.isEmpty()) {
+            const store::report::Document document = period::filedReturnDocument(
+                *filed, batchPrintContext({}, environment.programFolder, english), english);
+            if (!batch.writePdf(document, pdf))
+                return kRefused;
+            batch.out() << batchtext::pagesWritten(english, name, document.pages.size(), pdf) << '\n';
+        }
         if (!csv.isEmpty()) {
-            if (!writeBatchFile(csv, period::iftaCsv(filed->lines, filed->rateQuarter), err))
-                return 1;
-            out << QStringLiteral("Déclaration n° %1 : %2 ligne(s) écrite(s) dans %3")
-                       .arg(id)
-                       .arg(filed->lines.size())
-                       .arg(QDir::toNativeSeparators(csv))
-                << '\n';
+            if (!batch.writeFile(csv, period::iftaCsv(filed->lines, filed->rateQuarter)))
+                return kRefused;
+            batch.out() << batchtext::rowsWritten(english, name, filed->lines.size(), csv) << '\n';
         }
         return 0;
-    } catch (const store::Error& e) {
-        err << e.text() << '\n';
-        return 1;
-    }
+    });
 }
 
 } // namespace
 
 BatchCommand reprintCommand()
 {
-    return {QStringLiteral("--return"), QStringLiteral("--return NUMERO --pdf FICHIER [--csv FICHIER]"), reprint};
+    return {QStringLiteral("--return"),
+            {QStringLiteral("--return NUMERO [--pdf FICHIER] [--csv FICHIER]"),
+             QStringLiteral("--return NUMBER [--pdf FILE] [--csv FILE]")},
+            reprint};
 }

@@ -6,41 +6,35 @@
 
 namespace {
 
-int listReturns(const QStringList& arguments, const store::DbConfig& database, const QString&, QTextStream& out,
-                QTextStream& err)
+int listReturns(const QStringList& arguments, const BatchEnvironment& environment)
 {
+    const bool english = environment.english;
     if (arguments.size() > 1) {
-        err << QStringLiteral("usage : --returns [COMPAGNIE]") << '\n';
-        return 2;
+        environment.err << batchtext::usageOf(english, returnListCommand().usage) << '\n';
+        return kWrongCommandLine;
     }
-    const auto connection = openExistingDatabase(database, err);
-    if (!connection)
-        return 1;
-    try {
+    return runBatch(environment, {}, [&](BatchContext& batch) {
         const std::vector<period::FiledReturn> returns =
-            period::filedReturns(*connection, arguments.value(0).trimmed().toUpper());
+            period::filedReturns(batch.connection, arguments.value(0).trimmed().toUpper());
         if (returns.empty()) {
-            err << QStringLiteral("Aucune déclaration n'a été produite.") << '\n';
-            return 1;
+            batch.err() << batchtext::noReturnFiled(english) << '\n';
+            return kRefused;
         }
         for (const period::FiledReturn& filed : returns)
-            out << QStringLiteral("%1  %2  %3 à %4  %5  %6")
-                       .arg(filed.id)
-                       .arg(filed.request.company, filed.request.firstPeriod, filed.request.lastPeriod,
-                            period::rateSourceText(filed.rateQuarter, false),
-                            filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(" ") +
-                                filed.profile)
-                << '\n';
+            batch.out() << batchtext::filedReturnLine(english, filed.id, filed.request.company,
+                                                      filed.request.firstPeriod, filed.request.lastPeriod,
+                                                      period::rateSourceText(filed.rateQuarter, english),
+                                                      filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+                                                          QStringLiteral(" ") + filed.profile)
+                        << '\n';
         return 0;
-    } catch (const store::Error& e) {
-        err << e.text() << '\n';
-        return 1;
-    }
+    });
 }
 
 } // namespace
 
 BatchCommand returnListCommand()
 {
-    return {QStringLiteral("--returns"), QStringLiteral("--returns [COMPAGNIE]"), listReturns};
+    return {QStringLiteral("--returns"), {QStringLiteral("--returns [COMPAGNIE]"), QStringLiteral("--returns [COMPANY]")},
+            listReturns};
 }

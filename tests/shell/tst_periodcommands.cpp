@@ -1,6 +1,8 @@
 #include "shell/commandline.h"
+#include "store/schema.h"
 #include "testapp.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,7 +16,8 @@ struct Outcome {
     QString err;
 };
 
-Outcome batch(const QString& option, const QStringList& arguments, const store::DbConfig& database)
+Outcome batch(const QString& option, const QStringList& arguments, const store::DbConfig& database,
+              bool english = false)
 {
     const BatchCommand* command = findBatchCommand(option);
     if (!command)
@@ -22,7 +25,7 @@ Outcome batch(const QString& option, const QStringList& arguments, const store::
     Outcome outcome;
     QTextStream out(&outcome.out);
     QTextStream err(&outcome.err);
-    outcome.code = command->run(arguments, database, programFolder(), out, err);
+    outcome.code = command->run(arguments, {database, programFolder(), out, err, english, false});
     out.flush();
     err.flush();
     return outcome;
@@ -245,6 +248,57 @@ private slots:
         if (!message.contains("x.csv"))
             QVERIFY(!QFile::exists(dir.filePath("out.pdf")));
         QCOMPARE(testdb::scalar(db, "SELECT COUNT(*) FROM t_res").toInt(), 0);
+    }
+
+    // A CSV alone is enough for the reports that write one; it is written and
+    // no PDF is.
+    void csvOnly_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("return") << "--ifta" << QStringList{"TR", "202401", "202403"} << "etat,kmparc";
+        QTest::newRow("return, a range of states")
+            << "--ifta" << QStringList{"TR", "202401", "202403", "--states", "ON", "QC"} << "etat,kmparc";
+        QTest::newRow("reprint") << "--return" << QStringList{"1"} << "etat,kmparc";
+    }
+    void csvOnly()
+    {
+        QFETCH(QString, option);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, header);
+        const store::DbConfig db = postedQuarter("sqlite");
+        QTemporaryDir dir;
+        QVERIFY(batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("filed.csv"), "--file"}, db).code == 0);
+        const QString csv = dir.filePath("only.csv");
+        const Outcome run = batch(option, arguments + QStringList{"--csv", csv}, db);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY2(read(csv).startsWith(header), qPrintable(read(csv)));
+        QVERIFY2(!run.out.contains("page"), qPrintable(run.out));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+        // Neither a PDF nor a CSV: the command line is wrong.
+        const Outcome neither = batch(option, arguments, db);
+        QCOMPARE(neither.code, 2);
+        QVERIFY2(neither.err.contains("--pdf"), qPrintable(neither.err));
+    }
+
+    // An error of the engine that escapes the return, after its work rows were
+    // written, still leaves none of them behind.
+    void iftaFailureLeavesNoWorkRows()
+    {
+        const store::DbConfig db = postedQuarter("sqlite");
+        {
+            store::Connection c(db);
+            c.exec("DROP TABLE filed_return_lines");
+        }
+        QTemporaryDir dir;
+        const Outcome run =
+            batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("i.csv"), "--file"}, db);
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.startsWith("--ifta : "), qPrintable(run.err));
+        for (const QString& table : QStringList{"t_usa", "t_calcul", "t_res", store::kSessionTable})
+            QCOMPARE(testdb::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
+        QCOMPARE(testdb::scalar(db, "SELECT COUNT(*) FROM filed_returns").toInt(), 0);
     }
 
     // Through the program itself: the option is found, a missing store is

@@ -168,7 +168,9 @@ private slots:
         const QString copy = dir.filePath("copie.mdb");
         ProgramRun run = on(config, {"--backup", copy});
         QVERIFY2(run.code == 0, qPrintable(run.err));
-        QVERIFY2(run.out.contains("100 %"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("Copie de sécurité écrite"), qPrintable(run.out));
+        // A script's outputs are no terminal: no progress on either.
+        QVERIFY2(!run.out.contains("%") && !run.err.contains("%"), qPrintable(run.out + run.err));
         store::DbConfig copied = config;
         copied.path = copy;
         QCOMPARE(count(copied, "SELECT COUNT(*) FROM ltfuen"), 4);
