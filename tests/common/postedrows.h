@@ -1,5 +1,6 @@
 #pragma once
 
+#include "period/demodatabase.h"
 #include "store/database.h"
 
 // Rows as an accepted register leaves them, written from a compact text.
@@ -11,5 +12,9 @@ void postTotal(store::Connection& c, const QString& spec);
 // A posted purchase of ltfuel as
 // "company|unit|jurisdiction|period|supplier|trip sheet|invoice|date|place|quantity".
 void postPurchase(store::Connection& c, const QString& spec);
+
+// The demo carrier with each period of its quarter posted, as the README's
+// steps leave it.
+period::DemoSummary postDemo(store::Connection& c);
 
 } // namespace testdb
