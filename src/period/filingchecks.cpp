@@ -1,6 +1,8 @@
 #include "period/filingchecks.h"
 
+#include "period/ifta.h"
 #include "period/quarterrates.h"
+#include "store/decimalsql.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -11,15 +13,10 @@ namespace period {
 
 namespace {
 
-constexpr double kLitresPerGallon = 3.785;
-
 QString figure(double value, int decimals = 0)
 {
     return QLocale::c().toString(value == 0.0 ? 0.0 : value, 'f', decimals);
 }
-
-// Posted fuel in litres: US jurisdictions hold gallons.
-const QString kLitres = QStringLiteral("SUM(CASE WHEN UPPER(e.etpays) = ? THEN k.kmfuel * ? ELSE k.kmfuel END)");
 
 // Each quarter of the periods is checked against its own rates: the stored
 // matrix of that quarter, or ltetat's when it has none.
@@ -50,46 +47,51 @@ void noTaxRate(store::Connection& c, const QString& company, int first, int last
     }
 }
 
+// Compared as products of the exact sums, so no quotient is rounded on
+// the way: km ÷ litres against fleetKm ÷ fleetLitres.
+bool farFromFleet(const store::Decimal& km, const store::Decimal& litres, const store::Decimal& fleetKm,
+                  const store::Decimal& fleetLitres)
+{
+    const store::Decimal zero;
+    if (km > zero && !(litres > zero))
+        return true;
+    if (!(km > zero) && litres > zero)
+        return true;
+    if (!(fleetKm > zero) || !(fleetLitres > zero) || !(litres > zero))
+        return false;
+    const store::Decimal factor = store::Decimal::whole(kConsumptionFactor);
+    const store::Decimal own = km * fleetLitres;    // own consumption × fleetLitres × litres
+    const store::Decimal fleet = fleetKm * litres;  // fleet's consumption × fleetLitres × litres
+    return own * factor < fleet || own > fleet * factor;
+}
+
 void consumption(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
 {
-    QSqlQuery q = c.exec(QStringLiteral("SELECT k.kmcoeq, SUM(k.kmdist), %1 FROM ltfukm k "
-                                        "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
-                                        "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmcoeq "
-                                        "ORDER BY k.kmcoeq")
-                             .arg(kLitres),
-                         {QStringLiteral("U"), kLitresPerGallon, company, first, last});
-    struct Unit {
-        QString code;
-        double km, litres;
-    };
-    std::vector<Unit> units;
-    double km = 0, litres = 0;
-    while (q.next()) {
-        units.push_back({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
-        km += units.back().km;
-        litres += units.back().litres;
+    const std::vector<UnitConsumption> units = unitConsumptions(c, company, first, last);
+    double fleetKm = 0, fleetLitres = 0;
+    for (const UnitConsumption& u : units) {
+        fleetKm += u.km.toDouble();
+        fleetLitres += u.litres.toDouble();
     }
-    const double fleet = litres > 0 ? km / litres : 0;
-    for (const Unit& u : units) {
-        QString french, english;
-        if (u.km > 0 && u.litres <= 0) {
-            french = QStringLiteral("Équipement %1 : %2 km sans carburant").arg(u.code, figure(u.km));
-            english = QStringLiteral("Unit %1: %2 km without fuel").arg(u.code, figure(u.km));
-        } else if (u.km <= 0 && u.litres > 0) {
-            french = QStringLiteral("Équipement %1 : %2 litres sans distance").arg(u.code, figure(u.litres));
-            english = QStringLiteral("Unit %1: %2 litres without distance").arg(u.code, figure(u.litres));
-        } else if (fleet > 0 && u.litres > 0) {
-            const double own = u.km / u.litres;
-            if (own * kConsumptionFactor >= fleet && own <= fleet * kConsumptionFactor)
-                continue;
-            french = QStringLiteral("Équipement %1 : %2 km/litre, la flotte %3 km/litre")
-                         .arg(u.code, figure(own, 2), figure(fleet, 2));
-            english = QStringLiteral("Unit %1: %2 km per litre, the fleet %3 km per litre")
-                          .arg(u.code, figure(own, 2), figure(fleet, 2));
-        } else {
+    for (const UnitConsumption& u : units) {
+        if (!u.far)
             continue;
+        const double km = u.km.toDouble(), litres = u.litres.toDouble();
+        QString french, english;
+        if (km > 0 && litres <= 0) {
+            french = QStringLiteral("Équipement %1 : %2 km sans carburant").arg(u.unit, figure(km));
+            english = QStringLiteral("Unit %1: %2 km without fuel").arg(u.unit, figure(km));
+        } else if (km <= 0 && litres > 0) {
+            french = QStringLiteral("Équipement %1 : %2 litres sans distance").arg(u.unit, figure(litres));
+            english = QStringLiteral("Unit %1: %2 litres without distance").arg(u.unit, figure(litres));
+        } else {
+            const double own = km / litres, fleet = fleetKm / fleetLitres;
+            french = QStringLiteral("Équipement %1 : %2 km/litre, la flotte %3 km/litre")
+                         .arg(u.unit, figure(own, 2), figure(fleet, 2));
+            english = QStringLiteral("Unit %1: %2 km per litre, the fleet %3 km per litre")
+                          .arg(u.unit, figure(own, 2), figure(fleet, 2));
         }
-        out.push_back({Finding::Kind::Consumption, u.code, french, english});
+        out.push_back({Finding::Kind::Consumption, u.unit, french, english});
     }
 }
 
@@ -167,6 +169,29 @@ void purchasesWithoutDistance(store::Connection& c, const QString& company, int 
 }
 
 } // namespace
+
+std::vector<UnitConsumption> unitConsumptions(store::Connection& connection, const QString& company, int first,
+                                              int last)
+{
+    QSqlQuery q = connection.exec(
+        QStringLiteral("SELECT k.kmcoeq, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT) FROM ltfukm k "
+                       "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
+                       "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmcoeq ORDER BY k.kmcoeq")
+            .arg(store::sql::units(QStringLiteral("k.kmdist"), store::kThousandths),
+                 postedLitresSql(QStringLiteral("k.kmfuel"), QStringLiteral("e.etpays"))),
+        {company, first, last});
+    std::vector<UnitConsumption> units;
+    store::Decimal fleetKm, fleetLitres;
+    while (q.next()) {
+        units.push_back({q.value(0).toString(), {store::Decimal::Units(q.value(1).toLongLong()), store::kThousandths},
+                         {store::Decimal::Units(q.value(2).toLongLong()), store::kMillionths}});
+        fleetKm += units.back().km;
+        fleetLitres += units.back().litres;
+    }
+    for (UnitConsumption& u : units)
+        u.far = farFromFleet(u.km, u.litres, fleetKm, fleetLitres);
+    return units;
+}
 
 std::vector<Finding> checkBeforeFiling(store::Connection& connection, const QString& company, int first, int last)
 {

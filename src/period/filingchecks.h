@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/database.h"
+#include "store/decimal.h"
 
 #include <QString>
 #include <vector>
@@ -26,7 +27,21 @@ struct Finding {
 // A unit's km per litre is "far" from the fleet's below half or above twice
 // the fleet's; a unit with distance and no fuel, or fuel and no distance, is
 // far too.
-inline constexpr double kConsumptionFactor = 2.0;
+inline constexpr int kConsumptionFactor = 2;
+
+// What one unit posted over the periods, and whether its consumption is far
+// from the fleet's (the fleet's unrounded km per litre, over every unit).
+struct UnitConsumption {
+    QString unit;
+    store::Decimal km;     // thousandths
+    store::Decimal litres; // millionths: US gallons × 3.785
+    bool far = false;
+};
+
+// The units of the company's periods `first` to `last` (YYYYMM, inclusive)
+// in ltfukm, in code order, summed exactly. Throws store::DbError.
+std::vector<UnitConsumption> unitConsumptions(store::Connection& connection, const QString& company, int first,
+                                              int last);
 
 // The findings over the company's periods `first` to `last` (YYYYMM,
 // inclusive): the posted distance and fuel (ltfukm, fuel in litres, US

@@ -14,6 +14,14 @@ Refusal noDataRefusal()
                    QStringLiteral("No data is available for the report"));
 }
 
+QString postedLitresSql(const QString& fuel, const QString& country)
+{
+    const QString thousandths = store::sql::units(fuel, store::kThousandths);
+    return QStringLiteral("CASE WHEN UPPER(%1) = 'U' THEN %2 * %3 ELSE %2 * %4 END")
+        .arg(country, thousandths, QString::number(qint64(kLitresPerUsGallon.units())),
+             store::sql::power(store::kMillionths - store::kThousandths));
+}
+
 namespace {
 
 using store::Decimal;
@@ -68,27 +76,30 @@ std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkS
     return list;
 }
 
-std::vector<IftaLine> resultLines(const std::vector<Jurisdiction>& jurisdictions, const Decimal& c)
+// The lines of t_res, and what each jurisdiction's lines come to.
+void resultLines(const std::vector<Jurisdiction>& jurisdictions, const Decimal& c, IftaResult& result)
 {
-    std::vector<IftaLine> lines;
     for (const Jurisdiction& j : jurisdictions) {
         const double distance = j.distance.toDouble();
+        Decimal amount;
         if (j.taxRate > Decimal()) {
             const Decimal t = *store::roundTaxableLitres(j.distance, c);
             const Decimal difference = t - j.fuel;
-            const double tax = store::roundCents(j.taxRate * difference).toDouble();
-            lines.push_back({j.name, distance, distance, c.toDouble(), t.toDouble(), j.fuel.toDouble(),
-                             difference.toDouble(), j.taxRate.toDouble(), tax, 0, tax});
+            const Decimal tax = store::roundCents(j.taxRate * difference);
+            amount += tax;
+            result.lines.push_back({j.name, distance, distance, c.toDouble(), t.toDouble(), j.fuel.toDouble(),
+                                    difference.toDouble(), j.taxRate.toDouble(), tax.toDouble(), 0, tax.toDouble()});
         }
         if (j.surtaxRate > Decimal()) {
             // S stays unrounded in the amount; it is stored to the thousandth.
             const double s = store::roundThousandths(j.distance, c)->toDouble();
-            const double surtax = store::roundCents(j.surtaxRate * j.distance, c)->toDouble();
-            lines.push_back({j.name + QStringLiteral(" (surtaxe)"), {}, {}, {}, s, {}, {}, j.surtaxRate.toDouble(),
-                             surtax, 0, surtax});
+            const Decimal surtax = *store::roundCents(j.surtaxRate * j.distance, c);
+            amount += surtax;
+            result.lines.push_back({j.name + QStringLiteral(" (surtaxe)"), {}, {}, {}, s, {}, {},
+                                    j.surtaxRate.toDouble(), surtax.toDouble(), 0, surtax.toDouble()});
         }
+        result.jurisdictions.push_back({j.code, j.name, j.distance, j.fuel, amount});
     }
-    return lines;
 }
 
 } // namespace
@@ -171,7 +182,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
                       QStringLiteral("The average consumption of the selection rounds to 0.00 km per litre: the "
                                      "taxable litres cannot be worked out."));
 
-    result.lines = resultLines(jurisdictions, *c);
+    resultLines(jurisdictions, *c, result);
     for (const IftaLine& line : result.lines)
         connection.exec(QStringLiteral("INSERT INTO t_res (etat, kmparc, kmtaxa, taux, fueltx, fuelpa, sumpar, "
                                        "tauxtx, montpa, montnul, montto, %1) VALUES (%2)")

@@ -52,6 +52,17 @@ struct IftaResult {
         JurisdictionRates rates;
     };
     std::vector<UsedRate> rates;
+    // What each jurisdiction of the selection adds up to, in code order: what
+    // was posted there and what its tax line and surtax line come to together
+    // (a credit below 0; 0 where it has neither line).
+    struct JurisdictionTotal {
+        QString code;
+        QString name;
+        store::Decimal distance; // km
+        store::Decimal fuel;     // litres
+        store::Decimal amount;   // money
+    };
+    std::vector<JurisdictionTotal> jurisdictions;
 };
 
 // US gallons to litres.
@@ -59,6 +70,11 @@ inline constexpr store::Decimal kLitresPerUsGallon{3785, 3};
 
 // The refusal of a report whose selection holds nothing.
 Refusal noDataRefusal();
+
+// The posted fuel `fuel` (an ltfukm column) as a whole count of millionths of
+// a litre, for a row whose jurisdiction's country is `country` (an ltetat
+// column): US gallons times 3.785, litres times 1; exact on both engines.
+QString postedLitresSql(const QString& fuel, const QString& country);
 
 // Replaces the session's rows of t_usa (the US codes), t_calcul (the selected
 // ltfukm rows, fuel in litres) and t_res (a tax line per jurisdiction with a

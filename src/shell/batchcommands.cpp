@@ -1,5 +1,6 @@
 #include "shell/checkcommand.h"
 #include "shell/commandline.h"
+#include "shell/dashboardcommand.h"
 #include "shell/democommand.h"
 #include "shell/importratescommand.h"
 #include "shell/importtripscommand.h"
@@ -15,7 +16,7 @@ const std::vector<BatchCommand>& batchCommands()
         registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),
         importTripsCommand(), importRatesCommand(),    checkCommand(),     demoCommand(),
         returnListCommand(),  reprintCommand(),        postingsCommand(),  exportPostingsCommand(),
-        unpostCommand(),      backupCommand(),
+        unpostCommand(),      backupCommand(),         dashboardCommand(),
     };
     return commands;
 }

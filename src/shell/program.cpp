@@ -94,9 +94,11 @@ int runProgram(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (line.action == CommandLine::Action::Report || line.action == CommandLine::Action::Batch) {
         // Writing a PDF needs fonts but no screen: it must work on a server too.
+        // The dashboard's charts are drawn by widgets, which need the whole
+        // application even off screen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QApplication>(argc, argv);
     }

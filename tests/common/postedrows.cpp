@@ -1,5 +1,6 @@
 #include "postedrows.h"
 
+
 #include <QStringList>
 
 namespace testdb {
@@ -18,5 +19,6 @@ void postPurchase(store::Connection& c, const QString& spec)
            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
            {f[0], f[1], f[2], f[3].toInt(), f[4], f[5].toInt(), f[6], f[7], f[8], f[9].toDouble()});
 }
+
 
 } // namespace testdb

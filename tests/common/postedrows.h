@@ -12,4 +12,5 @@ void postTotal(store::Connection& c, const QString& spec);
 // "company|unit|jurisdiction|period|supplier|trip sheet|invoice|date|place|quantity".
 void postPurchase(store::Connection& c, const QString& spec);
 
+
 } // namespace testdb

@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 #include "app/reportwindow.h"
 #include "period/filedreport.h"
+#include "period/screens/frmdashboard.h"
 #include "period/iftareports.h"
 #include "period/periodinput.h"
 #include "period/returncomparison.h"
@@ -41,6 +42,10 @@ frmRapFuelTaxes::frmRapFuelTaxes(AppContext& context, QWidget* parent)
                  QStringLiteral("Start printing with the truck code"), QStringLiteral("to the truck code")},
                 [this] { confirmer(false); })
 {
+    // Made first, so that it sits beside Confirmer.
+    m_requete.forme().bouton(QStringLiteral("cmdTableau"),
+                             m_requete.forme().texte(QStringLiteral("&Tableau"), QStringLiteral("&Dashboard")),
+                             [this] { tableau(); });
     m_requete.forme().bouton(
         QStringLiteral("cmdProduire"),
         m_requete.forme().texte(QStringLiteral("&Produire la déclaration"), QStringLiteral("&File the return")),
@@ -84,6 +89,21 @@ void frmRapFuelTaxes::confirmer(bool produire)
         return;
     }
     FermerForme(this);
+}
+
+void frmRapFuelTaxes::tableau()
+{
+    if (!m_requete.periodesValides())
+        return;
+    const period::IftaRequest request = m_requete.selection();
+    try {
+        montrerTableau(m_context, request.company, period::periodNumber(request.firstPeriod),
+                       period::periodNumber(request.lastPeriod), m_parent);
+    } catch (const period::Refusal& refusal) {
+        m_requete.refuser(refusal, QStringLiteral("Tableau du trimestre"), QStringLiteral("Quarter at a glance"));
+    } catch (const store::Error& e) {
+        ErreurOperation(m_context, this, prefixe::Confirmer, e);
+    }
 }
 
 ReportWindow* montrerRapportIfta(AppContext& context, const period::IftaRequest& request, QWidget* parent,

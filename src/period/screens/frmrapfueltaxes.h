@@ -12,7 +12,7 @@ class ReportWindow;
 // asked, then shows its two reports one after the other. "Produire la
 // déclaration" also keeps it as filed. When a return was filed before for the
 // company and quarter, a third report follows: the filed return against this
-// one.
+// one. "Tableau" shows the quarter at a glance for the company and periods.
 class frmRapFuelTaxes : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +20,7 @@ public:
 
 private:
     void confirmer(bool produire);
+    void tableau();
 
     AppContext& m_context;
     QWidget* m_parent;

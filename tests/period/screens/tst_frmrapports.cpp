@@ -318,6 +318,7 @@ private slots:
                                                        "Label6=Fin      d'impression au code Equip.",
                                                        "cmdConfirmer=&Confirmer",
                                                        "cmdProduire=&Produire la déclaration",
+                                                       "cmdTableau=&Tableau",
                                                        "cmdAnnuler=&Annuler"};
         QTest::newRow("return, English") << "E" << 0
                                          << QStringList{"Fuel taxes report (IFTA)",
@@ -330,6 +331,7 @@ private slots:
                                                         "Label6=to the truck code",
                                                         "cmdConfirmer=&OK",
                                                         "cmdProduire=&File the return",
+                                                        "cmdTableau=&Dashboard",
                                                         "cmdAnnuler=C&ancel"};
         QTest::newRow("purchases, English") << "E" << 1
                                             << QStringList{"Fuel purchase report",

@@ -1,0 +1,350 @@
+#include "period/screens/dashboardchart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStackedBarSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace period {
+
+namespace {
+
+// The sheet every copy of the page is drawn at, in the widgets' pixels: about
+// a landscape letter page at 115 dots per inch, so that its texts print at
+// the size they have on screen.
+constexpr QSize kSheet(1240, 920);
+constexpr int kPictureScale = 2;
+
+const QColor kDistanceColour(0x2e, 0x6f, 0xb5);
+const QColor kFuelColour(0xe0, 0x8a, 0x1e);
+const QColor kTaxColour(0xb8, 0x3b, 0x3b);
+const QColor kCreditColour(0x3a, 0x8f, 0x4e);
+const QColor kFarColour(0xd6, 0x2f, 0x2f);
+
+struct Texts {
+    const DashboardHeading& heading;
+    QString operator()(const char* french, const char* english) const
+    {
+        return QString::fromUtf8(heading.english ? english : french);
+    }
+    QString number(const store::Decimal& value, int places) const
+    {
+        return heading.locale.toString(value.toDouble(), 'f', places);
+    }
+    QString money(const store::Decimal& value) const
+    {
+        return heading.locale.toCurrencyString(value.toDouble(), QStringLiteral("$"), 2);
+    }
+};
+
+QChart* newChart(const QString& title, const QLocale& locale)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    QFont font = chart->titleFont();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    chart->setTitleFont(font);
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(locale);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+QChartView* chartView(QChart* chart, const char* name, QWidget* parent)
+{
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(280, 220);
+    return view;
+}
+
+QBarSet* barSet(const QString& label, const char* name, const QColor& colour)
+{
+    auto* set = new QBarSet(label);
+    set->setObjectName(QString::fromLatin1(name));
+    set->setColor(colour);
+    set->setBorderColor(colour.darker(120));
+    return set;
+}
+
+template <typename Series>
+Series* barSeries(const char* name, std::initializer_list<QBarSet*> sets)
+{
+    auto* series = new Series;
+    series->setObjectName(QString::fromLatin1(name));
+    for (QBarSet* set : sets)
+        series->append(set);
+    return series;
+}
+
+QValueAxis* valueAxis(const QString& title)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    return axis;
+}
+
+QBarCategoryAxis* categoryAxis(const QStringList& categories, const QString& title)
+{
+    auto* axis = new QBarCategoryAxis;
+    axis->append(categories);
+    axis->setTitleText(title);
+    return axis;
+}
+
+// Categories along the bottom, values up the side starting from 0.
+void attachAxes(QChart* chart, const std::vector<QAbstractSeries*>& series, QAbstractAxis* categories,
+                QValueAxis* values)
+{
+    chart->addAxis(categories, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    for (QAbstractSeries* s : series) {
+        s->attachAxis(categories);
+        s->attachAxis(values);
+    }
+    values->setMin(std::min(0.0, values->min()));
+    values->applyNiceNumbers();
+}
+
+QChart* jurisdictionChart(const QuarterFigures& figures, const Texts& t)
+{
+    QBarSet* distance = barSet(t("Distance (km)", "Distance (km)"), "distance", kDistanceColour);
+    QBarSet* fuel = barSet(t("Carburant acheté (litres)", "Fuel bought (litres)"), "fuel", kFuelColour);
+    QStringList codes;
+    for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions) {
+        codes << j.code;
+        distance->append(j.distance.toDouble());
+        fuel->append(j.fuel.toDouble());
+    }
+    QChart* chart = newChart(t("Distance et carburant par juridiction", "Distance and fuel by jurisdiction"),
+                             t.heading.locale);
+    auto* series = barSeries<QBarSeries>("jurisdictions", {distance, fuel});
+    chart->addSeries(series);
+    attachAxes(chart, {series}, categoryAxis(codes, t("Juridiction", "Jurisdiction")),
+               valueAxis(t("km, litres", "km, litres")));
+    return chart;
+}
+
+// A credit is a bar of the same set drawn in its own colour; the amounts
+// stand on their bars, turned so that neighbours never overlap.
+QChart* amountChart(const QuarterFigures& figures, const Texts& t)
+{
+    QBarSet* amounts = barSet(t("Taxe à payer (crédit en vert)", "Tax due (credit in green)"), "amount", kTaxColour);
+    amounts->setSelectedColor(kCreditColour);
+    amounts->setLabelColor(Qt::black);
+    QStringList codes;
+    for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions) {
+        codes << j.code;
+        amounts->append(j.amount.toDouble());
+        if (j.amount < store::Decimal())
+            amounts->selectBar(amounts->count() - 1);
+    }
+    QChart* chart = newChart(t("Taxe ou crédit par juridiction (taxe et surtaxe)",
+                               "Tax or credit by jurisdiction (tax and surtax)"),
+                             t.heading.locale);
+    auto* series = barSeries<QBarSeries>("amounts", {amounts});
+    series->setLabelsVisible(true);
+    series->setLabelsAngle(-90);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsFormat(QStringLiteral("@value $"));
+    chart->addSeries(series);
+    auto* values = valueAxis(QStringLiteral("$"));
+    attachAxes(chart, {series}, categoryAxis(codes, t("Juridiction", "Jurisdiction")), values);
+    // Room for the labels past the longest bars.
+    values->setRange(values->min() * 1.25, values->max() * 1.25);
+    values->applyNiceNumbers();
+    return chart;
+}
+
+// Far units in a colour of their own, stacked on the same places so that
+// each unit keeps one bar.
+QChart* unitChart(const QuarterFigures& figures, const Texts& t)
+{
+    QBarSet* within = barSet(t("km par litre", "km per litre"), "consumption", kDistanceColour);
+    QBarSet* far = barSet(t("Loin de C (moins de ½ ou plus de 2 fois)", "Far from C (below ½ or above twice)"),
+                          "far", kFarColour);
+    QStringList labels;
+    for (const QuarterFigures::Unit& u : figures.units) {
+        const double value = u.consumption ? u.consumption->toDouble() : 0.0;
+        within->append(u.far ? 0.0 : value);
+        far->append(u.far ? value : 0.0);
+        labels << QStringLiteral("%1 : %2").arg(u.code, u.consumption ? t.number(*u.consumption, 2)
+                                                                      : t("sans carburant", "no fuel"));
+    }
+    QChart* chart = newChart(t("Consommation par unité", "Consumption by unit"), t.heading.locale);
+    auto* series = barSeries<QStackedBarSeries>("units", {within, far});
+    auto* average = new QLineSeries;
+    average->setObjectName(QStringLiteral("average"));
+    average->setName(t("Moyenne de la flotte C = %1", "Fleet average C = %1")
+                         .arg(t.number(figures.averageConsumption, 2)));
+    const double c = figures.averageConsumption.toDouble();
+    average->append(-0.5, c);
+    average->append(double(figures.units.size()) - 0.5, c);
+    QPen pen(QColor(0x33, 0x33, 0x33));
+    pen.setWidthF(2);
+    pen.setStyle(Qt::DashLine);
+    average->setPen(pen);
+    chart->addSeries(series);
+    chart->addSeries(average);
+    auto* values = valueAxis(t("km par litre", "km per litre"));
+    values->setLabelFormat(QStringLiteral("%.1f"));
+    attachAxes(chart, {series, average}, categoryAxis(labels, t("Unité", "Unit")), values);
+    values->setMax(std::max(values->max(), c * 1.15));
+    return chart;
+}
+
+QChart* monthChart(const QuarterFigures& figures, const Texts& t)
+{
+    QBarSet* distance = barSet(t("Distance (km)", "Distance (km)"), "monthDistance", kDistanceColour);
+    QBarSet* fuel = barSet(t("Carburant acheté (litres)", "Fuel bought (litres)"), "monthFuel", kFuelColour);
+    QStringList labels;
+    for (const QuarterFigures::Month& m : figures.months) {
+        distance->append(m.distance.toDouble());
+        fuel->append(m.fuel.toDouble());
+        labels << QStringLiteral("%1 %2").arg(t.heading.locale.monthName(m.period % 100)).arg(m.period / 100);
+    }
+    QChart* chart = newChart(t("Distance et carburant par mois", "Distance and fuel by month"), t.heading.locale);
+    auto* series = barSeries<QBarSeries>("months", {distance, fuel});
+    chart->addSeries(series);
+    attachAxes(chart, {series}, categoryAxis(labels, t("Période", "Period")), valueAxis(t("km, litres", "km, litres")));
+    return chart;
+}
+
+QLabel* label(const QString& text, const char* name, double scale, bool bold, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    QFont font = l->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    font.setBold(bold);
+    l->setFont(font);
+    return l;
+}
+
+} // namespace
+
+QString dashboardTitle(bool english)
+{
+    return english ? QStringLiteral("Quarter at a glance") : QStringLiteral("Tableau du trimestre");
+}
+
+QString noPostedDataText(bool english)
+{
+    return english ? QStringLiteral("No posted data for this quarter.")
+                   : QStringLiteral("Aucune donnée reportée pour ce trimestre.");
+}
+
+QWidget* dashboardPage(const QuarterFigures& figures, const DashboardHeading& heading, QWidget* parent)
+{
+    const Texts t{heading};
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("dashboardPage"));
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    page->setPalette(palette);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label(dashboardTitle(heading.english), "lblTitle", 1.6, true, page));
+    layout->addWidget(label(t("%1 %2, périodes %3 à %4", "%1 %2, periods %3 to %4")
+                                .arg(figures.company, heading.companyName)
+                                .arg(figures.firstPeriod)
+                                .arg(figures.lastPeriod),
+                            "lblCompany", 1.1, false, page));
+    if (figures.empty) {
+        QLabel* message = label(noPostedDataText(heading.english), "noPostedData", 1.3, false, page);
+        message->setAlignment(Qt::AlignCenter);
+        layout->addWidget(message, 1);
+        return page;
+    }
+    store::Decimal net;
+    for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions)
+        net += j.amount;
+    layout->addWidget(label(t("Distance totale : %1 km    Carburant : %2 litres    Consommation moyenne (C) : %3 km/litre"
+                              "    Taxe nette : %4",
+                              "Total distance: %1 km    Fuel: %2 litres    Average consumption (C): %3 km per litre"
+                              "    Net tax: %4")
+                                .arg(t.number(figures.totalDistance, 0), t.number(figures.totalFuel, 0),
+                                     t.number(figures.averageConsumption, 2), t.money(net)),
+                            "lblTotals", 1.1, true, page));
+    auto* grid = new QGridLayout;
+    grid->addWidget(chartView(jurisdictionChart(figures, t), "chartJurisdictions", page), 0, 0);
+    grid->addWidget(chartView(amountChart(figures, t), "chartAmounts", page), 0, 1);
+    grid->addWidget(chartView(unitChart(figures, t), "chartUnits", page), 1, 0);
+    grid->addWidget(chartView(monthChart(figures, t), "chartMonths", page), 1, 1);
+    layout->addLayout(grid, 1);
+    return page;
+}
+
+PrintedDashboard::PrintedDashboard(const QuarterFigures& figures, const DashboardHeading& heading)
+    : m_page(dashboardPage(figures, heading, nullptr))
+{
+    m_page->setAttribute(Qt::WA_DontShowOnScreen);
+    m_page->resize(kSheet);
+    m_page->show();
+    // The charts lay themselves out on events of their own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+PrintedDashboard::~PrintedDashboard() = default;
+
+bool PrintedDashboard::paint(QPagedPaintDevice& device) const
+{
+    device.setPageSize(QPageSize(QPageSize::Letter));
+    device.setPageOrientation(QPageLayout::Landscape);
+    device.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRect area = painter.viewport();
+    const double scale = std::min(area.width() / double(kSheet.width()), area.height() / double(kSheet.height()));
+    painter.scale(scale, scale);
+    m_page->render(&painter);
+    return painter.end();
+}
+
+QByteArray PrintedDashboard::pdf(const QString& title) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("TORVA-TAXES"));
+    if (!paint(writer))
+        return {};
+    return buffer.data();
+}
+
+QByteArray PrintedDashboard::png() const
+{
+    QImage image(kSheet * kPictureScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(kPictureScale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    m_page->render(&painter);
+    painter.end();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? buffer.data() : QByteArray();
+}
+
+} // namespace period
