@@ -8,9 +8,9 @@
 
 namespace period {
 
-Refusal noDataRefusal()
+store::Refusal noDataRefusal()
 {
-    return Refusal(QStringLiteral("Aucune donnée n'est disponible pour créer le rapport"),
+    return store::Refusal(QStringLiteral("Aucune donnée n'est disponible pour créer le rapport"),
                    QStringLiteral("No data is available for the report"));
 }
 
@@ -155,7 +155,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     Decimal totalFuel;
     for (const Jurisdiction& j : jurisdictions) {
         if (!j.known)
-            throw Refusal(QStringLiteral("L'état ou la province « %1 » des distances enregistrées n'existe pas dans "
+            throw store::Refusal(QStringLiteral("L'état ou la province « %1 » des distances enregistrées n'existe pas dans "
                                          "la table des états et provinces. Ajoutez-le avant de refaire le rapport.")
                               .arg(j.code),
                           QStringLiteral("The state or province \"%1\" of the posted distances is not in the states "
@@ -170,14 +170,14 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     result.totalFuel = totalFuel.toDouble();
     const std::optional<Decimal> c = store::roundConsumption(totalDistance, totalFuel);
     if (!c)
-        throw Refusal(QStringLiteral("Le carburant de la sélection totalise 0 litre: la consommation moyenne ne "
+        throw store::Refusal(QStringLiteral("Le carburant de la sélection totalise 0 litre: la consommation moyenne ne "
                                      "peut être calculée."),
                       QStringLiteral("The fuel of the selection adds up to 0 litres: the average consumption cannot "
                                      "be worked out."));
     result.consumption = result.totalDistance / result.totalFuel;
     result.averageConsumption = c->toDouble();
     if (c->isZero())
-        throw Refusal(QStringLiteral("La consommation moyenne de la sélection arrondit à 0,00 km par litre: les "
+        throw store::Refusal(QStringLiteral("La consommation moyenne de la sélection arrondit à 0,00 km par litre: les "
                                      "litres taxables ne peuvent être calculés."),
                       QStringLiteral("The average consumption of the selection rounds to 0.00 km per litre: the "
                                      "taxable litres cannot be worked out."));

@@ -69,7 +69,7 @@ struct IftaResult {
 inline constexpr store::Decimal kLitresPerUsGallon{3785, 3};
 
 // The refusal of a report whose selection holds nothing.
-Refusal noDataRefusal();
+store::Refusal noDataRefusal();
 
 // The posted fuel `fuel` (an ltfukm column) as a whole count of millionths of
 // a litre, for a row whose jurisdiction's country is `country` (an ltetat
@@ -84,7 +84,7 @@ QString postedLitresSql(const QString& fuel, const QString& country);
 // two decimals, the tax lines' taxable litres whole, a surtax line's to the
 // thousandth (its amount takes them unrounded), every amount to the cent. The
 // rates are those of the periods' quarter when its matrix is stored, otherwise
-// ltetat's (chooseRates). Throws Refusal (empty or malformed periods, periods
+// ltetat's (chooseRates). Throws store::Refusal (empty or malformed periods, periods
 // over two quarters once quarters' rates are stored, no data, fuel summing to
 // 0, an average that rounds to 0, a jurisdiction missing from ltetat), leaving
 // the session's earlier rows as they were; store::DbError. `progress`, when

@@ -13,10 +13,10 @@ int periodNumber(const QString& text)
 int requirePeriod(const QString& text, const QString& emptyFrench, const QString& emptyEnglish)
 {
     if (text.trimmed().isEmpty())
-        throw Refusal(emptyFrench, emptyEnglish);
+        throw store::Refusal(emptyFrench, emptyEnglish);
     const int number = periodNumber(text);
     if (number == 0)
-        throw Refusal(QStringLiteral("La période « %1 » doit avoir six chiffres, l'année puis le mois (AAAAMM).")
+        throw store::Refusal(QStringLiteral("La période « %1 » doit avoir six chiffres, l'année puis le mois (AAAAMM).")
                           .arg(text.trimmed()),
                       QStringLiteral("The period \"%1\" must be six digits, the year then the month (YYYYMM).")
                           .arg(text.trimmed()));

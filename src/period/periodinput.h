@@ -6,10 +6,6 @@
 
 namespace period {
 
-// A request the program refuses before or while working on it: what the
-// clerk typed or what the store holds does not allow it.
-using Refusal = store::Refusal;
-
 // The number of a period typed as six digits, the year then the month (01 to
 // 12), blanks around it ignored; 0 when the text is anything else.
 int periodNumber(const QString& text);

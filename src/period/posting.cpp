@@ -24,13 +24,13 @@ void verify(store::Connection& connection, const RegisterSelection& selection)
     if (i == selection.lines.size() && i == now.size() && workRows == qint64(now.size()))
         return;
     if (i < selection.lines.size())
-        throw Refusal(QStringLiteral("L'enveloppe %1 a été modifiée ou supprimée depuis la demande du registre. "
+        throw store::Refusal(QStringLiteral("L'enveloppe %1 a été modifiée ou supprimée depuis la demande du registre. "
                                      "Rien n'a été mis à jour; demandez le registre de nouveau.")
                           .arg(selection.lines[i].ennume),
                       QStringLiteral("Trip sheet %1 was changed or deleted after the register was requested. "
                                      "Nothing was posted; request the register again.")
                           .arg(selection.lines[i].ennume));
-    throw Refusal(QStringLiteral("Le registre a été demandé de nouveau depuis. Rien n'a été mis à jour; "
+    throw store::Refusal(QStringLiteral("Le registre a été demandé de nouveau depuis. Rien n'a été mis à jour; "
                                  "demandez le registre de nouveau."),
                   QStringLiteral("The register was requested again since. Nothing was posted; request the "
                                  "register again."));
@@ -70,12 +70,12 @@ void addTotals(store::Connection& connection, const RegisterSelection& s)
     connection.exec(QStringLiteral("UPDATE ltfukm SET kmfuel = %1, kmdist = %2 "
                                    "WHERE kmcomp = ? AND kmperi = ? AND EXISTS (SELECT 1 %3)")
                         .arg(added("kmfuel", "difuel"), added("kmdist", "didist"), sameRow),
-                    {s.session, s.session, s.Compagnie, s.Peri, s.session});
+                    {s.session, s.session, s.company, s.period, s.session});
     connection.exec(QStringLiteral("INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
                                    "SELECT ?, d.dicoeq, d.diprov, d.dimois, d.difuel, d.didist FROM ltfudi d "
                                    "WHERE d.wksess = ? AND NOT EXISTS (SELECT 1 FROM ltfukm k WHERE k.kmcomp = ? "
                                    "AND k.kmcoeq = d.dicoeq AND k.kmetat = d.diprov AND k.kmperi = d.dimois)"),
-                    {s.Compagnie, s.session, s.Compagnie});
+                    {s.company, s.session, s.company});
 }
 
 int copyPurchases(store::Connection& connection, WorkSession session, JournalId journal)

@@ -23,7 +23,7 @@ struct PostingSummary {
 // copied into ltfuel (unit price from amount ÷ quantity when the price is empty or 0; left empty when the quantity is 0
 // or empty too), the register's lines deleted from ltfuen, the session's ltfute and ltfudi rows emptied. Only the lines
 // the request read are posted; a line added since stays for a later register. `beforeStep` is called as each step
-// starts (a progress display; an exception it throws abandons the posting). Throws Refusal when a line the register
+// starts (a progress display; an exception it throws abandons the posting). Throws store::Refusal when a line the register
 // read was changed or deleted since, or the session's work tables hold another request; store::DbError.
 PostingSummary postRegister(store::Connection& connection, const RegisterSelection& selection,
                             const JournalStamp& stamp, const std::function<void(PostingStep)>& beforeStep = {});

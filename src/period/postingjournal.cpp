@@ -36,7 +36,7 @@ JournalId openJournal(store::Connection& connection, const RegisterSelection& se
             "(SELECT COALESCE(%3, 0) FROM ltfudi WHERE wksess = ?), "
             "(SELECT COALESCE(%4, 0) FROM ltfudi WHERE wksess = ?) RETURNING %2")
             .arg(kRegisterLines, store::kRowKey, litres, distance),
-        {selection.Compagnie, selection.Peri, selection.DebutEqui, selection.FinEqui, journalTime(stamp.when),
+        {selection.company, selection.period, selection.firstEquipment, selection.lastEquipment, journalTime(stamp.when),
          stamp.profile, session, session, session, session});
     if (!added.next())
         throw store::DbError(QStringLiteral("0"), QStringLiteral("ltjour: no posting number"));
@@ -56,7 +56,7 @@ JournalId openJournal(store::Connection& connection, const RegisterSelection& se
                                    "ON k.kmcomp = ? AND k.kmcoeq = d.dicoeq AND k.kmetat = d.diprov "
                                    "AND k.kmperi = d.dimois WHERE d.wksess = ?")
                         .arg(store::kRowKey),
-                    {journal, selection.Compagnie, session});
+                    {journal, selection.company, session});
     const QStringList columns = store::findTable(QStringLiteral("ltfuen"))->columnNames();
     connection.exec(
         QStringLiteral("INSERT INTO ltfuhi (hijour, hirkey, %1) SELECT CAST(? AS INTEGER), f.%2, f.%3 FROM %4")

@@ -49,7 +49,7 @@ std::vector<int> periodsBetween(int first, int last);
 // Works out the IFTA return of the company's periods `first` to `last` (every
 // jurisdiction and unit) in the session's work rows, and reads the figures
 // around it. A selection with nothing posted gives `empty` and computes
-// nothing. Throws Refusal when the return refuses the periods or the data,
+// nothing. Throws store::Refusal when the return refuses the periods or the data,
 // store::DbError.
 QuarterFigures quarterFigures(store::Connection& connection, WorkSession session, const QString& company, int first,
                               int last);

@@ -48,7 +48,7 @@ RateChoice chooseRates(store::Connection& connection, int first, int last)
     if (from == to)
         return ratesOfQuarter(connection, from);
     if (connection.exists(QStringLiteral("SELECT 1 FROM quarter_rates")))
-        throw Refusal(QStringLiteral("Les périodes %1 à %2 couvrent plus d'un trimestre : les taux changent d'un "
+        throw store::Refusal(QStringLiteral("Les périodes %1 à %2 couvrent plus d'un trimestre : les taux changent d'un "
                                      "trimestre à l'autre. Demandez la déclaration d'un trimestre à la fois.")
                           .arg(first)
                           .arg(last),

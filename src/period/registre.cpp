@@ -43,15 +43,15 @@ std::vector<RegisterLine> readRegisterLines(store::Connection& connection, WorkS
 
 RegisterSelection requestRegister(store::Connection& connection, WorkSession session, const RegisterRequest& request)
 {
-    if (request.Compagnie.trimmed().isEmpty())
-        throw Refusal(QStringLiteral("Vous devez entrer un code de compagnie"),
+    if (request.company.trimmed().isEmpty())
+        throw store::Refusal(QStringLiteral("Vous devez entrer un code de compagnie"),
                       QStringLiteral("You must enter a company code"));
     RegisterSelection selection{session,
-                                request.Compagnie.trimmed(),
-                                requirePeriod(request.Peri, QStringLiteral("Vous devez entrer un numéro de période"),
+                                request.company.trimmed(),
+                                requirePeriod(request.period, QStringLiteral("Vous devez entrer un numéro de période"),
                                               QStringLiteral("You must enter a period number")),
-                                request.DebutEqui,
-                                request.FinEqui,
+                                request.firstEquipment,
+                                request.lastEquipment,
                                 {}};
 
     store::TransactionGuard transaction(connection);
@@ -76,7 +76,7 @@ RegisterSelection requestRegister(store::Connection& connection, WorkSession ses
             "enperi, %2, ? FROM ltfuen "
             "WHERE encomp = ? AND enperi = ? AND encoeq BETWEEN ? AND ? AND entype IN ('CA', 'CB', 'MI')")
             .arg(store::kWorkSession, store::kRowKey, kilometres),
-        {session, selection.Compagnie, selection.Peri, selection.DebutEqui, selection.FinEqui});
+        {session, selection.company, selection.period, selection.firstEquipment, selection.lastEquipment});
     // A jurisdiction missing from ltetat keeps its row, as a US one would: the
     // first report shows it without a name, so nothing is posted unseen. A
     // country typed in lower case is still Canada.

@@ -12,10 +12,10 @@ namespace period {
 
 // What the clerk asks the register for.
 struct RegisterRequest {
-    QString Compagnie;
-    QString Peri; // as typed
-    QString DebutEqui = QStringLiteral("******");
-    QString FinEqui = QStringLiteral("ZZZZZZ");
+    QString company;
+    QString period; // as typed
+    QString firstEquipment = QStringLiteral("******");
+    QString lastEquipment = QStringLiteral("ZZZZZZ");
 };
 
 // One trip-sheet line the register read: its row and the digest of every
@@ -31,10 +31,10 @@ struct RegisterLine {
 // the work tables through `session` and the posting takes it whole.
 struct RegisterSelection {
     WorkSession session = 0;
-    QString Compagnie;
-    int Peri = 0;
-    QString DebutEqui;
-    QString FinEqui;
+    QString company;
+    int period = 0;
+    QString firstEquipment;
+    QString lastEquipment;
     std::vector<RegisterLine> lines; // ascending rowKey
 };
 
@@ -50,7 +50,7 @@ inline constexpr store::Decimal kKmPerMile{1609, 3};
 // Replaces the session's rows of ltfute (one per "CA", "CB" or "MI" line of the
 // company, period and equipment range, keyed by the line's rowkey in terkey)
 // and ltfudi (their sums per period, jurisdiction and equipment with the fuel
-// unit), in one transaction. Throws Refusal (no company, empty or malformed
+// unit), in one transaction. Throws store::Refusal (no company, empty or malformed
 // period) and store::DbError.
 RegisterSelection requestRegister(store::Connection& connection, WorkSession session, const RegisterRequest& request);
 

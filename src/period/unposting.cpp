@@ -16,10 +16,10 @@ UnpostSummary verify(store::Connection& connection, JournalId journal)
                             .arg(store::kRowKey, store::dialect::lockRowsClause(connection.config().isPostgres())),
                         {journal});
     if (!entry.next())
-        throw Refusal(QStringLiteral("Le registre n° %1 n'existe pas dans le journal.").arg(journal),
+        throw store::Refusal(QStringLiteral("Le registre n° %1 n'existe pas dans le journal.").arg(journal),
                       QStringLiteral("There is no posting number %1 in the journal.").arg(journal));
     if (!entry.value(2).isNull())
-        throw Refusal(QStringLiteral("Le registre n° %1 a déjà été annulé.").arg(journal),
+        throw store::Refusal(QStringLiteral("Le registre n° %1 a déjà été annulé.").arg(journal),
                       QStringLiteral("Posting number %1 was undone already.").arg(journal));
     const UnpostSummary summary{entry.value(0).toString(), entry.value(1).toInt(), 0};
 
@@ -27,7 +27,7 @@ UnpostSummary verify(store::Connection& connection, JournalId journal)
         QStringLiteral("SELECT MIN(%1) FROM ltjour WHERE jocomp = ? AND %1 > ? AND joannu IS NULL").arg(store::kRowKey),
         {summary.company, journal});
     if (!later.isNull())
-        throw Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : le registre n° %2 de la compagnie %3 "
+        throw store::Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : le registre n° %2 de la compagnie %3 "
                                      "a été accepté après lui. Annulez d'abord les registres plus récents.")
                           .arg(journal)
                           .arg(later.toLongLong())
@@ -39,7 +39,7 @@ UnpostSummary verify(store::Connection& connection, JournalId journal)
                           .arg(summary.company));
     // A filed return stands as filed: the posting behind it stays.
     if (filedReturnCovers(connection, summary.company, summary.period))
-        throw Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : une déclaration produite de la compagnie "
+        throw store::Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : une déclaration produite de la compagnie "
                                      "%2 couvre la période %3.")
                           .arg(journal)
                           .arg(summary.company)
@@ -55,7 +55,7 @@ UnpostSummary verify(store::Connection& connection, JournalId journal)
                        "AND (e.eqkmto IS NULL OR e.eqkmto <> j.jekmap)"),
         {journal});
     if (!unit.isNull())
-        throw Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : l'odomètre de l'unité %2 a été changé "
+        throw store::Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : l'odomètre de l'unité %2 a été changé "
                                      "depuis.")
                           .arg(journal)
                           .arg(unit.toString()),
@@ -67,7 +67,7 @@ UnpostSummary verify(store::Connection& connection, JournalId journal)
                                          "(SELECT 1 FROM ltfuen f WHERE f.encomp = h.encomp AND f.ennume = h.ennume)"),
                           {journal});
     if (!taken.isNull())
-        throw Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : une enveloppe n° %2 de la compagnie %3 a "
+        throw store::Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : une enveloppe n° %2 de la compagnie %3 a "
                                      "été saisie depuis.")
                           .arg(journal)
                           .arg(taken.toInt())

@@ -21,7 +21,7 @@ struct UnpostSummary {
 // it, its purchases leave ltfuel, the units' odometers take back their
 // readings before it, and its journal row is marked reversed with `stamp`. What
 // it kept stays in the journal. `beforeStep` is called as each step starts.
-// Throws Refusal when there is no such posting, when it was undone already,
+// Throws store::Refusal when there is no such posting, when it was undone already,
 // when a later posting of its company stands, when a unit's odometer was
 // changed since, or when one of its trip-sheet numbers was given again since;
 // store::DbError.

@@ -335,7 +335,7 @@ void OuvrirFiche(EcranFiche& fiche, int hauteurTwips, int largeurTwips)
 
 void GarderTaille(QWidget* forme, int hauteurTwips, int largeurTwips)
 {
-    new TailleFixe(forme, twipsSize(hauteurTwips, largeurTwips));
+    new TailleFixe(forme, twipsSize(largeurTwips, hauteurTwips));
 }
 
 void OuvrirFiche(EcranFiche& fiche)

@@ -17,7 +17,7 @@ QString periodArgumentError(const QString& text, bool english)
         period::requirePeriod(text, QStringLiteral("Il manque une période (AAAAMM)."),
                               QStringLiteral("A period (YYYYMM) is missing."));
         return {};
-    } catch (const period::Refusal& refusal) {
+    } catch (const store::Refusal& refusal) {
         return refusal.selon(english);
     }
 }

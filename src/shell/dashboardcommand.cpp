@@ -115,7 +115,7 @@ int runDashboard(const QStringList& arguments, const store::DbConfig& database, 
         period::beginWorkSession(connection, session);
         try {
             code = writeDashboard(connection, session, *parsed, programFolder, out, err) ? 0 : kRefused;
-        } catch (const period::Refusal& refusal) {
+        } catch (const store::Refusal& refusal) {
             err << refusal.french() << '\n';
         }
         period::releaseWorkSession(connection, session);

@@ -90,7 +90,7 @@ void frmGo2::ouvrir(const QString& entry)
         window->setAttribute(Qt::WA_DeleteOnClose);
         QMdiSubWindow* sub = m_mdi->addSubWindow(window);
         if (found->heightTwips > 0)
-            sub->resize(twipsSize(found->heightTwips, found->widthTwips));
+            sub->resize(twipsSize(found->widthTwips, found->heightTwips));
         sub->show();
         break;
     }

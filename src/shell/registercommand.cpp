@@ -33,12 +33,12 @@ std::optional<Arguments> parse(const QStringList& arguments, bool english, QStri
         if (arg == QLatin1String("--accept")) {
             parsed.accept = true;
         } else if (arg == QLatin1String("--from")) {
-            if (!value(&parsed.request.DebutEqui)) {
+            if (!value(&parsed.request.firstEquipment)) {
                 *error = batchtext::unitNeeded(english, arg);
                 return std::nullopt;
             }
         } else if (arg == QLatin1String("--to")) {
-            if (!value(&parsed.request.FinEqui)) {
+            if (!value(&parsed.request.lastEquipment)) {
                 *error = batchtext::unitNeeded(english, arg);
                 return std::nullopt;
             }
@@ -62,13 +62,13 @@ std::optional<Arguments> parse(const QStringList& arguments, bool english, QStri
         *error = batchtext::registerWithoutPdfs(english);
         return std::nullopt;
     }
-    parsed.request.Compagnie = positional[0].trimmed().toUpper();
-    parsed.request.Peri = positional[1];
-    parsed.request.DebutEqui = parsed.request.DebutEqui.toUpper();
-    parsed.request.FinEqui = parsed.request.FinEqui.toUpper();
-    *error = periodArgumentError(parsed.request.Peri, english);
+    parsed.request.company = positional[0].trimmed().toUpper();
+    parsed.request.period = positional[1];
+    parsed.request.firstEquipment = parsed.request.firstEquipment.toUpper();
+    parsed.request.lastEquipment = parsed.request.lastEquipment.toUpper();
+    *error = periodArgumentError(parsed.request.period, english);
     if (error->isEmpty())
-        *error = rangeArgumentError(parsed.request.DebutEqui, parsed.request.FinEqui, english);
+        *error = rangeArgumentError(parsed.request.firstEquipment, parsed.request.lastEquipment, english);
     if (!error->isEmpty())
         return std::nullopt;
     return parsed;
@@ -94,20 +94,20 @@ bool writePart(const BatchContext& batch, const store::report::Definition& repor
 int runRegister(const BatchContext& batch, const Arguments& arguments)
 {
     const bool english = batch.english();
-    if (!batch.companyExists(arguments.request.Compagnie))
+    if (!batch.companyExists(arguments.request.company))
         return kRefused;
     const period::RegisterSelection selection =
         period::requestRegister(batch.connection, batch.session, arguments.request);
     if (selection.lines.empty()) {
-        batch.err() << batchtext::nothingToRegister(english, selection.Compagnie, selection.Peri, selection.DebutEqui,
-                                                    selection.FinEqui)
+        batch.err() << batchtext::nothingToRegister(english, selection.company, selection.period, selection.firstEquipment,
+                                                    selection.lastEquipment)
                     << '\n';
         return kRefused;
     }
-    batch.out() << batchtext::registerLines(english, selection.Compagnie, selection.Peri, selection.DebutEqui,
-                                            selection.FinEqui, selection.lines.size())
+    batch.out() << batchtext::registerLines(english, selection.company, selection.period, selection.firstEquipment,
+                                            selection.lastEquipment, selection.lines.size())
                 << '\n';
-    if (!writePart(batch, period::registreEnv1Report(), arguments.request.Peri, arguments.part1) ||
+    if (!writePart(batch, period::registreEnv1Report(), arguments.request.period, arguments.part1) ||
         !writePart(batch, period::registreEnv2Report(), QString(), arguments.part2))
         return kRefused;
     if (!arguments.accept) {
@@ -115,7 +115,7 @@ int runRegister(const BatchContext& batch, const Arguments& arguments)
         return 0;
     }
     if (!backupBeforeCommand(batch.environment,
-                             QStringLiteral("registre-%1-%2").arg(selection.Compagnie).arg(selection.Peri)))
+                             QStringLiteral("registre-%1-%2").arg(selection.company).arg(selection.period)))
         return kRefused;
     period::PostingSummary posted;
     {

@@ -199,7 +199,7 @@ private slots:
         const RegisterSelection s = request(c, session, "TR", "202403", "T", "T9");
         QCOMPARE(rows(c, kDistribution, {session}), expected);
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltfute WHERE wksess = ?", {session}).toInt(), int(s.lines.size()));
-        QCOMPARE(s.Peri, 202403);
+        QCOMPARE(s.period, 202403);
     }
 
     void posting_data()

@@ -51,7 +51,7 @@ void EnchainementRegistre::accepterOuRefuser()
     }
     try {
         backupBeforeChange(m_context, m_owner,
-                           QStringLiteral("registre-%1-%2").arg(m_selection.Compagnie).arg(m_selection.Peri));
+                           QStringLiteral("registre-%1-%2").arg(m_selection.company).arg(m_selection.period));
     } catch (const store::Error& e) {
         echec(QStringLiteral("La copie de sécurité n'a pu être faite; rien n'a été mis à jour."),
               QStringLiteral("The backup could not be made; nothing was posted."), e.text());
@@ -63,7 +63,7 @@ void EnchainementRegistre::accepterOuRefuser()
                              {kSingleProfile, QDateTime(desktop.today(), QTime::currentTime())});
         desktop.message(m_owner, QStringLiteral("Les tables ont été mises a jours"), QMessageBox::Ok,
                         QMessageBox::NoIcon, QStringLiteral("Registre accépté"));
-    } catch (const period::Refusal& refusal) {
+    } catch (const store::Refusal& refusal) {
         desktop.message(m_owner, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok, QMessageBox::Warning,
                         kTitre);
     } catch (const store::Error& e) {

@@ -31,6 +31,6 @@ private:
 };
 
 // Works the figures of the company's periods `first` to `last` out and shows
-// them in a new window, not modal; returns it. Throws period::Refusal when
+// them in a new window, not modal; returns it. Throws store::Refusal when
 // the return refuses the periods, store::Error.
 frmDashboard* montrerTableau(AppContext& context, const QString& company, int first, int last, QWidget* parent);

@@ -49,7 +49,7 @@ void frmImprRegistre::confirmer()
             throw;
         }
         close();
-    } catch (const period::Refusal& refusal) {
+    } catch (const store::Refusal& refusal) {
         m_context.desktop.message(this, refusal.selon(anglais), QMessageBox::Ok, QMessageBox::Warning,
                                   anglais ? QStringLiteral("Trip sheet validation") : QStringLiteral("Registre"));
         m_peri->setFocus();

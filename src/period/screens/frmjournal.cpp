@@ -192,7 +192,7 @@ void frmJournal::annuler()
                                       .arg(e.id)
                                       .arg(undone.linesRestored),
                                   QMessageBox::Ok, QMessageBox::Information, titre);
-    } catch (const period::Refusal& refusal) {
+    } catch (const store::Refusal& refusal) {
         m_context.desktop.message(this, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok,
                                   QMessageBox::Warning, titre);
     } catch (const store::Error& error) {

@@ -81,7 +81,7 @@ void frmRapFuelTaxes::confirmer(bool produire)
                 }
             };
         montrerRapportIfta(m_context, request, m_parent, note, then);
-    } catch (const period::Refusal& refusal) {
+    } catch (const store::Refusal& refusal) {
         m_requete.refuser(refusal, QStringLiteral("Rapport I.F.T.A."), QStringLiteral(" IFTA report"));
         return;
     } catch (const store::Error& e) {
@@ -99,7 +99,7 @@ void frmRapFuelTaxes::tableau()
     try {
         montrerTableau(m_context, request.company, period::periodNumber(request.firstPeriod),
                        period::periodNumber(request.lastPeriod), m_parent);
-    } catch (const period::Refusal& refusal) {
+    } catch (const store::Refusal& refusal) {
         m_requete.refuser(refusal, QStringLiteral("Tableau du trimestre"), QStringLiteral("Quarter at a glance"));
     } catch (const store::Error& e) {
         ErreurOperation(m_context, this, prefixe::Confirmer, e);

@@ -64,7 +64,7 @@ bool RequetePeriodes::periodesValides()
     for (QLineEdit* field : manquant ? QList<QLineEdit*>{manquant} : QList<QLineEdit*>{m_peri, m_perf}) {
         try {
             period::requirePeriod(field->text(), vide, videAnglais);
-        } catch (const period::Refusal& refusal) {
+        } catch (const store::Refusal& refusal) {
             refuser(refusal, QStringLiteral("Rapport"), QStringLiteral("Report"));
             field->setFocus();
             field->selectAll();

@@ -32,10 +32,10 @@ frmltcous::frmltcous(AppContext& context, QWidget* parent)
     m_fraMain->setVisible(!m_unique);
     m_fraDownload->setVisible(m_unique);
     if (m_unique) {
-        setFixedSize(twipsSize(2235, 4200));
+        setFixedSize(twipsSize(4200, 2235));
         lireProfil();
     } else {
-        setFixedSize(twipsSize(6300, 11400));
+        setFixedSize(twipsSize(11400, 6300));
         lireUsagers();
     }
 }

@@ -116,7 +116,7 @@ QWidget* frmEnv::construireEntete()
     auto* fraMain = new QGroupBox(QStringLiteral("SAISIE DES ENVELOPPES"), this);
     m_fraMain = fraMain;
     fraMain->setObjectName(QStringLiteral("fraMain"));
-    fraMain->setFixedSize(twipsSize(5055, 10095));
+    fraMain->setFixedSize(twipsSize(10095, 5055));
     // The design's small type, so that labels and titles hold in their places.
     QFont petite = fraMain->font();
     petite.setPointSize(8);

@@ -238,8 +238,8 @@ private slots:
         // The selection outlives the screen.
         auto* flow = f.main.findChild<EnchainementRegistre*>();
         QVERIFY(flow);
-        QCOMPARE(flow->selection().Compagnie, QString("TR"));
-        QCOMPARE(flow->selection().Peri, 202403);
+        QCOMPARE(flow->selection().company, QString("TR"));
+        QCOMPARE(flow->selection().period, 202403);
         QCOMPARE(int(flow->selection().lines.size()), 4);
 
         ReportWindow* part1 = f.report("RegistreEnv1Report");

@@ -107,7 +107,7 @@ private slots:
         frmTaux* second = r.open();
         QVERIFY(second != w);
         QCOMPARE(r.main.mdiArea()->subWindowList().size(), 2);
-        QCOMPARE(qobject_cast<QMdiSubWindow*>(second->parentWidget())->size(), twipsSize(2250, 2820));
+        QCOMPARE(qobject_cast<QMdiSubWindow*>(second->parentWidget())->size(), twipsSize(2820, 2250));
     }
 
     void confirm_data()

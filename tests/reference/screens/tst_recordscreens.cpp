@@ -296,11 +296,11 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QSize>("size");
         QTest::newRow("states") << "mnuDispatchRessourcesEtats"
-                                << "frmltetat" << twipsSize(7080, 8595);
+                                << "frmltetat" << twipsSize(8595, 7080);
         QTest::newRow("companies") << "mnuLivreMaintenanceParametre"
-                                   << "frmltcomp" << twipsSize(7140, 8535);
+                                   << "frmltcomp" << twipsSize(8535, 7140);
         QTest::newRow("code types") << "mnuEnveloppeMaintenanceType"
-                                    << "frmltfuty" << twipsSize(6870, 9645);
+                                    << "frmltfuty" << twipsSize(9645, 6870);
     }
     void openedFromMenu()
     {

@@ -20,8 +20,8 @@ private slots:
         QTest::addColumn<QString>("ajout");
         QTest::addColumn<QSize>("fixedSize"); // none: the user may resize it
         QTest::addColumn<QString>("request"); // what Liste opens
-        const QSize equipment = twipsSize(8790, 6975);
-        const QSize drivers = twipsSize(6855, 9645);
+        const QSize equipment = twipsSize(6975, 8790);
+        const QSize drivers = twipsSize(9645, 6855);
         QTest::newRow("equipment F") << "mnuDispatchRessourcesEquipements"
                                      << "F"
                                      << "frmequipt" << QString::fromUtf8("Gestion des équipements") << "&Ajout"

@@ -846,7 +846,7 @@ private slots:
         QCOMPARE(main->mdiArea()->subWindowList().size(), 2);
         auto* env = qobject_cast<frmEnv*>(fenetres[0]);
         QVERIFY(env);
-        QCOMPARE(env->parentWidget()->size(), twipsSize(7155, 11880));
+        QCOMPARE(env->parentWidget()->size(), twipsSize(11880, 7155));
         drive::click(env, "cmdAjouter");
         QCOMPARE(env->ModeEnveloppe(), QString("A"));
         QCOMPARE(qobject_cast<frmEnv*>(fenetres[1])->ModeEnveloppe(), QString());
