@@ -9,9 +9,14 @@ struct Banniere {
     QString lien;  // web address opened by a click
 };
 
+// What a record screen is doing with its fields: adding a row (shown to the
+// first program's routines as "A"), modifying one ("M"), asking for or
+// browsing a query's rows ("R"), or nothing.
+enum class EditMode { None, Add, Modify, Query };
+
 // The program-wide values every screen reads; one instance for the process.
 struct ProgramState {
-    QString ModeSaisie;
+    EditMode ModeSaisie = EditMode::None;
     QString LangueUsager;
     QString CompagnieUsager;
     bool UsagerUnique = false;

@@ -189,7 +189,7 @@ DemoSummary fillDemo(store::Connection& connection)
     const tripsheets::ResultatImport result =
         tripsheets::importerEnveloppes(connection, records, QString::fromLatin1(kDemoCompany), start);
     if (!result.refus.isEmpty())
-        throw store::InputError(QStringLiteral("0"), result.refus.join(QLatin1Char('\n')));
+        throw store::InputError(store::ErrorNumber::None, result.refus.join(QLatin1Char('\n')));
     return {QString::fromLatin1(kDemoCompany), 202607, 202609, int(result.enveloppes.size()), result.lignes};
 }
 

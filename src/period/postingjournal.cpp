@@ -39,7 +39,7 @@ JournalId openJournal(store::Connection& connection, const RegisterSelection& se
         {selection.company, selection.period, selection.firstEquipment, selection.lastEquipment, journalTime(stamp.when),
          stamp.profile, session, session, session, session});
     if (!added.next())
-        throw store::DbError(QStringLiteral("0"), QStringLiteral("ltjour: no posting number"));
+        throw store::DbError(store::ErrorNumber::None, QStringLiteral("ltjour: no posting number"));
     const JournalId journal = added.value(0).toLongLong();
 
     // The same units and readings the posting sets; a unit missing from

@@ -7,7 +7,7 @@ bool codeExiste(const store::DbConfig& config, const QString& table, const QStri
     const store::Table* t = store::findTable(table);
     const store::Column* c = t ? t->column(column) : nullptr;
     if (!c || c->type != store::ColumnType::Text)
-        throw store::InputError(QStringLiteral("3265"),
+        throw store::InputError(store::ErrorNumber::UnknownItem,
                                 QStringLiteral("Colonne de code inconnue : %1.%2").arg(table, column));
     store::Connection connection(config);
     if (code.isEmpty())

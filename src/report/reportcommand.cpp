@@ -41,7 +41,7 @@ QVariant boundValue(const Parameter& parameter, const QVariant& value)
         QString error;
         QVariant converted = parameterValue(parameter, value.toString(), &error);
         if (!error.isEmpty())
-            throw InputError(QStringLiteral("0"), error);
+            throw InputError(store::ErrorNumber::None, error);
         return parameter.type == ColumnType::Date ? converted.toDate().toString(Qt::ISODate) : converted;
     }
     return value;
@@ -77,7 +77,7 @@ int requireColumn(const Rows& rows, const QString& column, const QString& comman
 {
     const int index = rows.columnIndex(column);
     if (index < 0)
-        throw DbError(QStringLiteral("0"), QStringLiteral("La commande %1 n'a pas de colonne %2").arg(command, column));
+        throw DbError(store::ErrorNumber::None, QStringLiteral("La commande %1 n'a pas de colonne %2").arg(command, column));
     return index;
 }
 
@@ -130,7 +130,7 @@ Result run(const DbConfig& config, const Command& command, const QVariantList& v
 Result run(Connection& connection, const Command& command, const QVariantList& values)
 {
     if (values.size() != int(command.parameters.size()))
-        throw InputError(QStringLiteral("0"), QStringLiteral("La commande %1 attend %2 valeurs, %3 données")
+        throw InputError(store::ErrorNumber::None, QStringLiteral("La commande %1 attend %2 valeurs, %3 données")
                                                   .arg(command.name)
                                                   .arg(command.parameters.size())
                                                   .arg(values.size()));

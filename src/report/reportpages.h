@@ -48,7 +48,7 @@ struct Document {
 // does not give, or a field where no row is printed.
 class LayoutError : public Error {
 public:
-    explicit LayoutError(const QString& description) : Error(QStringLiteral("0"), description) {}
+    explicit LayoutError(const QString& description) : Error(store::ErrorNumber::None, description) {}
 };
 
 // Lays the result out in pages: report header once, page header at the top of

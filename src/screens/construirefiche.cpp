@@ -33,9 +33,10 @@ void montrerLigne(EcranFiche& fiche)
 // Runs one button: the screen's own first steps, the shared steps, the
 // screen's own last steps; a database error stops it where it stands and is
 // shown in the button's error box.
-void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, const std::function<bool()>& partage)
+void executer(EcranFiche& fiche, RecordButton bouton, const QString& prefixe, const std::function<bool()>& partage)
 {
-    const Etapes etapes = fiche.etapes.value(bouton);
+    const auto found = fiche.etapes.find(bouton);
+    const Etapes etapes = found == fiche.etapes.end() ? Etapes{} : found->second;
     try {
         if (etapes.avant && !etapes.avant())
             return;
@@ -45,9 +46,9 @@ void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, 
             etapes.apres();
     } catch (const store::ConflictError& conflict) {
         fiche.context.desktop.message(
-            fiche.forme, TexteConflit(fiche.context.state, conflict, bouton == QLatin1String("cmdEffacer")),
+            fiche.forme, TexteConflit(fiche.context.state, conflict, bouton == RecordButton::cmdEffacer),
             QMessageBox::Ok, QMessageBox::Warning);
-        if (bouton == QLatin1String("cmdEffacer"))
+        if (bouton == RecordButton::cmdEffacer)
             montrerLigne(fiche);
     } catch (const store::Error& error) {
         ErreurOperation(fiche, prefixe, store::Error(error.number(), DescriptionErreur(fiche, error)));
@@ -56,9 +57,9 @@ void executer(EcranFiche& fiche, const QString& bouton, const QString& prefixe, 
 
 bool ajouter(EcranFiche& fiche)
 {
-    DefinirMode(fiche, QStringLiteral("A"));
+    DefinirMode(fiche, EditMode::Add);
     BoutonsEdition(fiche);
-    LierChamps(fiche, QStringLiteral("B"));
+    LierChamps(fiche, Binding::Bound);
     fiche.rs.addNew();
     montrerLigne(fiche);
     return true;
@@ -66,8 +67,8 @@ bool ajouter(EcranFiche& fiche)
 
 bool requete(EcranFiche& fiche)
 {
-    DefinirMode(fiche, QStringLiteral("R"));
-    LierChamps(fiche, QStringLiteral("U"));
+    DefinirMode(fiche, EditMode::Query);
+    LierChamps(fiche, Binding::Unbound);
     BoutonsRequete(fiche);
     ViderTextes(fiche.forme);
     return true;
@@ -87,7 +88,7 @@ bool lancer(EcranFiche& fiche)
 bool modifier(EcranFiche& fiche)
 {
     fiche.rs.edit();
-    DefinirMode(fiche, QStringLiteral("M"));
+    DefinirMode(fiche, EditMode::Modify);
     BoutonsEdition(fiche);
     return true;
 }
@@ -107,19 +108,19 @@ bool confirmer(EcranFiche& fiche)
 
 bool annuler(EcranFiche& fiche)
 {
-    const QString mode = fiche.modeSaisie;
-    if (mode == QLatin1String("A")) {
+    const EditMode mode = fiche.modeSaisie;
+    if (mode == EditMode::Add) {
         fiche.rs.cancelUpdate();
         BoutonsRepos(fiche);
         NavigateurActif(fiche, false);
-        DefinirMode(fiche, QString());
-    } else if (mode == QLatin1String("R")) {
+        DefinirMode(fiche, EditMode::None);
+    } else if (mode == EditMode::Query) {
         BoutonsRepos(fiche);
         NavigateurActif(fiche, false);
-    } else if (mode == QLatin1String("M")) {
+    } else if (mode == EditMode::Modify) {
         fiche.rs.cancelUpdate();
         BoutonsAffichage(fiche);
-        DefinirMode(fiche, QStringLiteral("R"));
+        DefinirMode(fiche, EditMode::Query);
         montrerLigne(fiche);
     }
     return true;
@@ -138,7 +139,7 @@ void quitter(EcranFiche& fiche) { FermerForme(fiche.forme); }
 bool enEdition(const EcranFiche& fiche)
 {
     return fiche.rs.editMode() != store::RecordSet::EditMode::None &&
-           (fiche.modeSaisie == QLatin1String("A") || fiche.modeSaisie == QLatin1String("M"));
+           (fiche.modeSaisie == EditMode::Add || fiche.modeSaisie == EditMode::Modify);
 }
 
 // Moving through the record set. A pending add keeps the row where it is, and
@@ -161,29 +162,29 @@ void naviguer(EcranFiche& fiche, void (store::RecordSet::*move)())
 void construireBoutons(EcranFiche& fiche, bool enLignes, int colonnes)
 {
     struct Def {
-        const char* name;
+        RecordButton name;
         const char* caption;
         QString prefixe;
         std::function<bool(EcranFiche&)> partage;
     };
     const Def defs[] = {
-        {"cmdAjouter", "&Ajout", prefixe::Ajouter, ajouter},
-        {"cmdRequete", "&Requete", prefixe::Requete, requete},
-        {"cmdListe", "L&iste", {}, {}},
-        {"cmdLancer", "&Lancer", prefixe::Lancer, lancer},
-        {"cmdEffacer", "&Effacer", prefixe::Effacer, effacer},
-        {"cmdModifier", "&Modifier", prefixe::Modifier, modifier},
-        {"cmdConfirmer", "C&onfirmer", prefixe::Confirmer, confirmer},
-        {"cmdAnnuler", "A&nnuler", prefixe::Annuler, annuler},
-        {"cmdQuitter", "&Quitter", {}, {}},
+        {RecordButton::cmdAjouter, "&Ajout", prefixe::Ajouter, ajouter},
+        {RecordButton::cmdRequete, "&Requete", prefixe::Requete, requete},
+        {RecordButton::cmdListe, "L&iste", {}, {}},
+        {RecordButton::cmdLancer, "&Lancer", prefixe::Lancer, lancer},
+        {RecordButton::cmdEffacer, "&Effacer", prefixe::Effacer, effacer},
+        {RecordButton::cmdModifier, "&Modifier", prefixe::Modifier, modifier},
+        {RecordButton::cmdConfirmer, "C&onfirmer", prefixe::Confirmer, confirmer},
+        {RecordButton::cmdAnnuler, "A&nnuler", prefixe::Annuler, annuler},
+        {RecordButton::cmdQuitter, "&Quitter", {}, {}},
     };
     auto* grille = new QGridLayout(fiche.fraChoix);
     grille->setSpacing(2);
     int rang = 0;
     for (const Def& def : defs) {
-        const QString name = QString::fromLatin1(def.name);
+        const RecordButton name = def.name;
         auto* button = new QPushButton(QString::fromLatin1(def.caption), fiche.fraChoix);
-        button->setObjectName(name);
+        button->setObjectName(objectName(name));
         button->setAutoDefault(false);
         if (enLignes)
             grille->addWidget(button, rang / colonnes, rang % colonnes);
@@ -191,12 +192,12 @@ void construireBoutons(EcranFiche& fiche, bool enLignes, int colonnes)
             grille->addWidget(button, rang, 0);
         ++rang;
         std::function<void()> action;
-        if (name == QLatin1String("cmdListe"))
+        if (name == RecordButton::cmdListe)
             action = [&fiche] {
                 if (fiche.liste)
                     fiche.liste();
             };
-        else if (name == QLatin1String("cmdQuitter"))
+        else if (name == RecordButton::cmdQuitter)
             action = [&fiche] { quitter(fiche); };
         else
             action = [&fiche, name, p = def.prefixe, partage = def.partage] {
@@ -305,7 +306,7 @@ void ConstruireFiche(EcranFiche& fiche, QWidget* contenu, const Legendes& legend
                            {.enEdition = [&fiche] { return enEdition(fiche); },
                             .enregistrer =
                                 [&fiche] {
-                                    Bouton(fiche, QStringLiteral("cmdConfirmer"))->click();
+                                    Bouton(fiche, RecordButton::cmdConfirmer)->click();
                                     return !enEdition(fiche);
                                 }});
 
@@ -340,10 +341,10 @@ void GarderTaille(QWidget* forme, int hauteurTwips, int largeurTwips)
 
 void OuvrirFiche(EcranFiche& fiche)
 {
-    DefinirMode(fiche, QString());
+    DefinirMode(fiche, EditMode::None);
     LangueBoutons(fiche);
     BoutonsRepos(fiche);
-    LierChamps(fiche, QStringLiteral("U"));
+    LierChamps(fiche, Binding::Unbound);
     try {
         fiche.rs = store::RecordSet::open(fiche.context.database, fiche.table);
     } catch (const store::Error& error) {

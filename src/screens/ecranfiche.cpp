@@ -49,9 +49,9 @@ void AfficherEnr(EcranFiche& fiche)
         AfficherTexte(field, ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
 }
 
-void LierChamps(EcranFiche& fiche, const QString& mode)
+void LierChamps(EcranFiche& fiche, Binding binding)
 {
-    if (mode == QLatin1String("B")) {
+    if (binding == Binding::Bound) {
         fiche.lie = true;
         AfficherEnr(fiche);
         return;
@@ -60,7 +60,35 @@ void LierChamps(EcranFiche& fiche, const QString& mode)
     ViderTextes(fiche.forme);
 }
 
-QPushButton* Bouton(const EcranFiche& fiche, const QString& name) { return fiche.forme->findChild<QPushButton*>(name); }
+QString objectName(RecordButton button)
+{
+    switch (button) {
+    case RecordButton::cmdAjouter:
+        return QStringLiteral("cmdAjouter");
+    case RecordButton::cmdRequete:
+        return QStringLiteral("cmdRequete");
+    case RecordButton::cmdListe:
+        return QStringLiteral("cmdListe");
+    case RecordButton::cmdLancer:
+        return QStringLiteral("cmdLancer");
+    case RecordButton::cmdEffacer:
+        return QStringLiteral("cmdEffacer");
+    case RecordButton::cmdModifier:
+        return QStringLiteral("cmdModifier");
+    case RecordButton::cmdConfirmer:
+        return QStringLiteral("cmdConfirmer");
+    case RecordButton::cmdAnnuler:
+        return QStringLiteral("cmdAnnuler");
+    case RecordButton::cmdQuitter:
+        return QStringLiteral("cmdQuitter");
+    }
+    return {};
+}
+
+QPushButton* Bouton(const EcranFiche& fiche, RecordButton button)
+{
+    return fiche.forme->findChild<QPushButton*>(objectName(button));
+}
 
 namespace {
 
@@ -70,19 +98,19 @@ void appliquerEtat(EcranFiche& fiche, Etat etat)
 {
     const bool saisie = etat == Edition || etat == Requete;
     QList<std::pair<QWidget*, bool>> controls;
-    const auto bouton = [&](const char* name, bool enabled) {
-        if (QPushButton* button = Bouton(fiche, QString::fromLatin1(name)))
+    const auto bouton = [&](RecordButton name, bool enabled) {
+        if (QPushButton* button = Bouton(fiche, name))
             controls.append({button, enabled});
     };
-    bouton("cmdAjouter", etat == Repos);
-    bouton("cmdRequete", etat == Repos);
-    bouton("cmdListe", etat == Repos && fiche.listeOfferte);
-    bouton("cmdLancer", etat == Requete);
-    bouton("cmdEffacer", etat == Affichage);
-    bouton("cmdModifier", etat == Affichage);
-    bouton("cmdConfirmer", etat == Edition);
-    bouton("cmdAnnuler", etat != Repos);
-    bouton("cmdQuitter", etat == Repos);
+    bouton(RecordButton::cmdAjouter, etat == Repos);
+    bouton(RecordButton::cmdRequete, etat == Repos);
+    bouton(RecordButton::cmdListe, etat == Repos && fiche.listeOfferte);
+    bouton(RecordButton::cmdLancer, etat == Requete);
+    bouton(RecordButton::cmdEffacer, etat == Affichage);
+    bouton(RecordButton::cmdModifier, etat == Affichage);
+    bouton(RecordButton::cmdConfirmer, etat == Edition);
+    bouton(RecordButton::cmdAnnuler, etat != Repos);
+    bouton(RecordButton::cmdQuitter, etat == Repos);
     for (QWidget* cadre : std::as_const(fiche.cadres))
         controls.append({cadre, saisie});
     // Switch on before switching off, so that a button that loses the focus
@@ -101,8 +129,8 @@ void BoutonsRepos(EcranFiche& fiche)
 {
     appliquerEtat(fiche, Repos);
     if (!fiche.garderChamps) {
-        LierChamps(fiche, QStringLiteral("U"));
-    } else if (QPushButton* ajouter = Bouton(fiche, QStringLiteral("cmdAjouter"))) {
+        LierChamps(fiche, Binding::Unbound);
+    } else if (QPushButton* ajouter = Bouton(fiche, RecordButton::cmdAjouter)) {
         ajouter->setFocus();
     }
 }
@@ -115,14 +143,16 @@ void LangueBoutons(EcranFiche& fiche)
 {
     if (fiche.francaisSeulement || !enAnglais(fiche.context.state))
         return;
-    const std::pair<const char*, const char*> captions[] = {
+    const std::pair<RecordButton, const char*> captions[] = {
         // Each with an access key, the French caption's letter where the word has it.
-        {"cmdAjouter", "&Add"},      {"cmdRequete", "Que&rry"}, {"cmdListe", "L&ist"},
-        {"cmdLancer", "&Start"},     {"cmdEffacer", "D&elete"}, {"cmdModifier", "&Modify"},
-        {"cmdConfirmer", "A&ccept"}, {"cmdAnnuler", "Ca&ncel"}, {"cmdQuitter", "&Quit"},
+        {RecordButton::cmdAjouter, "&Add"},      {RecordButton::cmdRequete, "Que&rry"},
+        {RecordButton::cmdListe, "L&ist"},       {RecordButton::cmdLancer, "&Start"},
+        {RecordButton::cmdEffacer, "D&elete"},   {RecordButton::cmdModifier, "&Modify"},
+        {RecordButton::cmdConfirmer, "A&ccept"}, {RecordButton::cmdAnnuler, "Ca&ncel"},
+        {RecordButton::cmdQuitter, "&Quit"},
     };
     for (const auto& [name, caption] : captions)
-        if (QPushButton* button = Bouton(fiche, QString::fromLatin1(name)))
+        if (QPushButton* button = Bouton(fiche, name))
             button->setText(QString::fromLatin1(caption));
     if (fiche.fraRequete)
         fiche.fraRequete->setTitle(QStringLiteral("Request"));
@@ -176,7 +206,7 @@ QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error)
         .arg(code.join(QLatin1Char(' ')));
 }
 
-void DefinirMode(EcranFiche& fiche, const QString& mode)
+void DefinirMode(EcranFiche& fiche, EditMode mode)
 {
     fiche.modeSaisie = mode;
     fiche.context.state.ModeSaisie = mode;
@@ -190,7 +220,7 @@ void NavigateurActif(EcranFiche& fiche, bool actif)
 
 void AjoutVersPremierChamp(EcranFiche& fiche, QWidget* premier)
 {
-    fiche.etapes[QStringLiteral("cmdAjouter")].apres = [&fiche, premier] {
+    fiche.etapes[RecordButton::cmdAjouter].apres = [&fiche, premier] {
         NavigateurActif(fiche, false);
         FocusSur(fiche.forme, premier);
     };

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/programstate.h"
 #include "screens/navigateur.h"
 #include "screens/reglesfiche.h"
 #include "store/recordset.h"
 
-#include <QHash>
+#include <map>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -64,6 +65,14 @@ struct Legendes {
     QString nomRequete = QStringLiteral("fraRequete");
 };
 
+// The buttons of every record screen, by their widget names.
+enum class RecordButton { cmdAjouter, cmdRequete, cmdListe, cmdLancer, cmdEffacer, cmdModifier, cmdConfirmer,
+                          cmdAnnuler, cmdQuitter };
+QString objectName(RecordButton button);
+
+// Whether the entry fields follow the record set's current row.
+enum class Binding { Bound, Unbound };
+
 // A record screen as the shared routines see it: one per screen, owned by the
 // screen's window. Entry fields are found by their names ("txt" + column,
 // "text" for display-only boxes); nothing else ties a field to a column.
@@ -74,9 +83,9 @@ struct EcranFiche {
     QWidget* forme;
     QString table;
     store::RecordSet rs;
-    // This screen's own edit mode ("A", "M", "R" or empty); ProgramState's
-    // ModeSaisie mirrors the last one set by any screen.
-    QString modeSaisie;
+    // This screen's own edit mode; ProgramState's ModeSaisie mirrors the last
+    // one set by any screen.
+    EditMode modeSaisie = EditMode::None;
     bool lie = false;          // entry fields tied to the record set
     bool listeOfferte = true;  // Liste enabled in Idle
     bool garderChamps = false; // Idle keeps the fields and puts the focus on Ajout
@@ -93,7 +102,7 @@ struct EcranFiche {
     QGroupBox* fraRequete = nullptr;
     Navigateur* navigateur = nullptr;
     std::vector<std::pair<QLineEdit*, Regle>> regles; // see DeclarerRegle
-    QHash<QString, Etapes> etapes;                    // by button name
+    std::map<RecordButton, Etapes> etapes;
     std::function<void()> liste;                      // what Liste opens
     std::function<void()> surDeplacement;             // after the shown row changed
     // A screen whose navigator steps through a result of its own, not the
@@ -132,7 +141,7 @@ void GarderTaille(QWidget* forme, int hauteurTwips, int largeurTwips);
 
 // The shared routines.
 void ViderTextes(QWidget* forme);                        // empties "txt…" and "text…" boxes
-void LierChamps(EcranFiche& fiche, const QString& mode); // "B" ties and shows; else unties and empties
+void LierChamps(EcranFiche& fiche, Binding binding);    // Bound ties and shows; Unbound unties and empties
 void BoutonsRepos(EcranFiche& fiche);                    // Idle
 void BoutonsEdition(EcranFiche& fiche);                  // Editing
 void BoutonsRequete(EcranFiche& fiche);                  // Query
@@ -155,7 +164,7 @@ QString TexteConflit(const ProgramState& state, const store::ConflictError& conf
 QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error);
 
 // Sets the screen's edit mode (and its mirror in ProgramState).
-void DefinirMode(EcranFiche& fiche, const QString& mode);
+void DefinirMode(EcranFiche& fiche, EditMode mode);
 // Puts a value read from the store in a box; one longer than the box shows
 // its start.
 void AfficherTexte(QLineEdit* field, const QString& text);
@@ -168,6 +177,6 @@ void NavigateurActif(EcranFiche& fiche, bool actif);
 void AjoutVersPremierChamp(EcranFiche& fiche, QWidget* premier);
 // Shows a short message or hint in the first panel of the status bar.
 void MessageBarre(EcranFiche& fiche, const QString& text);
-QPushButton* Bouton(const EcranFiche& fiche, const QString& name);
+QPushButton* Bouton(const EcranFiche& fiche, RecordButton button);
 // The entry fields ("txt" + column), in the screen's control order.
 QList<QLineEdit*> ChampsLies(const QWidget* forme);

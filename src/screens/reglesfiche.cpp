@@ -14,7 +14,7 @@ namespace {
 
 bool enSaisie(const EcranFiche& fiche)
 {
-    return fiche.modeSaisie == QLatin1String("A") || fiche.modeSaisie == QLatin1String("M");
+    return fiche.modeSaisie == EditMode::Add || fiche.modeSaisie == EditMode::Modify;
 }
 
 void montrerRefus(EcranFiche& fiche, const Refus& refus)
@@ -37,7 +37,7 @@ void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle, bool enQuit
     fiche.checks->onValidate(field, [&fiche, field, regle] {
         const QWidget* vers = fiche.checks->destination();
         if (!enSaisie(fiche) || field->text().trimmed().isEmpty() ||
-            (vers && vers == static_cast<QWidget*>(Bouton(fiche, QStringLiteral("cmdAnnuler")))))
+            (vers && vers == static_cast<QWidget*>(Bouton(fiche, RecordButton::cmdAnnuler))))
             return true;
         const std::optional<Refus> refus = regle(field->text());
         if (refus)

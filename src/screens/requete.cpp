@@ -9,7 +9,7 @@ bool LancerRequete(EcranFiche& fiche)
 {
     const store::Table* table = store::findTable(fiche.table);
     if (!table)
-        throw store::InputError(QStringLiteral("3078"), QStringLiteral("Table inconnue : %1").arg(fiche.table));
+        throw store::InputError(store::ErrorNumber::UnknownTable, QStringLiteral("Table inconnue : %1").arg(fiche.table));
 
     // Every typed criterion is a condition "column = value"; none selects every row.
     QVector<store::Condition> conditions;
@@ -19,7 +19,7 @@ bool LancerRequete(EcranFiche& fiche)
         const QString name = field->objectName().mid(3);
         const store::Column* column = table->column(name);
         if (!column)
-            throw store::InputError(QStringLiteral("3265"), QStringLiteral("Colonne inconnue : %1").arg(name));
+            throw store::InputError(store::ErrorNumber::UnknownItem, QStringLiteral("Colonne inconnue : %1").arg(name));
         conditions.append({column->name, TexteVersValeur(column->type, field->text())});
     }
 
@@ -29,7 +29,7 @@ bool LancerRequete(EcranFiche& fiche)
         return false;
     }
     fiche.rs = std::move(result);
-    LierChamps(fiche, QStringLiteral("B"));
+    LierChamps(fiche, Binding::Bound);
     if (fiche.surDeplacement)
         fiche.surDeplacement();
     return true;

@@ -67,7 +67,7 @@ void backupSqlite(const QString& source, const QString& target, const BackupProg
 {
     const QFileInfo targetInfo(target);
     if (!QFileInfo::exists(source))
-        throw DbError(QStringLiteral("0"),
+        throw DbError(ErrorNumber::None,
                       QStringLiteral("La base de données %1 n'existe pas.").arg(QDir::toNativeSeparators(source)));
     if (targetInfo.exists() || sameFile(source) == targetInfo.absoluteFilePath() ||
         QFileInfo(source).canonicalFilePath() == targetInfo.canonicalFilePath())
@@ -86,7 +86,7 @@ void backupSqlite(const QString& source, const QString& target, const BackupProg
     // rename() never replaces a file that appeared meanwhile.
     if (!QFile::rename(partial, targetInfo.absoluteFilePath())) {
         QFile::remove(partial);
-        throw DbError(QStringLiteral("0"),
+        throw DbError(ErrorNumber::None,
                       QStringLiteral("La copie n'a pu être nommée %1.").arg(QDir::toNativeSeparators(target)));
     }
 }
@@ -98,7 +98,7 @@ QString backupBeforeChange(const DbConfig& config, const QString& what, int kept
     QDir folder = database.absoluteDir();
     const QString subfolder = QStringLiteral("backups");
     if (!folder.mkpath(subfolder) || !folder.cd(subfolder))
-        throw DbError(QStringLiteral("0"), QStringLiteral("Le dossier %1 ne peut être créé.")
+        throw DbError(ErrorNumber::None, QStringLiteral("Le dossier %1 ne peut être créé.")
                                                .arg(QDir::toNativeSeparators(folder.filePath(subfolder))));
     // Only letters, digits and dashes from `what`, which may carry what was typed.
     QString label = what;

@@ -141,7 +141,7 @@ Connection::Connection(const DbConfig& config) : m_config(config)
         const QString driver = config.isPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
-        throw DbError(QStringLiteral("0"), QStringLiteral("Pilote de base de données absent : %1").arg(driver));
+        throw DbError(ErrorNumber::None, QStringLiteral("Pilote de base de données absent : %1").arg(driver));
     }
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();

@@ -7,8 +7,12 @@ Error::Error(QString number, QString description)
       m_description(std::move(description))
 {}
 
+Error::Error(ErrorNumber number, QString description)
+    : Error(QString::number(int(number)), std::move(description))
+{}
+
 ConflictError::ConflictError(Kind kind, qlonglong key, QVector<QVariant> current)
-    : Error(QStringLiteral("0"), kind == Kind::Changed ? QStringLiteral("Enregistrement modifié par un autre poste.")
+    : Error(ErrorNumber::None, kind == Kind::Changed ? QStringLiteral("Enregistrement modifié par un autre poste.")
                                                        : QStringLiteral("Enregistrement supprimé par un autre poste.")),
       m_kind(kind), m_key(key), m_current(std::move(current))
 {}

@@ -7,10 +7,22 @@
 
 namespace store {
 
+// The numbers the users have always been shown for the program's own
+// failures; a failure of the engine keeps the engine's own code.
+enum class ErrorNumber {
+    None = 0,
+    TypeMismatch = 13,
+    UpdateWithoutEdit = 3020,
+    NoCurrentRecord = 3021,
+    UnknownTable = 3078,
+    UnknownItem = 3265,
+};
+
 // A failure as the user's box shows it: a number, two blanks, a description.
 class Error : public std::runtime_error {
 public:
     Error(QString number, QString description);
+    Error(ErrorNumber number, QString description);
     const QString& number() const { return m_number; }
     const QString& description() const { return m_description; }
     QString text() const;
@@ -49,7 +61,7 @@ private:
 // texts travel with it, and nothing has been written when it is thrown.
 class Refusal : public InputError {
 public:
-    Refusal(const QString& french, const QString& english) : InputError(QStringLiteral("0"), french), m_english(english)
+    Refusal(const QString& french, const QString& english) : InputError(ErrorNumber::None, french), m_english(english)
     {}
     const QString& french() const { return description(); }
     const QString& english() const { return m_english; }

@@ -10,7 +10,7 @@ const Table& requireTable(const QString& name)
 {
     const Table* table = findTable(name);
     if (!table)
-        throw DbError(QStringLiteral("0"), QStringLiteral("Table inconnue : %1").arg(name));
+        throw DbError(ErrorNumber::None, QStringLiteral("Table inconnue : %1").arg(name));
     return *table;
 }
 
@@ -87,7 +87,7 @@ const Column& RecordSet::requireColumn(const QString& column) const
 {
     const Column* c = requireTable(m_table).column(column);
     if (!c)
-        throw DbError(QStringLiteral("0"), QStringLiteral("Colonne inconnue : %1").arg(column));
+        throw DbError(ErrorNumber::None, QStringLiteral("Colonne inconnue : %1").arg(column));
     return *c;
 }
 
@@ -123,7 +123,7 @@ void RecordSet::addNew()
 void RecordSet::edit()
 {
     if (!hasCurrent())
-        throw DbError(QStringLiteral("3021"), QStringLiteral("Aucun enregistrement courant."));
+        throw DbError(ErrorNumber::NoCurrentRecord, QStringLiteral("Aucun enregistrement courant."));
     m_pending = m_rows[m_current];
     m_mode = EditMode::Editing;
 }
@@ -131,7 +131,7 @@ void RecordSet::edit()
 void RecordSet::setValue(const QString& column, const QVariant& value)
 {
     if (m_mode == EditMode::None)
-        throw DbError(QStringLiteral("3020"), QStringLiteral("Mise à jour sans AddNew ni Edit."));
+        throw DbError(ErrorNumber::UpdateWithoutEdit, QStringLiteral("Mise à jour sans AddNew ni Edit."));
     const Column& c = requireColumn(column);
     m_pending[m_columns.indexOf(c.name)] = fromStorage(c.type, toStorage(c.type, value));
 }
@@ -139,7 +139,7 @@ void RecordSet::setValue(const QString& column, const QVariant& value)
 void RecordSet::update()
 {
     if (m_mode == EditMode::None)
-        throw DbError(QStringLiteral("3020"), QStringLiteral("Mise à jour sans AddNew ni Edit."));
+        throw DbError(ErrorNumber::UpdateWithoutEdit, QStringLiteral("Mise à jour sans AddNew ni Edit."));
     Connection connection(m_config);
     TransactionGuard transaction(connection);
     write(connection);
@@ -150,7 +150,7 @@ void RecordSet::update()
 void RecordSet::update(Connection& connection)
 {
     if (m_mode == EditMode::None)
-        throw DbError(QStringLiteral("3020"), QStringLiteral("Mise à jour sans AddNew ni Edit."));
+        throw DbError(ErrorNumber::UpdateWithoutEdit, QStringLiteral("Mise à jour sans AddNew ni Edit."));
     write(connection);
     keep();
 }
@@ -215,7 +215,7 @@ void RecordSet::cancelUpdate()
 void RecordSet::deleteCurrent()
 {
     if (!hasCurrent())
-        throw DbError(QStringLiteral("3021"), QStringLiteral("Aucun enregistrement courant."));
+        throw DbError(ErrorNumber::NoCurrentRecord, QStringLiteral("Aucun enregistrement courant."));
     Connection connection(m_config);
     TransactionGuard transaction(connection);
     removeStored(connection);
@@ -226,7 +226,7 @@ void RecordSet::deleteCurrent()
 void RecordSet::deleteCurrent(Connection& connection)
 {
     if (!hasCurrent())
-        throw DbError(QStringLiteral("3021"), QStringLiteral("Aucun enregistrement courant."));
+        throw DbError(ErrorNumber::NoCurrentRecord, QStringLiteral("Aucun enregistrement courant."));
     removeStored(connection);
     dropCurrent();
 }

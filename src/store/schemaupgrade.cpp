@@ -147,7 +147,7 @@ SchemaResult ensureSchema(Connection& connection)
     connection.exec(QStringLiteral("SELECT 1"));
     const int start = schemaVersion(connection);
     if (start == 0 && hasTable(connection, QStringLiteral("ltetat")))
-        throw DbError(QStringLiteral("0"),
+        throw DbError(ErrorNumber::None,
                       QStringLiteral("La base de données contient des tables sans version de schéma."));
     if (start > latestSchemaVersion())
         throw DbError(

@@ -43,7 +43,7 @@ namespace {
 
 [[noreturn]] void typeIncompatible(const QString& text)
 {
-    throw store::InputError(QStringLiteral("13"), QStringLiteral("Type incompatible : %1").arg(text));
+    throw store::InputError(store::ErrorNumber::TypeMismatch, QStringLiteral("Type incompatible : %1").arg(text));
 }
 
 } // namespace

@@ -100,9 +100,9 @@ frmequipt::frmequipt(AppContext& context, QWidget* parent)
     const auto requeteActive = [this](bool active) {
         return [this, active] { m_fiche.fraRequete->setEnabled(active); };
     };
-    m_fiche.etapes[QStringLiteral("cmdModifier")].apres = requeteActive(false);
-    m_fiche.etapes[QStringLiteral("cmdConfirmer")].apres = requeteActive(true);
-    m_fiche.etapes[QStringLiteral("cmdAnnuler")].apres = requeteActive(true);
+    m_fiche.etapes[RecordButton::cmdModifier].apres = requeteActive(false);
+    m_fiche.etapes[RecordButton::cmdConfirmer].apres = requeteActive(true);
+    m_fiche.etapes[RecordButton::cmdAnnuler].apres = requeteActive(true);
     m_fiche.checks->onValidate(m_code, [this] { return codeValide(); });
     m_fiche.checks->onValidate(m_compagnie, [this] { return compagnieValide(); });
     DeclarerRegle(m_fiche, findChild<QLineEdit*>(QStringLiteral("txteqodom")),
@@ -134,9 +134,9 @@ bool frmequipt::codeValide()
     const QString code = m_code->text();
     // In a query an empty code is no criterion: there is nothing to look for,
     // and the user must be free to leave the field.
-    if (code.isEmpty() && m_fiche.modeSaisie == QLatin1String("R"))
+    if (code.isEmpty() && m_fiche.modeSaisie == EditMode::Query)
         return true;
-    const bool ajout = m_fiche.modeSaisie == QLatin1String("A");
+    const bool ajout = m_fiche.modeSaisie == EditMode::Add;
     const std::optional<bool> trouve = ReponseVerification(
         [&] { return codeExiste(m_fiche.context.database, QStringLiteral("equipt"), QStringLiteral("eqcode"), code); });
     if (!trouve)

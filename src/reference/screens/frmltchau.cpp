@@ -133,18 +133,18 @@ frmltchau::frmltchau(AppContext& context, QWidget* parent)
 
     ConstruireFiche(m_fiche, m_onglets,
                     {QStringLiteral(" Choix"), QString::fromUtf8("Requête"), QStringLiteral("sbrStatusBar")});
-    Bouton(m_fiche, QStringLiteral("cmdRequete"))->setToolTip(QStringLiteral("Rechercher un chauffeur"));
-    Bouton(m_fiche, QStringLiteral("cmdEffacer"))->setToolTip(QStringLiteral("Effacer un chauffeur"));
-    Bouton(m_fiche, QStringLiteral("cmdModifier"))->setToolTip(QStringLiteral("Modifier un chauffeur"));
+    Bouton(m_fiche, RecordButton::cmdRequete)->setToolTip(QStringLiteral("Rechercher un chauffeur"));
+    Bouton(m_fiche, RecordButton::cmdEffacer)->setToolTip(QStringLiteral("Effacer un chauffeur"));
+    Bouton(m_fiche, RecordButton::cmdModifier)->setToolTip(QStringLiteral("Modifier un chauffeur"));
 
     const auto requeteInactive = [this] { m_fiche.fraRequete->setEnabled(false); };
-    m_fiche.etapes[QStringLiteral("cmdAjouter")].apres = requeteInactive;
-    m_fiche.etapes[QStringLiteral("cmdModifier")].avant = [requeteInactive] {
+    m_fiche.etapes[RecordButton::cmdAjouter].apres = requeteInactive;
+    m_fiche.etapes[RecordButton::cmdModifier].avant = [requeteInactive] {
         requeteInactive();
         return true;
     };
-    m_fiche.etapes[QStringLiteral("cmdConfirmer")] = {[this] { return numeroDonne(); }, [this] { finEdition(); }};
-    m_fiche.etapes[QStringLiteral("cmdAnnuler")].apres = [this] { finEdition(); };
+    m_fiche.etapes[RecordButton::cmdConfirmer] = {[this] { return numeroDonne(); }, [this] { finEdition(); }};
+    m_fiche.etapes[RecordButton::cmdAnnuler].apres = [this] { finEdition(); };
     m_fiche.checks->onValidate(m_numero, [this] { return numeroLibre(); });
     m_fiche.liste = [this] { ouvrirImprChauffeur(m_fiche.context, this); };
 
@@ -171,7 +171,7 @@ void frmltchau::LangueLabels()
 
 bool frmltchau::numeroLibre()
 {
-    if (m_fiche.modeSaisie != QLatin1String("A") || m_numero->text().isEmpty())
+    if (m_fiche.modeSaisie != EditMode::Add || m_numero->text().isEmpty())
         return true;
     // A number that is not a whole number is looked for by nobody: the save
     // refuses it.
@@ -189,7 +189,7 @@ bool frmltchau::numeroLibre()
 bool frmltchau::numeroDonne()
 {
     const QString numero = m_numero->text();
-    if (m_fiche.modeSaisie != QLatin1String("A") || !(numero.isEmpty() || numero == QLatin1String("0")))
+    if (m_fiche.modeSaisie != EditMode::Add || !(numero.isEmpty() || numero == QLatin1String("0")))
         return true;
     using Boite = std::pair<QString, QString>; // text, title
     if (const std::optional<Boite> boite = selonLangueConnue(

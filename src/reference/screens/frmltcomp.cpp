@@ -108,7 +108,7 @@ void frmltcomp::LangueLabels()
 
 bool frmltcomp::codeLibre()
 {
-    if (m_fiche.modeSaisie != QLatin1String("A"))
+    if (m_fiche.modeSaisie != EditMode::Add)
         return true;
     if (!ReponseVerification([&] {
              return codeExiste(m_fiche.context.database, QStringLiteral("ltcomp"), QStringLiteral("cocomp"),

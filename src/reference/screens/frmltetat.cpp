@@ -51,11 +51,11 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
 
     ConstruireFiche(m_fiche, m_onglets,
                     {QStringLiteral(" Choix"), QStringLiteral("Requete"), QStringLiteral("sbrStatusBar")});
-    Bouton(m_fiche, QStringLiteral("cmdAjouter"))->setToolTip(QString::fromUtf8("Ajouter un état ou province"));
-    Bouton(m_fiche, QStringLiteral("cmdRequete"))->setToolTip(QString::fromUtf8("Rechercher un état ou une province"));
-    Bouton(m_fiche, QStringLiteral("cmdModifier"))->setToolTip(QString::fromUtf8("Modifier un état ou une province"));
-    Bouton(m_fiche, QStringLiteral("cmdEffacer"))->setToolTip(QString::fromUtf8("Effacer un état ou une province"));
-    Bouton(m_fiche, QStringLiteral("cmdQuitter"))->setToolTip(QString::fromUtf8("Fin de saisie de code d`état"));
+    Bouton(m_fiche, RecordButton::cmdAjouter)->setToolTip(QString::fromUtf8("Ajouter un état ou province"));
+    Bouton(m_fiche, RecordButton::cmdRequete)->setToolTip(QString::fromUtf8("Rechercher un état ou une province"));
+    Bouton(m_fiche, RecordButton::cmdModifier)->setToolTip(QString::fromUtf8("Modifier un état ou une province"));
+    Bouton(m_fiche, RecordButton::cmdEffacer)->setToolTip(QString::fromUtf8("Effacer un état ou une province"));
+    Bouton(m_fiche, RecordButton::cmdQuitter)->setToolTip(QString::fromUtf8("Fin de saisie de code d`état"));
 
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
     DeclarerRegle(m_fiche, m_code,
@@ -71,8 +71,8 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
     for (const char* taux : {"txtettxfc", "txtettxfa"})
         DeclarerRegle(m_fiche, findChild<QLineEdit*>(QString::fromLatin1(taux)), TauxPlausible(kTauxMaximum));
     const auto deverrouiller = [this] { m_code->setReadOnly(false); };
-    m_fiche.etapes[QStringLiteral("cmdConfirmer")].apres = deverrouiller;
-    m_fiche.etapes[QStringLiteral("cmdAnnuler")].apres = deverrouiller;
+    m_fiche.etapes[RecordButton::cmdConfirmer].apres = deverrouiller;
+    m_fiche.etapes[RecordButton::cmdAnnuler].apres = deverrouiller;
     m_fiche.liste = [this] { ouvrirImprEtat(m_fiche.context, this); };
 
     LangueLabels();
@@ -90,7 +90,7 @@ void frmltetat::LangueLabels()
 
 bool frmltetat::codeLibre()
 {
-    if (m_fiche.modeSaisie != QLatin1String("A"))
+    if (m_fiche.modeSaisie != EditMode::Add)
         return true;
     const QString code = m_code->text();
     const bool existe =

@@ -115,7 +115,7 @@ frmltfour::frmltfour(AppContext& context, QWidget* parent)
                      .nomChoix = QStringLiteral("Frame2"),
                      .nomRequete = QStringLiteral("Frame3")});
     AjoutVersPremierChamp(m_fiche, compagnie);
-    m_fiche.etapes[QStringLiteral("cmdAnnuler")].avant = [this] { return annoncerAnnulation(); };
+    m_fiche.etapes[RecordButton::cmdAnnuler].avant = [this] { return annoncerAnnulation(); };
     m_fiche.checks->onLostFocus(compagnie, [this, compagnie] {
         verifierCode(compagnie, QStringLiteral("ltcomp"), QStringLiteral("cocomp"),
                      QStringLiteral("Code de la compagnie invalide!"));
@@ -148,11 +148,11 @@ void frmltfour::verifierCode(QLineEdit* field, const QString& table, const QStri
 
 bool frmltfour::annoncerAnnulation()
 {
-    const QString& mode = m_fiche.modeSaisie;
-    if (mode != QLatin1String("A") && mode != QLatin1String("M"))
+    const EditMode mode = m_fiche.modeSaisie;
+    if (mode != EditMode::Add && mode != EditMode::Modify)
         return true;
     m_fiche.context.desktop.message(this,
-                                    mode == QLatin1String("A")
+                                    mode == EditMode::Add
                                         ? QStringLiteral("Ajout interrompu par l'usager")
                                         : QStringLiteral("Modification interrompue par l'usager"),
                                     QMessageBox::Ok, QMessageBox::Critical, QStringLiteral("Ajout interrompu !!!!"));

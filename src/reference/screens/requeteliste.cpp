@@ -49,7 +49,7 @@ bool montrerListe(AppContext& context, QWidget* screen, const QString& report, c
     const store::report::Definition* definition = store::report::find(reference::listingReports(), report);
     if (!definition) {
         ErreurOperation(context, screen, prefixe::Confirmer,
-                        store::InputError(QStringLiteral("0"), QStringLiteral("Rapport inconnu : %1").arg(report)));
+                        store::InputError(store::ErrorNumber::None, QStringLiteral("Rapport inconnu : %1").arg(report)));
         return false;
     }
     return montrerListe(context, screen, *definition, values);

@@ -90,7 +90,7 @@ frmEnv::frmEnv(AppContext& context, QWidget* parent)
     ConstruireFiche(m_fiche, contenu, legendes);
     m_fiche.fraChoix->setFixedWidth(twipsToPixels(1455));
     m_fiche.fraRequete->setFixedWidth(twipsToPixels(1455));
-    m_fiche.checks->setCausesValidation(Bouton(m_fiche, QStringLiteral("cmdAnnuler")), false);
+    m_fiche.checks->setCausesValidation(Bouton(m_fiche, RecordButton::cmdAnnuler), false);
     declarerEntete();
     declarerCellules();
     declarerBoutons();
@@ -226,7 +226,7 @@ bool frmEnv::eventFilter(QObject* watched, QEvent* event)
 
 bool frmEnv::quitterChampCourant()
 {
-    QPushButton* confirmer = Bouton(m_fiche, QStringLiteral("cmdConfirmer"));
+    QPushButton* confirmer = Bouton(m_fiche, RecordButton::cmdConfirmer);
     QWidget* courant = focusWidget();
     if (!courant || !isAncestorOf(courant) || courant == confirmer)
         return true;
@@ -243,7 +243,7 @@ void frmEnv::placerDefilement()
 
 void frmEnv::activerDefilement()
 {
-    m_VS->setEnabled(enSaisie() || (m_mode == QLatin1String("R") && !m_resultat.empty()));
+    m_VS->setEnabled(enSaisie() || (m_mode == EditMode::Query && !m_resultat.empty()));
 }
 
 void frmEnv::ligneSuivante()
@@ -482,6 +482,6 @@ void frmEnv::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_mode.clear();
+    m_mode = EditMode::None;
     event->accept();
 }

@@ -33,8 +33,8 @@ public:
     explicit frmEnv(AppContext& context, QWidget* parent = nullptr);
     ~frmEnv() override;
 
-    // "A" adding, "M" modifying, "R" searching and browsing, "" idle.
-    const QString& ModeEnveloppe() const { return m_mode; }
+    // Adding, modifying, searching and browsing, or idle.
+    EditMode ModeEnveloppe() const { return m_mode; }
     const tripsheets::Lignes& lignes() const { return m_lignes; }
 
 protected:
@@ -72,7 +72,7 @@ private:
     // The window's own connection, opened again if the store was out of reach
     // when the window opened. Throws store::DbError.
     store::Connection& connexion();
-    bool enSaisie() const { return m_mode == QLatin1String("A") || m_mode == QLatin1String("M"); }
+    bool enSaisie() const { return m_mode == EditMode::Add || m_mode == EditMode::Modify; }
 
     // The header (frmenventete.cpp).
     void declarerEntete();
@@ -130,7 +130,7 @@ private:
     std::unique_ptr<store::Connection> m_connexion;
     tripsheets::Lignes m_lignes;
     tripsheets::OdometreDepart m_odo;
-    QString m_mode;
+    EditMode m_mode = EditMode::None;
     // The search's result and the trip sheet shown from it; a modified trip
     // sheet is saved over the one it was read as.
     std::vector<tripsheets::CleEnveloppe> m_resultat;

@@ -32,28 +32,29 @@ store::Connection& frmEnv::connexion()
 
 void frmEnv::declarerBoutons()
 {
-    const std::pair<const char*, const char*> tooltips[] = {
-        {"cmdAjouter", "Ajouter un enveloppe"}, {"cmdRequete", "Recherche un enveloppe"},
-        {"cmdEffacer", "Effacer un enveloppe"}, {"cmdConfirmer", "Confirmer"},
-        {"cmdAnnuler", "Annuler une commande"}, {"cmdQuitter", "Quitter le programme"},
+    const std::pair<RecordButton, const char*> tooltips[] = {
+        {RecordButton::cmdAjouter, "Ajouter un enveloppe"},   {RecordButton::cmdRequete, "Recherche un enveloppe"},
+        {RecordButton::cmdEffacer, "Effacer un enveloppe"},   {RecordButton::cmdConfirmer, "Confirmer"},
+        {RecordButton::cmdAnnuler, "Annuler une commande"}, {RecordButton::cmdQuitter, "Quitter le programme"},
     };
     for (const auto& [nom, tooltip] : tooltips)
-        Bouton(m_fiche, QString::fromLatin1(nom))->setToolTip(QString::fromLatin1(tooltip));
+        Bouton(m_fiche, nom)->setToolTip(QString::fromLatin1(tooltip));
 
-    const std::pair<const char*, bool (frmEnv::*)()> boutons[] = {
-        {"cmdAjouter", &frmEnv::ajouter},   {"cmdRequete", &frmEnv::requete}, {"cmdLancer", &frmEnv::lancer},
-        {"cmdModifier", &frmEnv::modifier}, {"cmdEffacer", &frmEnv::effacer}, {"cmdConfirmer", &frmEnv::confirmer},
-        {"cmdAnnuler", &frmEnv::annuler},
+    const std::pair<RecordButton, bool (frmEnv::*)()> boutons[] = {
+        {RecordButton::cmdAjouter, &frmEnv::ajouter},     {RecordButton::cmdRequete, &frmEnv::requete},
+        {RecordButton::cmdLancer, &frmEnv::lancer},       {RecordButton::cmdModifier, &frmEnv::modifier},
+        {RecordButton::cmdEffacer, &frmEnv::effacer},     {RecordButton::cmdConfirmer, &frmEnv::confirmer},
+        {RecordButton::cmdAnnuler, &frmEnv::annuler},
     };
     for (const auto& [nom, action] : boutons)
-        m_fiche.etapes[QString::fromLatin1(nom)].propres = [this, a = action] { return (this->*a)(); };
+        m_fiche.etapes[nom].propres = [this, a = action] { return (this->*a)(); };
     m_fiche.liste = [this] { ouvrirImprEnveloppe(m_context, this); };
     m_fiche.deplacer = [this](Pas pas) { deplacer(pas); };
 }
 
 void frmEnv::repos()
 {
-    m_mode.clear();
+    m_mode = EditMode::None;
     m_resultat.clear();
     m_position = -1;
     m_lue.reset();
@@ -69,7 +70,7 @@ bool frmEnv::ajouter()
     m_fraLignes->setEnabled(true);
     InitialiserVariables();
     BoutonsEdition(m_fiche);
-    m_mode = QStringLiteral("A");
+    m_mode = EditMode::Add;
     ViderChamps();
     RendreDisable();
     ToutVisible();
@@ -147,7 +148,7 @@ bool frmEnv::enregistrer()
         if (!lignesAdmises())
             return false;
         const tripsheets::Entete entete = tripsheets::lireEntete(saisie());
-        const std::optional<tripsheets::EnveloppeLue> lue = m_mode == QLatin1String("M") ? m_lue : std::nullopt;
+        const std::optional<tripsheets::EnveloppeLue> lue = m_mode == EditMode::Modify ? m_lue : std::nullopt;
         const qint16 numero = tripsheets::ecrireEnveloppe(connexion(), entete, m_lignes.toutes(), lue);
         if (numero != entete.ennume)
             message(selonLangue(m_context.state,
@@ -198,7 +199,7 @@ bool frmEnv::confirmer()
 
 bool frmEnv::requete()
 {
-    m_mode = QStringLiteral("R");
+    m_mode = EditMode::Query;
     m_entete[Nume]->setEnabled(true);
     ViderChamps();
     InitialiserVariables();
@@ -239,7 +240,7 @@ bool frmEnv::lancer()
 
 void frmEnv::deplacer(Pas pas)
 {
-    if (m_mode != QLatin1String("R") || m_resultat.empty())
+    if (m_mode != EditMode::Query || m_resultat.empty())
         return;
     const int dernier = int(m_resultat.size()) - 1;
     switch (pas) {
@@ -286,7 +287,7 @@ bool frmEnv::modifier()
     if (!m_lue || m_lue->lignes.empty())
         return false;
     m_odo.reinitialiser();
-    m_mode = QStringLiteral("M");
+    m_mode = EditMode::Modify;
     m_entete[Nume]->setEnabled(false);
     BoutonsEdition(m_fiche);
     m_fraLignes->setEnabled(true);

@@ -42,7 +42,7 @@ void frmEnv::declarerEntete()
 
 bool frmEnv::quitterCompagnie()
 {
-    if (m_mode == QLatin1String("R"))
+    if (m_mode == EditMode::Query)
         return true;
     const QString code = m_entete[Comp]->text();
     std::optional<QString> nom;
@@ -62,7 +62,7 @@ bool frmEnv::quitterCompagnie()
 
 bool frmEnv::quitterEquipement()
 {
-    if (m_mode == QLatin1String("R"))
+    if (m_mode == EditMode::Query)
         return true;
     const QString code = m_entete[Coeq]->text();
     // Distance lines carry their unit's odometer unit and readings: they are
@@ -85,7 +85,7 @@ bool frmEnv::quitterEquipement()
 
 bool frmEnv::quitterChauffeur()
 {
-    if (m_mode == QLatin1String("R"))
+    if (m_mode == EditMode::Query)
         return true;
     const QString texte = m_entete[Chau]->text();
     std::optional<QString> nom;
@@ -106,7 +106,7 @@ bool frmEnv::quitterChauffeur()
 bool frmEnv::quitterDate()
 {
     const QString texte = m_entete[Date]->text();
-    if (m_mode == QLatin1String("R") && texte.isEmpty())
+    if (m_mode == EditMode::Query && texte.isEmpty())
         return true;
     if (tripsheets::lireDate(texte))
         return true;
@@ -117,7 +117,7 @@ bool frmEnv::quitterDate()
 bool frmEnv::quitterPeriode()
 {
     // Criteria are checked when the search is launched.
-    if (m_mode == QLatin1String("R") || tripsheets::periodeValide(m_entete[Peri]->text()))
+    if (m_mode == EditMode::Query || tripsheets::periodeValide(m_entete[Peri]->text()))
         return true;
     refuser(tripsheets::periodeInvalide());
     return false;

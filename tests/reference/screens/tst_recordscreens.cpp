@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt(), rows);
         for (QLineEdit* edit : screen.findChildren<QLineEdit*>())
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
-        QCOMPARE(app.context.state.ModeSaisie, QString());
+        QCOMPARE(app.context.state.ModeSaisie, EditMode::None);
     }
 
     void refusedWriteStaysInEditing_data() { testdb::addEngineRows(); }
@@ -343,7 +343,7 @@ private slots:
         drive::click(&adding, "cmdAjouter");
         drive::show(&querying);
         drive::click(&querying, "cmdRequete");
-        QCOMPARE(app.context.state.ModeSaisie, QString("R"));
+        QCOMPARE(app.context.state.ModeSaisie, EditMode::Query);
 
         // The duplicate check runs on the adding screen only.
         drive::type(&querying, "txtetcode", "QC");

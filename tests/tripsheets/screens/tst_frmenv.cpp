@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(e.app.desktop.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         e.app.desktop.clear();
         QCOMPARE(drive::state(&e.env), QString("000000110 1"));
-        QCOMPARE(e.env.ModeEnveloppe(), QString("A"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::Add);
         QCOMPARE(e.champ("txtEencomp")->text(), QString("TR"));
         QCOMPARE(e.champ("Textconome")->text(), QString("TRANSPORT ROY"));
         QCOMPARE(e.champ("txtEendate")->text(), QString("15/12/2026"));
@@ -238,7 +238,7 @@ private slots:
         e.clic("cmdConfirmer");
         QCOMPARE(drive::focus(), e.champ(champ));
         QCOMPARE(e.champ(champ)->selectedText(), valeur);
-        QCOMPARE(e.env.ModeEnveloppe(), QString("A"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::Add);
         if (message.isEmpty()) {
             QCOMPARE(e.app.desktop.boxes.size(), 0);
             QCOMPARE(e.app.desktop.beeps, 1);
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(e.app.desktop.boxes[0].title, titre);
         QCOMPARE(int(e.app.desktop.boxes[0].icon), icone);
         QCOMPARE(drive::focus()->objectName(), focus);
-        QCOMPARE(e.env.ModeEnveloppe(), QString("A"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::Add);
         QCOMPARE(e.lignesStockees(), 0);
     }
 
@@ -528,7 +528,7 @@ private slots:
         e.clic("cmdAnnuler");
         QCOMPARE(e.app.desktop.boxes.size(), 0);
         QCOMPARE(drive::state(&e.env), QString("111000001 0"));
-        QCOMPARE(e.env.ModeEnveloppe(), QString());
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::None);
         QCOMPARE(drive::focus(), drive::button(&e.env, "cmdAjouter"));
         QCOMPARE(e.champ("txtEencoeq")->text(), QString());
         QCOMPARE(e.texte("entype", 0), QString());
@@ -624,7 +624,7 @@ private slots:
         QCOMPARE(e.app.desktop.boxes.size(), 1);
         QVERIFY(e.app.desktop.boxes[0].text.startsWith("Confirmer erreur #: "));
         QCOMPARE(e.lignesStockees("encomp = 'TR' AND ennume = 1"), 2);
-        QCOMPARE(e.env.ModeEnveloppe(), QString("M"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::Modify);
         QCOMPARE(drive::state(&e.env), QString("000000110 1"));
         QCOMPARE(e.texte("enlieu", 2), QString("SABOTAGE"));
         QCOMPARE(e.env.lignes().NbLignes(), 4);
@@ -695,7 +695,7 @@ private slots:
                                          : QString("Voulez vous enregistrer les modifications apportées ?"));
         QCOMPARE(box.title, langue == "E" ? QString("Enveloppe input") : QString("Saise des enveloppes"));
         if (!ferme) {
-            QCOMPARE(e.env.ModeEnveloppe(), QString("A"));
+            QCOMPARE(e.env.ModeEnveloppe(), EditMode::Add);
             QCOMPARE(e.texte("entaux", 0), QString("98350"));
         }
     }
@@ -752,7 +752,7 @@ private slots:
         e.app.desktop.clear();
         drive::query(&e.env, "txtEenchau", "douze");
         QCOMPARE(e.app.desktop.texts(), QStringList{"Le critère « Code Chauffeur » doit être un nombre entier."});
-        QCOMPARE(e.env.ModeEnveloppe(), QString("R"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::Query);
         QCOMPARE(e.lignesStockees(), 7);
     }
 
@@ -780,8 +780,8 @@ private slots:
 
         drive::show(&e.env);
         e.clic("cmdConfirmer");
-        QCOMPARE(e.env.ModeEnveloppe(), QString());
-        QCOMPARE(autre.ModeEnveloppe(), QString("A"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::None);
+        QCOMPARE(autre.ModeEnveloppe(), EditMode::Add);
 
         drive::show(&autre);
         drive::type(&autre, "txtenlieu_0", "LAVAL");
@@ -848,14 +848,14 @@ private slots:
         QVERIFY(env);
         QCOMPARE(env->parentWidget()->size(), twipsSize(11880, 7155));
         drive::click(env, "cmdAjouter");
-        QCOMPARE(env->ModeEnveloppe(), QString("A"));
-        QCOMPARE(qobject_cast<frmEnv*>(fenetres[1])->ModeEnveloppe(), QString());
+        QCOMPARE(env->ModeEnveloppe(), EditMode::Add);
+        QCOMPARE(qobject_cast<frmEnv*>(fenetres[1])->ModeEnveloppe(), EditMode::None);
 
         app.desktop.answers.enqueue(QMessageBox::Cancel);
         QVERIFY(!main->close());
         QCOMPARE(app.desktop.boxes.size(), 1);
         QCOMPARE(main->mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(env->ModeEnveloppe(), QString("A"));
+        QCOMPARE(env->ModeEnveloppe(), EditMode::Add);
         app.desktop.answers.enqueue(QMessageBox::No);
         QVERIFY(main->close());
         QTRY_VERIFY(main.isNull());
@@ -916,7 +916,7 @@ private slots:
         QTest::keyClick(&e.env, Qt::Key_O, Qt::AltModifier);
         QCOMPARE(e.app.desktop.texts(), QStringList{message});
         QCOMPARE(e.lignesStockees(), avant);
-        QCOMPARE(e.env.ModeEnveloppe(), QString("M"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::Modify);
         QCOMPARE(drive::state(&e.env), drive::kEditing);
         QCOMPARE(e.texte("enquan", 0), QString("20"));
         QCOMPARE(e.env.lignes().ligne(1).enquan, 20.0);
@@ -1020,7 +1020,7 @@ private slots:
         QVERIFY(e.env.lignes().PremiereLigne() > 1);
         vs->setValue(vs->maximum());
         QCOMPARE(e.texte("entaux", 5), QString("99000"));
-        QCOMPARE(e.env.ModeEnveloppe(), QString("R"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::Query);
         e.clic("cmdAnnuler");
         QVERIFY(!vs->isEnabled());
     }
@@ -1087,7 +1087,7 @@ private slots:
         QCOMPARE(e.app.desktop.texts(), QStringList{message});
         QCOMPARE(drive::focus()->objectName(), cellule);
         QCOMPARE(e.lignesStockees(), 0);
-        QCOMPARE(e.env.ModeEnveloppe(), QString("A"));
+        QCOMPARE(e.env.ModeEnveloppe(), EditMode::Add);
     }
 
     // The unit of typed distance lines stays theirs.
