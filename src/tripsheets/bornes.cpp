@@ -51,7 +51,7 @@ void verifierChiffre(const QString& type, Chiffre chiffre, double valeur)
     const Nom n = nom(type == QLatin1String("MI"), chiffre);
     // A figure of hundreds of digits is shown as a power of ten.
     const QString texte = std::abs(valeur) < 1e12 ? formatMontant(valeur) : QString::number(valeur, 'g', 6);
-    throw EnveloppeRefusee(QStringLiteral("%1 %2 : hors des limites qu'un camion et une pompe peuvent donner")
+    throw store::Refusal(QStringLiteral("%1 %2 : hors des limites qu'un camion et une pompe peuvent donner")
                                .arg(QString::fromUtf8(n.francais), texte),
                            QStringLiteral("%1 %2: beyond what a truck and a fuel pump can give")
                                .arg(QString::fromUtf8(n.anglais), texte));

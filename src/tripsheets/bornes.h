@@ -15,7 +15,7 @@ enum class Chiffre { Quantite, Prix, Montant };
 // or not a number is a typing or export fault, never a fill-up.
 bool chiffreAdmis(const QString& type, Chiffre chiffre, double valeur);
 
-// The line's three figures within those bounds; throws EnveloppeRefusee
+// The line's three figures within those bounds; throws store::Refusal
 // naming the first that is not.
 void verifierBornes(const LigneEnveloppe& ligne);
 // One figure as typed, before anything is worked out from it.

@@ -12,12 +12,12 @@ namespace tripsheets {
 
 // Highest stored number of the company + 1, or 1 when it has none; other
 // companies' numbers do not count. Once the company holds 32767, its lowest
-// free number. Throws EnveloppeRefusee when every number is taken.
+// free number. Throws store::Refusal when every number is taken.
 qint16 prochainNumero(store::Connection& connection, const QString& compagnie);
 
 // The next number after `plusHaut` among the company's numbers `pris`, or,
 // once 32767 is taken, the lowest free one; `repris` tells which. Throws
-// EnveloppeRefusee when none is free.
+// store::Refusal when none is free.
 qint16 numeroSuivant(const QSet<int>& pris, int plusHaut, const QString& compagnie, bool* repris = nullptr);
 
 // `tytaux` of the company's code type ("CA" or "CB"), when one is stored.

@@ -38,7 +38,7 @@ struct Entete {
 
 // Checks the typed header before anything is written: every field filled, the
 // number 1 to 32767, the driver 0 to 32767, a date, a period YYYYMM with a month
-// 01 to 12. Throws EnveloppeRefusee naming the first field at fault.
+// 01 to 12. Throws store::Refusal naming the first field at fault.
 Entete lireEntete(const EnteteSaisie& saisie);
 
 // A trip sheet as it was read for a correction: its key and its stored lines.
@@ -75,7 +75,7 @@ private:
 // it, or the company was changed after Ajout) takes the company's next free
 // number; the number given is returned. Saves of one company are serialized,
 // so two programs saving at once never share a number.
-// Throws EnveloppeRefusee when a modified trip sheet moves to a company and
+// Throws store::Refusal when a modified trip sheet moves to a company and
 // number already stored, store::DbError when the store fails.
 qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, const std::vector<LigneEnveloppe>& lignes,
                        const std::optional<EnveloppeLue>& lue = std::nullopt);
@@ -87,7 +87,7 @@ qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, cons
 // a number left empty, or one the company already holds, takes the company's
 // next free number (the highest held, stored or kept in this batch, plus one).
 // Saves of each company are serialized with the screen's. Returns the numbers
-// given, in order. Throws EnveloppeRefusee when a company runs out of numbers,
+// given, in order. Throws store::Refusal when a company runs out of numbers,
 // store::DbError when the store fails.
 // `reprisSousLaBorne`, when given, receives the index of each trip sheet that
 // took a free number below a company's highest because that one is 32767.
@@ -128,7 +128,7 @@ int effacerEnveloppe(store::Connection& connection, const CleEnveloppe& cle);
 using CriteresRecherche = EnteteSaisie;
 
 // The trip sheets with rows meeting every criterion, each once, by number.
-// Throws EnveloppeRefusee for a driver, number or period that is not a whole
+// Throws store::Refusal for a driver, number or period that is not a whole
 // number or a date that does not read as one; store::DbError when the store fails.
 std::vector<CleEnveloppe> rechercherEnveloppes(store::Connection& connection, const CriteresRecherche& criteres);
 

@@ -118,7 +118,7 @@ private:
     const Entete& enteteVerifiee(size_t enveloppe, QString* faute);
 
     store::Connection& m_connection;
-    Referentiel m_referentiel;
+    Lookups m_referentiel;
     QString m_compagnie;
     QDate m_aujourdhui;
     Textes m_textes;
@@ -167,7 +167,7 @@ const Entete& Import::enteteVerifiee(size_t enveloppe, QString* faute)
         const Enveloppe& e = m_enveloppes[enveloppe];
         try {
             m_entete = verifierEntete(saisie(e.premiere), m_referentiel, !e.numeroDonne);
-        } catch (const EnveloppeRefusee& refus) {
+        } catch (const store::Refusal& refus) {
             m_faute = refus.french();
         }
     }
@@ -224,7 +224,7 @@ std::optional<RangeeLue> Import::lire(const store::csv::Record& record, QString*
         if (ligne.estDistance())
             m_referentiel.retenirFin(entete.encoeq, ligne.entaux);
         return RangeeLue{rang, entete, std::move(ligne)};
-    } catch (const EnveloppeRefusee& refus) {
+    } catch (const store::Refusal& refus) {
         *raison = refus.french();
         return std::nullopt;
     }

@@ -46,7 +46,7 @@ public:
 
     // Appends a placeholder after a line typed in row `rangee` (-1 when a trip
     // sheet is started). Returns the row the screen enables next, or -1 when
-    // the new line is reached by scrolling. Throws EnveloppeRefusee at the bound.
+    // the new line is reached by scrolling. Throws store::Refusal at the bound.
     int AjouterEnr(int rangee);
 
     // The scroll bar moved to `valeur` (kept within its range). Returns true

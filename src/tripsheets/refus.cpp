@@ -2,7 +2,7 @@
 
 namespace tripsheets {
 
-EnveloppeRefusee listePleine()
+store::Refusal listePleine()
 {
     return {QStringLiteral("L'enveloppe a atteint le nombre maximum de lignes (32766). "
                            "Enregistrez-la et continuez dans une nouvelle enveloppe."),
@@ -10,36 +10,36 @@ EnveloppeRefusee listePleine()
                            "Save it and go on in a new trip sheet.")};
 }
 
-EnveloppeRefusee enteteIncomplete()
+store::Refusal enteteIncomplete()
 {
     return {QStringLiteral("Un des champs requis dans l'entête n'a pas été rempli"),
             QStringLiteral("One of the requested fields is empty")};
 }
 
-EnveloppeRefusee dateSaisieInvalide()
+store::Refusal dateSaisieInvalide()
 {
     return {QStringLiteral("Le format de la date entrée n'est pas correct"), QStringLiteral("Wrong date format")};
 }
 
-EnveloppeRefusee periodeInvalide()
+store::Refusal periodeInvalide()
 {
     return {QStringLiteral("La période doit avoir six chiffres, l'année puis le mois (01 à 12), par exemple 200403."),
             QStringLiteral("The period must be six digits, the year then the month (01 to 12), for example 200403.")};
 }
 
-EnveloppeRefusee numeroHorsLimite()
+store::Refusal numeroHorsLimite()
 {
     return {QStringLiteral("Le numéro d'enveloppe doit être un nombre entier de 1 à 32767."),
             QStringLiteral("The trip sheet number must be a whole number from 1 to 32767.")};
 }
 
-EnveloppeRefusee chauffeurHorsLimite()
+store::Refusal chauffeurHorsLimite()
 {
     return {QStringLiteral("Le code chauffeur doit être un nombre entier de 0 à 32767."),
             QStringLiteral("The driver code must be a whole number from 0 to 32767.")};
 }
 
-EnveloppeRefusee numerosEpuises(const QString& compagnie)
+store::Refusal numerosEpuises(const QString& compagnie)
 {
     return {
         QStringLiteral("La compagnie %1 a déjà une enveloppe numéro 32767 : aucun numéro plus haut n'est possible.")
@@ -47,7 +47,7 @@ EnveloppeRefusee numerosEpuises(const QString& compagnie)
         QStringLiteral("Company %1 already has trip sheet number 32767: no higher number is possible.").arg(compagnie)};
 }
 
-EnveloppeRefusee numeroDejaPris(const QString& compagnie, int numero)
+store::Refusal numeroDejaPris(const QString& compagnie, int numero)
 {
     return {QStringLiteral("La compagnie %1 a déjà une enveloppe numéro %2 : l'enveloppe n'a pas été modifiée.")
                 .arg(compagnie)
@@ -57,13 +57,13 @@ EnveloppeRefusee numeroDejaPris(const QString& compagnie, int numero)
                 .arg(numero)};
 }
 
-EnveloppeRefusee critereNonEntier(const QString& champFrancais, const QString& champAnglais)
+store::Refusal critereNonEntier(const QString& champFrancais, const QString& champAnglais)
 {
     return {QStringLiteral("Le critère « %1 » doit être un nombre entier.").arg(champFrancais),
             QStringLiteral("The criterion \"%1\" must be a whole number.").arg(champAnglais)};
 }
 
-EnveloppeRefusee uniteDesDistances(const QString& equipement)
+store::Refusal uniteDesDistances(const QString& equipement)
 {
     return {QStringLiteral("Des lignes de distance sont saisies pour l'équipement %1 : il ne peut plus être changé. "
                            "Remettez %1, ou Annuler et recommencez l'enveloppe.")

@@ -6,19 +6,17 @@
 
 namespace tripsheets {
 
-// A trip sheet or a value the rules refuse, thrown before anything is written.
-using EnveloppeRefusee = store::Refusal;
-
-// The refusals of the trip-sheet rules, each in both languages.
-EnveloppeRefusee listePleine();
-EnveloppeRefusee enteteIncomplete();
-EnveloppeRefusee dateSaisieInvalide();
-EnveloppeRefusee periodeInvalide();
-EnveloppeRefusee numeroHorsLimite();
-EnveloppeRefusee chauffeurHorsLimite();
-EnveloppeRefusee numerosEpuises(const QString& compagnie);
-EnveloppeRefusee numeroDejaPris(const QString& compagnie, int numero);
-EnveloppeRefusee uniteDesDistances(const QString& equipement);
-EnveloppeRefusee critereNonEntier(const QString& champFrancais, const QString& champAnglais);
+// The refusals of the trip-sheet rules, each in both languages, thrown before
+// anything is written.
+store::Refusal listePleine();
+store::Refusal enteteIncomplete();
+store::Refusal dateSaisieInvalide();
+store::Refusal periodeInvalide();
+store::Refusal numeroHorsLimite();
+store::Refusal chauffeurHorsLimite();
+store::Refusal numerosEpuises(const QString& compagnie);
+store::Refusal numeroDejaPris(const QString& compagnie, int numero);
+store::Refusal uniteDesDistances(const QString& equipement);
+store::Refusal critereNonEntier(const QString& champFrancais, const QString& champAnglais);
 
 } // namespace tripsheets

@@ -9,7 +9,7 @@ namespace tripsheets {
 
 namespace {
 
-EnveloppeRefusee refus(const QString& francais, const QString& anglais) { return {francais, anglais}; }
+store::Refusal refus(const QString& francais, const QString& anglais) { return {francais, anglais}; }
 
 LigneRefusee refus(CelluleLigne cellule, const QString& francais, const QString& anglais)
 {
@@ -58,7 +58,7 @@ std::optional<double> nombreFacultatif(CelluleLigne cellule, const QString& text
                 QStringLiteral("%1 \"%2\" is not a number").arg(QString::fromUtf8(anglais), texte.trimmed()));
 }
 
-void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Referentiel& referentiel)
+void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookups& lookups)
 {
     exigerTexte({CelluleLigne::Fournisseur, s.enfour, "Fournisseur", "Supplier", 6});
     exigerTexte({CelluleLigne::Lieu, s.enlieu, "Lieu d'achat", "Purchase place", 35});
@@ -93,7 +93,7 @@ void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Refere
     if (!prix && montant)
         prix = prixDepuisMontant(*montant, *quantite);
     if (!prix)
-        prix = referentiel.prixParDefaut(entete.encomp, l.entype);
+        prix = lookups.prixParDefaut(entete.encomp, l.entype);
     if (!prix)
         throw refus(CelluleLigne::Taux, QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
                     QStringLiteral("No price nor amount, and no default price for %1").arg(l.entype));
@@ -102,10 +102,10 @@ void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Refere
     l.enmont = montant ? *montant : montantAchat(*quantite, *prix);
 }
 
-void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Referentiel& referentiel,
+void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookups& lookups,
               OdometreDepart& odometre, int rangee)
 {
-    const std::optional<Equipement> unite = referentiel.equipement(entete.encoeq);
+    const std::optional<Equipement> unite = lookups.equipement(entete.encoeq);
     if (!unite || unite->unite.isEmpty())
         throw refus(CelluleLigne::Type, QStringLiteral("L'équipement %1 n'a pas d'unité d'odomètre (K, M ou D)").arg(entete.encoeq),
                     QStringLiteral("Equipment %1 has no odometer unit (K, M or D)").arg(entete.encoeq));
@@ -113,7 +113,7 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Ref
     std::optional<double> depart = nombreFacultatif(CelluleLigne::Quantite, s.enquan, "Odomètre début", "Start odometer");
     std::optional<double> fin = nombreFacultatif(CelluleLigne::Taux, s.entaux, "Odomètre fin", "End odometer");
     std::optional<double> parcouru = nombreFacultatif(CelluleLigne::Montant, s.enmont, "Distance", "Distance");
-    const double offert = odometre.offrir(rangee, [&] { return referentiel.odometreStocke(entete.encoeq); });
+    const double offert = odometre.offrir(rangee, [&] { return lookups.odometreStocke(entete.encoeq); });
     if (!depart || *depart == 0)
         depart = offert;
     if (!fin && !parcouru)
@@ -140,33 +140,33 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Ref
 
 } // namespace
 
-bool Referentiel::compagnieConnue(const QString& code)
+bool Lookups::compagnieConnue(const QString& code)
 {
     return memoire(m_compagnies, code, [&] { return nomCompagnie(m_connection, code).has_value(); });
 }
 
-bool Referentiel::chauffeurConnu(const QString& numero)
+bool Lookups::chauffeurConnu(const QString& numero)
 {
     return memoire(m_chauffeurs, numero, [&] { return nomChauffeur(m_connection, numero).has_value(); });
 }
 
-std::optional<Equipement> Referentiel::equipement(const QString& code)
+std::optional<Equipement> Lookups::equipement(const QString& code)
 {
     return memoire(m_equipements, code, [&] { return tripsheets::equipement(m_connection, code); });
 }
 
-std::optional<QString> Referentiel::pays(const QString& juridiction)
+std::optional<QString> Lookups::pays(const QString& juridiction)
 {
     return memoire(m_pays, juridiction, [&] { return paysJuridiction(m_connection, juridiction); });
 }
 
-std::optional<double> Referentiel::prixParDefaut(const QString& compagnie, const QString& type)
+std::optional<double> Lookups::prixParDefaut(const QString& compagnie, const QString& type)
 {
     return memoire(m_prix, compagnie + QLatin1Char('\x1f') + type,
                    [&] { return tripsheets::prixParDefaut(m_connection, compagnie, type); });
 }
 
-double Referentiel::odometreStocke(const QString& equipement)
+double Lookups::odometreStocke(const QString& equipement)
 {
     const double stocke =
         memoire(m_odometres, equipement, [&] { return tripsheets::odometreStocke(m_connection, equipement); });
@@ -174,32 +174,32 @@ double Referentiel::odometreStocke(const QString& equipement)
     return fin == m_fins.cend() ? stocke : std::max(stocke, fin.value());
 }
 
-void Referentiel::retenirFin(const QString& equipement, double fin)
+void Lookups::retenirFin(const QString& equipement, double fin)
 {
     double& plusHaut = memoire(m_fins, equipement, [&] { return fin; });
     plusHaut = std::max(plusHaut, fin);
 }
 
-Entete verifierEntete(const EnteteSaisie& saisie, Referentiel& referentiel, bool numeroAttribue)
+Entete verifierEntete(const EnteteSaisie& saisie, Lookups& lookups, bool numeroAttribue)
 {
     EnteteSaisie complete = saisie;
     // The number is given at save time; any valid one stands in for the checks.
     if (numeroAttribue && complete.ennume.trimmed().isEmpty())
         complete.ennume = QStringLiteral("1");
     const Entete entete = lireEntete(complete);
-    if (!referentiel.compagnieConnue(entete.encomp))
+    if (!lookups.compagnieConnue(entete.encomp))
         throw refus(QStringLiteral("Compagnie %1 inconnue").arg(entete.encomp),
                     QStringLiteral("Unknown company %1").arg(entete.encomp));
-    if (!referentiel.equipement(entete.encoeq))
+    if (!lookups.equipement(entete.encoeq))
         throw refus(QStringLiteral("Équipement %1 inconnu").arg(entete.encoeq),
                     QStringLiteral("Unknown equipment %1").arg(entete.encoeq));
-    if (!referentiel.chauffeurConnu(saisie.enchau.trimmed()))
+    if (!lookups.chauffeurConnu(saisie.enchau.trimmed()))
         throw refus(QStringLiteral("Chauffeur %1 inconnu").arg(saisie.enchau.trimmed()),
                     QStringLiteral("Unknown driver %1").arg(saisie.enchau.trimmed()));
     return entete;
 }
 
-LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Referentiel& referentiel,
+LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Lookups& lookups,
                              OdometreDepart& odometre, int rangee)
 {
     LigneEnveloppe l;
@@ -208,7 +208,7 @@ LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Re
         throw refus(CelluleLigne::Type, QStringLiteral("Le type de code entré n'est pas valide !"),
                     QStringLiteral("Le type de code entré n'est pas valide !"));
     l.enprov = saisie.enprov.trimmed().toUpper();
-    const std::optional<QString> pays = l.enprov.isEmpty() ? std::nullopt : referentiel.pays(l.enprov);
+    const std::optional<QString> pays = l.enprov.isEmpty() ? std::nullopt : lookups.pays(l.enprov);
     if (!pays)
         throw refus(CelluleLigne::Province, QStringLiteral("Province ou état « %1 » inconnu").arg(l.enprov),
                     QStringLiteral("Unknown province or state \"%1\"").arg(l.enprov));
@@ -217,9 +217,9 @@ LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Re
         throw LigneRefusee(CelluleLigne::Date, dateSaisieInvalide().french(), dateSaisieInvalide().english());
     l.endtfa = *date;
     if (l.estDistance()) {
-        distance(l, saisie, entete, referentiel, odometre, rangee);
+        distance(l, saisie, entete, lookups, odometre, rangee);
     } else {
-        achat(l, saisie, entete, referentiel);
+        achat(l, saisie, entete, lookups);
         l.endevi = *pays;
     }
     verifierBornes(l);

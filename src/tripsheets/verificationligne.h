@@ -30,10 +30,10 @@ struct LigneSaisie {
 enum class CelluleLigne { Type, Fournisseur, Lieu, Province, Facture, Date, Quantite, Taux, Montant };
 
 // A line refused by verifierLigne, with the cell at fault.
-class LigneRefusee : public EnveloppeRefusee {
+class LigneRefusee : public store::Refusal {
 public:
     LigneRefusee(CelluleLigne cellule, const QString& francais, const QString& anglais)
-        : EnveloppeRefusee(francais, anglais), m_cellule(cellule)
+        : store::Refusal(francais, anglais), m_cellule(cellule)
     {}
     CelluleLigne cellule() const { return m_cellule; }
 
@@ -44,9 +44,9 @@ private:
 // The look-ups of the checks, each value asked of the store once: a file of
 // many lines names the same few units, drivers and jurisdictions again and
 // again. Throws store::DbError when the store fails.
-class Referentiel {
+class Lookups {
 public:
-    explicit Referentiel(store::Connection& connection) : m_connection(connection) {}
+    explicit Lookups(store::Connection& connection) : m_connection(connection) {}
 
     bool compagnieConnue(const QString& code);
     bool chauffeurConnu(const QString& numero);
@@ -75,8 +75,8 @@ private:
 // The header of a trip sheet checked whole: every field as lireEntete reads
 // it, then the company, the unit and the driver known to the store. An empty
 // number is allowed when `numeroAttribue` is set: the save gives it one.
-// Throws EnveloppeRefusee naming the field at fault.
-Entete verifierEntete(const EnteteSaisie& saisie, Referentiel& referentiel, bool numeroAttribue);
+// Throws store::Refusal naming the field at fault.
+Entete verifierEntete(const EnteteSaisie& saisie, Lookups& lookups, bool numeroAttribue);
 
 // One line checked and completed as the screen does when its cells are left
 // one after the other: a type CA, CB or MI; on a purchase the supplier, place
@@ -92,7 +92,7 @@ Entete verifierEntete(const EnteteSaisie& saisie, Referentiel& referentiel, bool
 // Numbers take a point or a comma as decimal mark; dates are day/month/year
 // or yyyy-mm-dd. Throws LigneRefusee naming the first fault and its cell;
 // nothing is written.
-LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Referentiel& referentiel,
+LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Lookups& lookups,
                              OdometreDepart& odometre, int rangee);
 
 } // namespace tripsheets

@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(e.ennume, qint16(8));
             QCOMPARE(e.endate, QDate(2004, 3, 5));
             QCOMPARE(e.enperi, 200403);
-        } catch (const EnveloppeRefusee& e) {
+        } catch (const store::Refusal& e) {
             QVERIFY2(!refus.isEmpty(), qPrintable(e.french()));
             QVERIFY2(e.french().startsWith(refus), qPrintable(e.french()));
             QVERIFY(!e.english().isEmpty());
@@ -229,7 +229,7 @@ private slots:
                                                  EnveloppeLue{{"TR", 2}, std::vector(4, achat("CB", 1, 1))}));
         QCOMPARE(lignesStockees(config, "TR", 2), 5);
         // Moving it to a company that holds that number: refused, nothing written.
-        QVERIFY_THROWS_EXCEPTION(EnveloppeRefusee, ecrireEnveloppe(c, entete("AB", 1), lignes, lue(c, "TR", 2)));
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, ecrireEnveloppe(c, entete("AB", 1), lignes, lue(c, "TR", 2)));
         QCOMPARE(lignesStockees(config, "TR", 2), 5);
         QCOMPARE(lignesStockees(config, "AB", 1), 1);
         // To a free number of another company it moves whole.
@@ -324,7 +324,7 @@ private slots:
         for (const CriteresRecherche& mauvais :
              {CriteresRecherche{.enchau = "abc"}, CriteresRecherche{.ennume = "1.5"},
               CriteresRecherche{.enperi = "2001-04"}, CriteresRecherche{.endate = "31/02/2001"}})
-            QVERIFY_THROWS_EXCEPTION(EnveloppeRefusee, chercher(mauvais));
+            QVERIFY_THROWS_EXCEPTION(store::Refusal, chercher(mauvais));
     }
 
     // Two programs, each on its own connection, save new trip sheets of one

@@ -140,14 +140,14 @@ private slots:
         try {
             lignes.AjouterEnr(6);
             QFAIL("appended past the bound");
-        } catch (const EnveloppeRefusee& refus) {
+        } catch (const store::Refusal& refus) {
             QVERIFY(refus.french().contains("32766"));
             QVERIFY(refus.english().contains("32766"));
         }
         QCOMPARE(lignes.NbLignes(), Lignes::kMaxEntrees);
         verifierPlaceholder(lignes);
         lues.emplace_back();
-        QVERIFY_THROWS_EXCEPTION(EnveloppeRefusee, lignes.remplacer(lues));
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, lignes.remplacer(lues));
     }
 };
 

@@ -452,7 +452,7 @@ void frmEnv::message(const QString& text, const QString& title, QMessageBox::Ico
     m_context.desktop.messageBox(this, text, QMessageBox::Ok, icon, title);
 }
 
-void frmEnv::refuser(const tripsheets::EnveloppeRefusee& refus)
+void frmEnv::refuser(const store::Refusal& refus)
 {
     const bool anglais = enAnglais(m_context.state);
     message(refus.selon(anglais), anglais ? titre::SaisieEn : titre::Saisie);

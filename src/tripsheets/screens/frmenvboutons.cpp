@@ -85,7 +85,7 @@ bool frmEnv::ajouter()
     m_entete[Peri]->setText(tripsheets::periodeDe(aujourdhui));
     try {
         m_entete[Nume]->setText(QString::number(tripsheets::prochainNumero(connexion(), compagnie)));
-    } catch (const tripsheets::EnveloppeRefusee& refus) {
+    } catch (const store::Refusal& refus) {
         refuser(refus);
     }
     m_entete[Comp]->setFocus();
@@ -121,15 +121,15 @@ void frmEnv::montrerLigne(int numero)
 
 bool frmEnv::lignesAdmises()
 {
-    tripsheets::Referentiel referentiel(connexion());
-    const tripsheets::Entete entete = tripsheets::verifierEntete(saisie(), referentiel, false);
+    tripsheets::Lookups lookups(connexion());
+    const tripsheets::Entete entete = tripsheets::verifierEntete(saisie(), lookups, false);
     tripsheets::OdometreDepart odometre;
     for (int numero = 1; numero <= m_lignes.NbLignes(); ++numero) {
         const tripsheets::LigneEnveloppe& l = m_lignes.ligne(numero);
         if (l.entype.isEmpty())
             continue;
         try {
-            tripsheets::verifierLigne(commeSaisie(l), entete, referentiel, odometre, numero);
+            tripsheets::verifierLigne(commeSaisie(l), entete, lookups, odometre, numero);
         } catch (const tripsheets::LigneRefusee& refus) {
             montrerLigne(numero);
             QLineEdit* cellule = m_cellules[int(refus.cellule())][numero - m_lignes.PremiereLigne()];
@@ -170,7 +170,7 @@ bool frmEnv::enregistrer()
         message(conflit.texte(enAnglais(m_context.state)), selonLangue(m_context.state, titre::Saisie, titre::SaisieEn),
                 QMessageBox::Warning);
         return false;
-    } catch (const tripsheets::EnveloppeRefusee& refus) {
+    } catch (const store::Refusal& refus) {
         refuser(refus);
         return false;
     } catch (const store::Error& error) {
@@ -216,7 +216,7 @@ bool frmEnv::lancer()
     std::vector<tripsheets::CleEnveloppe> trouvees;
     try {
         trouvees = tripsheets::rechercherEnveloppes(connexion(), saisie());
-    } catch (const tripsheets::EnveloppeRefusee& refus) {
+    } catch (const store::Refusal& refus) {
         refuser(refus);
         return false;
     }

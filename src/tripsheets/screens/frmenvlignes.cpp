@@ -162,7 +162,7 @@ bool frmEnv::quitterType(int rangee)
             typeDistance(rangee);
         else
             typeAchat(rangee);
-    } catch (const tripsheets::EnveloppeRefusee& refus) {
+    } catch (const store::Refusal& refus) {
         refuser(refus);
         return false;
     } catch (const store::Error& error) {
