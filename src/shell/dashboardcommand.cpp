@@ -1,7 +1,7 @@
 #include "shell/dashboardcommand.h"
 
-#include "period/screens/dashboardchart.h"
 #include "period/periodinput.h"
+#include "period/screens/dashboardchart.h"
 #include "period/worksession.h"
 #include "reference/recherches.h"
 #include "shell/batchsupport.h"
@@ -19,7 +19,7 @@ struct DashboardArguments {
     QString png;
 };
 
-std::optional<DashboardArguments> parse(const QStringList& arguments, QString* error)
+std::optional<DashboardArguments> parse(const QStringList& arguments, bool english, QString* error)
 {
     DashboardArguments parsed;
     QStringList positional;
@@ -27,30 +27,34 @@ std::optional<DashboardArguments> parse(const QStringList& arguments, QString* e
         const QString& arg = arguments[i];
         if (arg == QLatin1String("--pdf") || arg == QLatin1String("--png")) {
             if (i + 1 >= arguments.size()) {
-                *error = QStringLiteral("%1 demande 1 valeur(s)").arg(arg);
+                *error = english ? QStringLiteral("%1 needs 1 value").arg(arg)
+                                 : QStringLiteral("%1 demande 1 valeur(s)").arg(arg);
                 return std::nullopt;
             }
             (arg == QLatin1String("--pdf") ? parsed.pdf : parsed.png) = arguments[++i];
         } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = QStringLiteral("argument inconnu : %1").arg(arg);
+            *error = english ? QStringLiteral("unknown argument: %1").arg(arg)
+                             : QStringLiteral("argument inconnu : %1").arg(arg);
             return std::nullopt;
         } else {
             positional << arg;
         }
     }
     if (positional.size() != 3) {
-        *error = QStringLiteral("il faut la compagnie, la première et la dernière période (AAAAMM)");
+        *error = english ? QStringLiteral("the company, the first and the last period (YYYYMM) are needed")
+                         : QStringLiteral("il faut la compagnie, la première et la dernière période (AAAAMM)");
         return std::nullopt;
     }
     if (parsed.pdf.isEmpty()) {
-        *error = QStringLiteral("--pdf FICHIER est demandé");
+        *error = english ? QStringLiteral("--pdf FILE is needed") : QStringLiteral("--pdf FICHIER est demandé");
         return std::nullopt;
     }
     parsed.company = positional[0].trimmed();
     parsed.first = positional[1].trimmed();
     parsed.last = positional[2].trimmed();
-    for (const QString& wrong : {periodArgumentError(parsed.first), periodArgumentError(parsed.last),
-                                 rangeArgumentError(parsed.first, parsed.last)})
+    for (const QString& wrong :
+         {periodArgumentError(parsed.first, english), periodArgumentError(parsed.last, english),
+          rangeArgumentError(parsed.first, parsed.last, english)})
         if (!wrong.isEmpty()) {
             *error = wrong;
             return std::nullopt;
@@ -60,76 +64,67 @@ std::optional<DashboardArguments> parse(const QStringList& arguments, QString* e
 
 // Both files are drawn before either is written: a page that cannot be made
 // leaves no file behind.
-bool writeDashboard(store::Connection& connection, period::WorkSession session, const DashboardArguments& arguments,
-                    const QString& programFolder, QTextStream& out, QTextStream& err)
+int writeDashboard(const BatchContext& batch, const DashboardArguments& arguments)
 {
+    const bool english = batch.english();
+    if (!batch.companyExists(arguments.company))
+        return kRefused;
     const period::QuarterFigures figures =
-        period::quarterFigures(connection, session, arguments.company, period::periodNumber(arguments.first),
-                               period::periodNumber(arguments.last));
+        period::quarterFigures(batch.connection, batch.session, arguments.company,
+                               period::periodNumber(arguments.first), period::periodNumber(arguments.last));
     if (figures.empty) {
-        err << period::noPostedDataText(false) << '\n';
-        return false;
+        batch.err() << period::noPostedDataText(english) << '\n';
+        return kRefused;
     }
     const period::PrintedDashboard page(
-        figures, {nomCompagnie(connection, figures.company).value_or(QString()), false,
-                  batchPrintContext({}, programFolder).locale});
-    const QString title =
-        QStringLiteral("%1 - %2 %3-%4").arg(period::dashboardTitle(false), figures.company, arguments.first, arguments.last);
+        figures, {nomCompagnie(batch.connection, figures.company).value_or(QString()), english,
+                  batchPrintContext({}, batch.environment.programFolder, english).locale});
+    const QString title = QStringLiteral("%1 - %2 %3-%4")
+                              .arg(period::dashboardTitle(english), figures.company, arguments.first, arguments.last);
     const QByteArray pdf = page.pdf(title);
     const QByteArray png = arguments.png.isEmpty() ? QByteArray() : page.png();
     if (pdf.isEmpty() || (!arguments.png.isEmpty() && png.isEmpty())) {
-        err << QStringLiteral("Le tableau du trimestre n'a pu être dessiné.") << '\n';
-        return false;
+        batch.err() << (english ? QStringLiteral("The quarter at a glance could not be drawn.")
+                                : QStringLiteral("Le tableau du trimestre n'a pu être dessiné."))
+                    << '\n';
+        return kRefused;
     }
-    if (!writeBatchFile(arguments.pdf, pdf, err))
-        return false;
-    out << QStringLiteral("%1 : écrit dans %2").arg(title, QDir::toNativeSeparators(arguments.pdf)) << '\n';
-    if (arguments.png.isEmpty())
-        return true;
-    if (!writeBatchFile(arguments.png, png, err))
-        return false;
-    out << QStringLiteral("%1 : écrit dans %2").arg(title, QDir::toNativeSeparators(arguments.png)) << '\n';
-    return true;
+    for (const auto& [file, bytes] : {std::pair{arguments.pdf, pdf}, std::pair{arguments.png, png}}) {
+        if (file.isEmpty())
+            continue;
+        if (!batch.writeFile(file, bytes))
+            return kRefused;
+        batch.out() << (english ? QStringLiteral("%1: written to %2") : QStringLiteral("%1 : écrit dans %2"))
+                           .arg(title, QDir::toNativeSeparators(file))
+                    << '\n';
+    }
+    return 0;
 }
 
-int runDashboard(const QStringList& arguments, const store::DbConfig& database, const QString& programFolder,
-                 QTextStream& out, QTextStream& err)
+int runDashboard(const QStringList& arguments, const BatchEnvironment& environment)
 {
     QString error;
-    const std::optional<DashboardArguments> parsed = parse(arguments, &error);
+    const std::optional<DashboardArguments> parsed = parse(arguments, environment.english, &error);
     if (!parsed) {
-        err << "--dashboard : " << error << '\n';
+        environment.err << "--dashboard : " << error << '\n'
+                        << batchtext::usageOf(environment.english, dashboardCommand().usage) << '\n';
         return kWrongCommandLine;
     }
     QStringList outputs = {parsed->pdf, parsed->png};
     outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, database, err))
-        return *refused;
-    if (const std::optional<int> refused = checkCompany(database, parsed->company, err))
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment.database, environment.err))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
-    const period::WorkSession session = period::newWorkSession();
-    int code = kRefused;
-    try {
-        store::Connection connection(database);
-        period::beginWorkSession(connection, session);
-        try {
-            code = writeDashboard(connection, session, *parsed, programFolder, out, err) ? 0 : kRefused;
-        } catch (const store::Refusal& refusal) {
-            err << refusal.french() << '\n';
-        }
-        period::releaseWorkSession(connection, session);
-    } catch (const store::Error& e) {
-        err << "--dashboard : " << e.text() << '\n';
-        code = kRefused;
-    }
-    return code;
+    const BatchOptions options{true, {QStringLiteral("--dashboard : %1"), QStringLiteral("--dashboard: %1")}};
+    return runBatch(environment, options, [&parsed](BatchContext& batch) { return writeDashboard(batch, *parsed); });
 }
 
 } // namespace
 
 BatchCommand dashboardCommand()
 {
-    return {QStringLiteral("--dashboard"), QStringLiteral("--dashboard COMPAGNIE DEBUT FIN --pdf FICHIER [--png FICHIER]"),
+    return {QStringLiteral("--dashboard"),
+            {QStringLiteral("--dashboard COMPAGNIE DEBUT FIN --pdf FICHIER [--png FICHIER]"),
+             QStringLiteral("--dashboard COMPANY FROM TO --pdf FILE [--png FILE]")},
             runDashboard};
 }

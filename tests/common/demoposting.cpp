@@ -4,6 +4,8 @@
 #include "period/registre.h"
 #include "period/worksession.h"
 
+namespace testdb {
+
 period::DemoSummary postDemo(store::Connection& c)
 {
     const period::DemoSummary demo = period::fillDemo(c);
@@ -14,3 +16,5 @@ period::DemoSummary postDemo(store::Connection& c)
     }
     return demo;
 }
+
+} // namespace testdb

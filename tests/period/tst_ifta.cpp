@@ -177,7 +177,7 @@ private slots:
         try {
             computeIfta(c, session, {"TR", firstPeriod, "202403"});
             QFAIL("refused computation went through");
-        } catch (const Refusal& refusal) {
+        } catch (const store::Refusal& refusal) {
             QCOMPARE(refusal.english(), english);
             QVERIFY(!refusal.french().isEmpty());
         }

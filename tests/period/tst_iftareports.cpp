@@ -269,7 +269,7 @@ private slots:
             try {
                 values(selection(first, last));
                 QFAIL("accepted");
-            } catch (const Refusal& refusal) {
+            } catch (const store::Refusal& refusal) {
                 QCOMPARE(refusal.french(), french);
             }
         }

@@ -205,7 +205,7 @@ private slots:
         try {
             unpostRegister(c, journal + offset, kUndone);
             QFAIL("a refused undo went through");
-        } catch (const Refusal& refusal) {
+        } catch (const store::Refusal& refusal) {
             QVERIFY2(refusal.english().contains(english), qPrintable(refusal.english()));
             QVERIFY(!refusal.french().isEmpty());
         }
@@ -229,7 +229,7 @@ private slots:
         try {
             unpostRegister(c, marchT2, kUndone);
             QFAIL("an earlier posting was undone");
-        } catch (const Refusal& refusal) {
+        } catch (const store::Refusal& refusal) {
             QVERIFY2(refusal.english().contains(QString("posting number %1 of company TR").arg(april)),
                      qPrintable(refusal.english()));
         }

@@ -130,7 +130,7 @@ private slots:
                 before = lines(computeIfta(c, session, request));
         }
         if (source == "refused") {
-            QVERIFY_THROWS_EXCEPTION(Refusal, computeIfta(c, session, request));
+            QVERIFY_THROWS_EXCEPTION(store::Refusal, computeIfta(c, session, request));
             return;
         }
         const IftaResult result = computeIfta(c, session, request);

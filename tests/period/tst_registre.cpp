@@ -146,7 +146,7 @@ private slots:
         try {
             request(c, session, company, period);
             QFAIL("refused request went through");
-        } catch (const Refusal& refusal) {
+        } catch (const store::Refusal& refusal) {
             QCOMPARE(refusal.english(), english);
             QVERIFY(!refusal.french().isEmpty());
         }
@@ -385,7 +385,7 @@ private slots:
             try {
                 postRegister(c, s, kStamp);
                 QFAIL("a changed register was posted");
-            } catch (const Refusal& refusal) {
+            } catch (const store::Refusal& refusal) {
                 QVERIFY2(refusal.english().contains("request the register again"), qPrintable(refusal.english()));
             }
             QCOMPARE(snapshot(c), before);
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(rows(c, "SELECT kmfuel, kmdist FROM ltfukm"), QStringList{"50|100"});
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltfuel").toInt(), 1);
         // The selection of the first request is stale: it posts nothing.
-        QVERIFY_THROWS_EXCEPTION(Refusal, postRegister(c, refused, kStamp));
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, postRegister(c, refused, kStamp));
         QCOMPARE(rows(c, "SELECT kmfuel, kmdist FROM ltfukm"), QStringList{"50|100"});
     }
 
