@@ -25,59 +25,23 @@ T& memoire(QHash<QString, T>& cache, const QString& cle, F lire)
     return it.value();
 }
 
-struct Champ {
-    CelluleLigne cellule;
-    const QString& texte;
-    const char* francais;
-    const char* anglais;
-    int largeur;
-};
-
-// The widths are those of the screen's cells.
-void exigerTexte(const Champ& champ)
-{
-    const QString f = QString::fromUtf8(champ.francais);
-    const QString a = QString::fromUtf8(champ.anglais);
-    if (champ.texte.trimmed().isEmpty())
-        throw refus(champ.cellule, QStringLiteral("%1 : Ce champ ne peut être vide").arg(f),
-                    QStringLiteral("%1: This field can not be empty").arg(a));
-    if (champ.texte.size() > champ.largeur)
-        throw refus(champ.cellule, QStringLiteral("%1 : au plus %2 caractères").arg(f).arg(champ.largeur),
-                    QStringLiteral("%1: at most %2 characters").arg(a).arg(champ.largeur));
-}
-
-// Empty: nullopt. Anything else must read as a number.
-std::optional<double> nombreFacultatif(CelluleLigne cellule, const QString& texte, const char* francais,
-                                       const char* anglais)
-{
-    if (texte.trimmed().isEmpty())
-        return std::nullopt;
-    if (const std::optional<double> valeur = lireNombre(texte))
-        return valeur;
-    throw refus(cellule, QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QString::fromUtf8(francais), texte.trimmed()),
-                QStringLiteral("%1 \"%2\" is not a number").arg(QString::fromUtf8(anglais), texte.trimmed()));
-}
-
 void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookups& lookups)
 {
-    exigerTexte({CelluleLigne::Fournisseur, s.enfour, "Fournisseur", "Supplier", 6});
-    exigerTexte({CelluleLigne::Lieu, s.enlieu, "Lieu d'achat", "Purchase place", 35});
-    exigerTexte({CelluleLigne::Facture, s.ennufa, "Numéro de facture", "Invoice #", 15});
+    verifierTexte(CelluleLigne::Fournisseur, s.enfour, Naming::Named);
+    verifierTexte(CelluleLigne::Lieu, s.enlieu, Naming::Named);
+    verifierTexte(CelluleLigne::Facture, s.ennufa, Naming::Named);
     l.enfour = s.enfour.trimmed();
     l.enlieu = s.enlieu.trimmed();
     l.ennufa = s.ennufa.trimmed();
-    const std::optional<double> quantite = nombreFacultatif(CelluleLigne::Quantite, s.enquan, "Quantité", "Quantity");
-    if (!quantite)
-        throw refus(CelluleLigne::Quantite, QStringLiteral("La quantitée ne peut être NULL !"),
-                    QStringLiteral("La quantitée ne peut être NULL !"));
+    exigerQuantite(s.enquan);
+    const std::optional<double> quantite = lireChiffre(CelluleLigne::Quantite, l.entype, s.enquan);
     if (*quantite <= 0)
-        throw refus(CelluleLigne::Quantite, QStringLiteral("Quantité %1 : elle doit être plus grande que 0").arg(s.enquan.trimmed()),
+        throw refus(CelluleLigne::Quantite,
+                    QStringLiteral("Quantité %1 : elle doit être plus grande que 0").arg(s.enquan.trimmed()),
                     QStringLiteral("Quantity %1: it must be above 0").arg(s.enquan.trimmed()));
-    if (!quantiteAdmise(l.entype, *quantite))
-        throw refus(CelluleLigne::Quantite, QStringLiteral("Quantité %1 : plus de 1000 sur une ligne CA").arg(s.enquan.trimmed()),
-                    QStringLiteral("Quantity %1: more than 1000 on a CA line").arg(s.enquan.trimmed()));
-    std::optional<double> prix = nombreFacultatif(CelluleLigne::Taux, s.entaux, "Taux", "Price");
-    const std::optional<double> montant = nombreFacultatif(CelluleLigne::Montant, s.enmont, "Montant", "Ammount");
+    verifierQuantiteCA(l.entype, *quantite, s.enquan);
+    std::optional<double> prix = lireChiffre(CelluleLigne::Taux, l.entype, s.entaux);
+    const std::optional<double> montant = lireChiffre(CelluleLigne::Montant, l.entype, s.enmont);
     // Nothing is worked out from a figure no pump could give.
     verifierChiffre(l.entype, Chiffre::Quantite, *quantite);
     if (prix)
@@ -86,7 +50,8 @@ void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookup
         verifierChiffre(l.entype, Chiffre::Montant, *montant);
     // As on the screen, the amount is the quantity times the price, to the cent.
     if (prix && montant && montantAchat(*quantite, *prix) != montantAchat(*montant, 1))
-        throw refus(CelluleLigne::Montant, QStringLiteral("Le montant %1 n'est pas la quantité fois le taux (%2)")
+        throw refus(CelluleLigne::Montant,
+                    QStringLiteral("Le montant %1 n'est pas la quantité fois le taux (%2)")
                         .arg(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))),
                     QStringLiteral("The amount %1 is not the quantity times the price (%2)")
                         .arg(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))));
@@ -95,7 +60,8 @@ void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookup
     if (!prix)
         prix = lookups.prixParDefaut(entete.encomp, l.entype);
     if (!prix)
-        throw refus(CelluleLigne::Taux, QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
+        throw refus(CelluleLigne::Taux,
+                    QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
                     QStringLiteral("No price nor amount, and no default price for %1").arg(l.entype));
     l.enquan = *quantite;
     l.entaux = *prix;
@@ -107,12 +73,13 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
 {
     const std::optional<Equipement> unite = lookups.equipement(entete.encoeq);
     if (!unite || unite->unite.isEmpty())
-        throw refus(CelluleLigne::Type, QStringLiteral("L'équipement %1 n'a pas d'unité d'odomètre (K, M ou D)").arg(entete.encoeq),
+        throw refus(CelluleLigne::Type,
+                    QStringLiteral("L'équipement %1 n'a pas d'unité d'odomètre (K, M ou D)").arg(entete.encoeq),
                     QStringLiteral("Equipment %1 has no odometer unit (K, M or D)").arg(entete.encoeq));
     l.endevi = unite->unite;
-    std::optional<double> depart = nombreFacultatif(CelluleLigne::Quantite, s.enquan, "Odomètre début", "Start odometer");
-    std::optional<double> fin = nombreFacultatif(CelluleLigne::Taux, s.entaux, "Odomètre fin", "End odometer");
-    std::optional<double> parcouru = nombreFacultatif(CelluleLigne::Montant, s.enmont, "Distance", "Distance");
+    std::optional<double> depart = lireChiffre(CelluleLigne::Quantite, l.entype, s.enquan);
+    std::optional<double> fin = lireChiffre(CelluleLigne::Taux, l.entype, s.entaux);
+    std::optional<double> parcouru = lireChiffre(CelluleLigne::Montant, l.entype, s.enmont);
     const double offert = odometre.offrir(rangee, [&] { return lookups.odometreStocke(entete.encoeq); });
     if (!depart || *depart == 0)
         depart = offert;
@@ -123,12 +90,14 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
         fin = odometreFin(*depart, *parcouru);
     const double calculee = distanceParcourue(*depart, *fin);
     if (parcouru && *parcouru != calculee)
-        throw refus(CelluleLigne::Montant, QStringLiteral("La distance %1 n'est pas la fin moins le début (%2)")
+        throw refus(CelluleLigne::Montant,
+                    QStringLiteral("La distance %1 n'est pas la fin moins le début (%2)")
                         .arg(formatEntier(*parcouru), formatEntier(calculee)),
                     QStringLiteral("The distance %1 is not the end less the start (%2)")
                         .arg(formatEntier(*parcouru), formatEntier(calculee)));
     if (calculee < 0)
-        throw refus(CelluleLigne::Taux, QStringLiteral("L'odomètre de fin %1 est plus bas que le début %2")
+        throw refus(CelluleLigne::Taux,
+                    QStringLiteral("L'odomètre de fin %1 est plus bas que le début %2")
                         .arg(formatEntier(*fin), formatEntier(*depart)),
                     QStringLiteral("The end odometer %1 is lower than the start %2")
                         .arg(formatEntier(*fin), formatEntier(*depart)));
@@ -204,23 +173,15 @@ LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Lo
 {
     LigneEnveloppe l;
     l.entype = saisie.entype.trimmed().toUpper();
-    if (l.entype != QLatin1String("CA") && l.entype != QLatin1String("CB") && l.entype != QLatin1String("MI"))
-        throw refus(CelluleLigne::Type, QStringLiteral("Le type de code entré n'est pas valide !"),
-                    QStringLiteral("Le type de code entré n'est pas valide !"));
+    verifierType(l.entype);
     l.enprov = saisie.enprov.trimmed().toUpper();
-    const std::optional<QString> pays = l.enprov.isEmpty() ? std::nullopt : lookups.pays(l.enprov);
-    if (!pays)
-        throw refus(CelluleLigne::Province, QStringLiteral("Province ou état « %1 » inconnu").arg(l.enprov),
-                    QStringLiteral("Unknown province or state \"%1\"").arg(l.enprov));
-    const std::optional<QDate> date = lireDate(saisie.endtfa);
-    if (!date)
-        throw LigneRefusee(CelluleLigne::Date, dateSaisieInvalide().french(), dateSaisieInvalide().english());
-    l.endtfa = *date;
+    const QString pays = verifierProvince(l.enprov, l.enprov.isEmpty() ? std::nullopt : lookups.pays(l.enprov));
+    l.endtfa = verifierDate(saisie.endtfa);
     if (l.estDistance()) {
         distance(l, saisie, entete, lookups, odometre, rangee);
     } else {
         achat(l, saisie, entete, lookups);
-        l.endevi = *pays;
+        l.endevi = pays;
     }
     verifierBornes(l);
     return l;

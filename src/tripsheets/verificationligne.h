@@ -5,6 +5,7 @@
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/odometre.h"
 #include "tripsheets/refus.h"
+#include "tripsheets/verificationcellule.h"
 
 #include <QHash>
 #include <optional>
@@ -24,21 +25,6 @@ struct LigneSaisie {
     QString enquan;
     QString entaux;
     QString enmont;
-};
-
-// The cells of a line, in the grid's order: where a refused line is at fault.
-enum class CelluleLigne { Type, Fournisseur, Lieu, Province, Facture, Date, Quantite, Taux, Montant };
-
-// A line refused by verifierLigne, with the cell at fault.
-class LigneRefusee : public store::Refusal {
-public:
-    LigneRefusee(CelluleLigne cellule, const QString& francais, const QString& anglais)
-        : store::Refusal(francais, anglais), m_cellule(cellule)
-    {}
-    CelluleLigne cellule() const { return m_cellule; }
-
-private:
-    CelluleLigne m_cellule;
 };
 
 // The look-ups of the checks, each value asked of the store once: a file of

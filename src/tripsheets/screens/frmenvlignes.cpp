@@ -7,9 +7,10 @@
 #include "tripsheets/bornes.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
+#include "tripsheets/refus.h"
 #include "tripsheets/screens/frmenv.h"
 #include "tripsheets/screens/frmenvtextes.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/verificationcellule.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -40,6 +41,19 @@ constexpr Indices kIndices[frmEnv::NbColonnes] = {
     {"Entrez la devise utilisée (U/C)", "Entrez la devise utilisée (U/C)", "Entrez l'unité de mesure (M/K)",
      "Entrez l'unité de mesure (M/K)"},
 };
+
+// Whether a cell's check refuses: where a file's line is told why, the screen
+// beeps over the cell.
+template <typename Verification>
+bool refuse(Verification verifier)
+{
+    try {
+        verifier();
+        return false;
+    } catch (const tripsheets::LigneRefusee&) {
+        return true;
+    }
+}
 
 bool estAchat(const QString& type) { return type == QLatin1String("CA") || type == QLatin1String("CB"); }
 
@@ -124,10 +138,14 @@ void frmEnv::entrerCellule(Colonne colonne, int rangee)
     } else if (colonne == Prov && !distance && m_cellules[Four][rangee]->text().isEmpty()) {
         m_cellules[Four][rangee]->setFocus();
         return;
-    } else if ((colonne == Taux || colonne == Mont) && m_cellules[Quan][rangee]->text().isEmpty()) {
-        message(QStringLiteral("La quantitée ne peut être NULL !"), titre::Enveloppes);
-        m_cellules[Quan][rangee]->setFocus();
-        return;
+    } else if (colonne == Taux || colonne == Mont) {
+        try {
+            tripsheets::exigerQuantite(m_cellules[Quan][rangee]->text());
+        } catch (const tripsheets::LigneRefusee& refus) {
+            message(refus.selon(anglais), titre::Enveloppes);
+            m_cellules[Quan][rangee]->setFocus();
+            return;
+        }
     }
     const Indices& texte = kIndices[colonne];
     const char* fr = distance ? texte.distanceFr : texte.achatFr;
@@ -145,10 +163,12 @@ bool frmEnv::quitterType(int rangee)
     const QString type = m_cellules[Type][rangee]->text();
     if (type.isEmpty())
         return true;
-    if (!estAchat(type) && type != QLatin1String("MI")) {
+    try {
+        tripsheets::verifierType(type);
+    } catch (const tripsheets::LigneRefusee& refus) {
         if (!enSaisie())
             return true;
-        message(QStringLiteral("Le type de code entré n'est pas valide !"), titre::Enveloppes);
+        message(refus.selon(enAnglais(m_context.state)), titre::Enveloppes);
         return false;
     }
     // At the list's bound the line would have no placeholder after it: refused,
@@ -208,8 +228,8 @@ void frmEnv::typeDistance(int rangee)
     l.endevi = code;
     if (m_lignes.estDerniere(rangee))
         ajouterLigne(rangee);
-    const double depart =
-        m_odo.offrir(numeroLigne(rangee), [this, &equipement] { return tripsheets::odometreStocke(connexion(), equipement); });
+    const double depart = m_odo.offrir(
+        numeroLigne(rangee), [this, &equipement] { return tripsheets::odometreStocke(connexion(), equipement); });
     QLineEdit* quantite = m_cellules[Quan][rangee];
     if (depart != 0 && (quantite->text().isEmpty() || quantite->text() == QLatin1String("0"))) {
         quantite->setText(EcrireNombre(depart));
@@ -239,12 +259,15 @@ void frmEnv::dateDeLaRangeeDessus(int rangee)
 bool frmEnv::quitterTexte(Colonne colonne, int rangee)
 {
     const QString texte = m_cellules[colonne][rangee]->text();
-    if (texte.isEmpty()) {
+    const tripsheets::CelluleLigne cellule = colonne == Four   ? tripsheets::CelluleLigne::Fournisseur
+                                             : colonne == Lieu ? tripsheets::CelluleLigne::Lieu
+                                                               : tripsheets::CelluleLigne::Facture;
+    try {
+        tripsheets::verifierTexte(cellule, texte, tripsheets::Naming::Bare);
+    } catch (const tripsheets::LigneRefusee& refus) {
         if (!enSaisie())
             return true;
-        message(selonLangue(m_context.state, QStringLiteral("Ce champ ne peut être vide"),
-                            QStringLiteral("This field can not be empty")),
-                titre::Enveloppes);
+        message(refus.selon(enAnglais(m_context.state)), titre::Enveloppes);
         return false;
     }
     tripsheets::LigneEnveloppe& l = ligne(rangee);
@@ -255,22 +278,22 @@ bool frmEnv::quitterTexte(Colonne colonne, int rangee)
 bool frmEnv::quitterProvince(int rangee)
 {
     const QString code = m_cellules[Prov][rangee]->text();
-    std::optional<QString> pays;
+    QString pays;
     try {
-        if (!code.isEmpty())
-            pays = tripsheets::paysJuridiction(connexion(), code);
+        const std::optional<QString> connu =
+            code.isEmpty() ? std::nullopt : tripsheets::paysJuridiction(connexion(), code);
+        if (refuse([&] { pays = tripsheets::verifierProvince(code, connu); })) {
+            m_context.desktop.beep();
+            return false;
+        }
     } catch (const store::Error& error) {
         ErreurOperation(m_fiche, prefixe::Chargement, error);
         return false;
     }
-    if (!pays) {
-        m_context.desktop.beep();
-        return false;
-    }
     tripsheets::LigneEnveloppe& l = ligne(rangee);
     if (!l.estDistance()) {
-        m_cellules[Devi][rangee]->setText(*pays);
-        l.endevi = *pays;
+        m_cellules[Devi][rangee]->setText(pays);
+        l.endevi = pays;
     }
     l.enprov = code;
     return true;
@@ -278,22 +301,21 @@ bool frmEnv::quitterProvince(int rangee)
 
 bool frmEnv::quitterDateFacture(int rangee)
 {
-    if (const std::optional<QDate> date = tripsheets::lireDate(m_cellules[Dtfa][rangee]->text())) {
-        ligne(rangee).endtfa = *date;
-        return true;
+    try {
+        ligne(rangee).endtfa = tripsheets::verifierDate(m_cellules[Dtfa][rangee]->text());
+    } catch (const tripsheets::LigneRefusee& refus) {
+        refuser(refus);
+        return false;
     }
-    const bool anglais = enAnglais(m_context.state);
-    message(anglais ? QStringLiteral("Wrong date format")
-                    : QStringLiteral("Le format de la date entrée n'est pas correct"),
-            anglais ? titre::SaisieEn : titre::Saisie);
-    return false;
+    return true;
 }
 
 bool frmEnv::quitterQuantite(int rangee)
 {
     tripsheets::LigneEnveloppe& l = ligne(rangee);
     const std::optional<double> quantite = nombre(Quan, rangee);
-    if (!quantite || !tripsheets::quantiteAdmise(l.entype, *quantite)) {
+    if (!quantite ||
+        refuse([&] { tripsheets::verifierQuantiteCA(l.entype, *quantite, m_cellules[Quan][rangee]->text()); })) {
         m_context.desktop.beep();
         return false;
     }
@@ -323,8 +345,8 @@ bool frmEnv::quitterPrix(int rangee)
 void frmEnv::ecrireMontant(int rangee, double quantite, double prix)
 {
     tripsheets::LigneEnveloppe& l = ligne(rangee);
-    const double montant = l.estDistance() ? tripsheets::distanceParcourue(quantite, prix)
-                                           : tripsheets::montantAchat(quantite, prix);
+    const double montant =
+        l.estDistance() ? tripsheets::distanceParcourue(quantite, prix) : tripsheets::montantAchat(quantite, prix);
     m_cellules[Mont][rangee]->setText(l.estDistance() ? tripsheets::formatEntier(montant)
                                                       : tripsheets::formatMontant(montant));
     l.enmont = montant;
