@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/bilingual.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -35,6 +37,10 @@ inline bool enAnglais(const ProgramState& state) { return langueProfil(state.Lan
 inline QString selonLangue(const ProgramState& state, const QString& french, const QString& english)
 {
     return enAnglais(state) ? english : french;
+}
+inline QString selonLangue(const ProgramState& state, const store::Bilingual& texte)
+{
+    return texte.in(enAnglais(state));
 }
 // What a profile of neither French nor English is not shown at all: the
 // French choice, the English one, or nothing.

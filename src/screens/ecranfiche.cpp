@@ -244,10 +244,10 @@ void DeclarerChamp(EcranFiche& fiche, QLineEdit* field, const Champ& champ)
             return;
         }
         if (fiche.francaisSeulement) {
-            MessageBarre(fiche, indice.fr);
+            MessageBarre(fiche, indice.message.french);
             return;
         }
-        if (const std::optional<QString> texte = selonLangueConnue(fiche.context.state, indice.fr, indice.en))
+        if (const std::optional<QString> texte = selonLangueConnue(fiche.context.state, indice.message.french, indice.message.english))
             MessageBarre(fiche, *texte);
     });
 }

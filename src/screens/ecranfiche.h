@@ -5,10 +5,10 @@
 #include "screens/reglesfiche.h"
 #include "store/recordset.h"
 
-#include <map>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <map>
 
 class Banner;
 class BarreEtat;
@@ -26,10 +26,9 @@ struct ProgramState;
 struct Indice {
     enum class Genre { Aucun, Texte, Vider };
     Genre genre = Genre::Aucun;
-    QString fr;
-    QString en;
-    static Indice texte(const QString& fr, const QString& en) { return {Genre::Texte, fr, en}; }
-    static Indice vider() { return {Genre::Vider, {}, {}}; }
+    store::Bilingual message;
+    static Indice texte(const QString& fr, const QString& en) { return {Genre::Texte, {fr, en}}; }
+    static Indice vider() { return {Genre::Vider, {}}; }
 };
 
 // How an entry field behaves while typed and entered.

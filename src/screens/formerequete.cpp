@@ -34,7 +34,7 @@ QString FormeRequete::texte(const QString& french, const QString& english) const
 
 void FormeRequete::ligne(const Libelle& libelle, QWidget* field)
 {
-    auto* label = new QLabel(texte(libelle.french, libelle.english), m_screen);
+    auto* label = new QLabel(texte(libelle.texte), m_screen);
     label->setObjectName(libelle.name);
     label->setBuddy(field);
     const int row = m_grid->rowCount();

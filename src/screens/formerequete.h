@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/centrerforme.h"
 #include "report/report.h"
+#include "store/bilingual.h"
 
 #include <QVariantList>
 #include <functional>
@@ -18,8 +19,7 @@ class QWidget;
 // A field's label: its name and its caption in each language.
 struct Libelle {
     QString name;
-    QString french;
-    QString english;
+    store::Bilingual texte;
 };
 
 // The frame every request screen shares: a caption, a column of labelled
@@ -35,6 +35,7 @@ public:
     FieldChecks& checks() { return *m_checks; }
     // French or English by the profile.
     QString texte(const QString& french, const QString& english) const;
+    QString texte(const store::Bilingual& pair) const { return selonLangue(m_context.state, pair); }
 
     // The field that names the company the request is about, once a subsystem
     // has made it (see reference/screens/requeteliste.h).

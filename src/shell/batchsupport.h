@@ -83,7 +83,7 @@ struct BatchOptions {
     // released however it ends.
     bool workSession = false;
     // How a failure of the engine is told, %1 its text.
-    BatchText failure{QStringLiteral("%1"), QStringLiteral("%1")};
+    store::Bilingual failure{QStringLiteral("%1"), QStringLiteral("%1")};
 };
 
 // The steps every batch command shares: opens the existing store (or says why

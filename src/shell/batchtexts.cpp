@@ -24,10 +24,10 @@ QString says(bool english, const QString& french, const QString& inEnglish) { re
 
 } // namespace
 
-const BatchText kBackupProgress{QStringLiteral("Copie de sécurité"), QStringLiteral("Backup")};
-const BatchText kRegisterProgress{QStringLiteral("Registre"), QStringLiteral("Register")};
-const BatchText kReturnProgress{QStringLiteral("Déclaration IFTA"), QStringLiteral("IFTA return")};
-const BatchText kImportProgress{QStringLiteral("Importation"), QStringLiteral("Import")};
+const store::Bilingual kBackupProgress{QStringLiteral("Copie de sécurité"), QStringLiteral("Backup")};
+const store::Bilingual kRegisterProgress{QStringLiteral("Registre"), QStringLiteral("Register")};
+const store::Bilingual kReturnProgress{QStringLiteral("Déclaration IFTA"), QStringLiteral("IFTA return")};
+const store::Bilingual kImportProgress{QStringLiteral("Importation"), QStringLiteral("Import")};
 
 QString usageHead(bool english)
 {
@@ -178,7 +178,7 @@ QString databaseValue(bool english)
                 QStringLiteral("--database needs a file or an address"));
 }
 
-const BatchText kRegisterFailed{QStringLiteral("Le registre n'a pu être fait; rien n'a été mis à jour : %1"),
+const store::Bilingual kRegisterFailed{QStringLiteral("Le registre n'a pu être fait; rien n'a été mis à jour : %1"),
                                 QStringLiteral("The register could not be made; nothing was posted: %1")};
 
 QString rangeReversed(bool english, const QString& first, const QString& last)
@@ -306,7 +306,7 @@ QString posted(bool english, qint64 lines, qint64 purchases, qint64 odometers, q
         .arg(journal);
 }
 
-QString usageOf(bool english, const BatchText& usage)
+QString usageOf(bool english, const store::Bilingual& usage)
 {
     return says(english, QStringLiteral("usage : %1"),
                 QStringLiteral("usage: %1"))
@@ -557,16 +557,16 @@ QString tripsImported(bool english, qint64 lines, qint64 tripSheets)
         .arg(tripSheets);
 }
 
-const BatchText kBackupFailed{QStringLiteral("La copie de sécurité n'a pu être faite : %1"),
+const store::Bilingual kBackupFailed{QStringLiteral("La copie de sécurité n'a pu être faite : %1"),
     QStringLiteral("The backup could not be made: %1")};
 
-const BatchText kUnpostFailed{QStringLiteral("Le registre n'a pu être annulé; rien n'a été changé : %1"),
+const store::Bilingual kUnpostFailed{QStringLiteral("Le registre n'a pu être annulé; rien n'a été changé : %1"),
     QStringLiteral("The register could not be undone; nothing was changed: %1")};
 
-const BatchText kRatesUnchanged{QStringLiteral("Aucun taux n'a été changé : %1"),
+const store::Bilingual kRatesUnchanged{QStringLiteral("Aucun taux n'a été changé : %1"),
     QStringLiteral("No rate was changed: %1")};
 
-const BatchText kNothingSaved{QStringLiteral("Rien n'a été enregistré : %1"),
+const store::Bilingual kNothingSaved{QStringLiteral("Rien n'a été enregistré : %1"),
     QStringLiteral("Nothing was saved: %1")};
 
 } // namespace batchtext

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "store/bilingual.h"
+
 #include <QString>
 
 // The command line's own texts, each in French and in English. A refusal of
 // the rules already carries both (store::Refusal) and is told as it comes.
-
-// A text in both languages.
-struct BatchText {
-    QString french;
-    QString english;
-    const QString& in(bool inEnglish) const { return inEnglish ? english : french; }
-};
 
 // The language of the messages, by the POSIX rule: LC_ALL, else LC_MESSAGES,
 // else LANG, the first one set; English when it starts with "en", French
@@ -64,9 +59,9 @@ QString registerLines(bool english, const QString& company, qint64 period, const
                       qsizetype lines);
 QString notPosted(bool english);
 QString posted(bool english, qint64 lines, qint64 purchases, qint64 odometers, qint64 journal);
-extern const BatchText kRegisterFailed;
+extern const store::Bilingual kRegisterFailed;
 
-QString usageOf(bool english, const BatchText& usage);
+QString usageOf(bool english, const store::Bilingual& usage);
 QString periodMalformed(bool english, const QString& period);
 QString periodsReversed(bool english, qint64 first, qint64 last);
 QString noFindings(bool english, const QString& company, qint64 first, qint64 last);
@@ -99,15 +94,15 @@ QString tripFileRefused(bool english, qsizetype rows, const QString& file);
 QString numberTaken(bool english, const QString& company, qint64 number);
 QString numberChanged(bool english, const QString& company, qint64 asked, qint64 number);
 QString tripsImported(bool english, qint64 lines, qint64 tripSheets);
-extern const BatchText kBackupFailed;
-extern const BatchText kUnpostFailed;
-extern const BatchText kRatesUnchanged;
-extern const BatchText kNothingSaved;
+extern const store::Bilingual kBackupFailed;
+extern const store::Bilingual kUnpostFailed;
+extern const store::Bilingual kRatesUnchanged;
+extern const store::Bilingual kNothingSaved;
 
 // The labels of long work shown on a terminal.
-extern const BatchText kBackupProgress;
-extern const BatchText kRegisterProgress;
-extern const BatchText kReturnProgress;
-extern const BatchText kImportProgress;
+extern const store::Bilingual kBackupProgress;
+extern const store::Bilingual kRegisterProgress;
+extern const store::Bilingual kReturnProgress;
+extern const store::Bilingual kImportProgress;
 
 } // namespace batchtext

@@ -26,7 +26,7 @@ struct BatchEnvironment {
 // that follow the option. It returns the process exit code.
 struct BatchCommand {
     QString option;
-    BatchText usage;
+    store::Bilingual usage;
     std::function<int(const QStringList& arguments, const BatchEnvironment& environment)> run;
 };
 

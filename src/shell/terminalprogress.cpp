@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TerminalProgress::TerminalProgress(QTextStream& err, bool terminal, const BatchText& label, bool english)
+TerminalProgress::TerminalProgress(QTextStream& err, bool terminal, const store::Bilingual& label, bool english)
     : m_err(err), m_terminal(terminal),
       m_format(label.in(english) + (english ? QStringLiteral(": %1%") : QStringLiteral(" : %1 %")))
 {}

@@ -11,7 +11,7 @@
 // output is a file or a pipe, is told nothing.
 class TerminalProgress {
 public:
-    TerminalProgress(QTextStream& err, bool terminal, const BatchText& label, bool english);
+    TerminalProgress(QTextStream& err, bool terminal, const store::Bilingual& label, bool english);
     ~TerminalProgress();
     TerminalProgress(const TerminalProgress&) = delete;
     TerminalProgress& operator=(const TerminalProgress&) = delete;

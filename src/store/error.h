@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/bilingual.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -61,14 +63,16 @@ private:
 // texts travel with it, and nothing has been written when it is thrown.
 class Refusal : public InputError {
 public:
-    Refusal(const QString& french, const QString& english) : InputError(ErrorNumber::None, french), m_english(english)
+    Refusal(const QString& french, const QString& english)
+        : InputError(ErrorNumber::None, french), m_texts{french, english}
     {}
-    const QString& french() const { return description(); }
-    const QString& english() const { return m_english; }
-    const QString& selon(bool anglais) const { return anglais ? m_english : description(); }
+    const QString& french() const { return m_texts.french; }
+    const QString& english() const { return m_texts.english; }
+    const QString& selon(bool anglais) const { return m_texts.in(anglais); }
+    const Bilingual& texts() const { return m_texts; }
 
 private:
-    QString m_english;
+    Bilingual m_texts;
 };
 
 } // namespace store
