@@ -2,7 +2,6 @@
 
 #include "period/ifta.h"
 #include "period/quarterrates.h"
-#include "store/decimalsql.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -173,13 +172,7 @@ void purchasesWithoutDistance(store::Connection& c, const QString& company, int 
 std::vector<UnitConsumption> unitConsumptions(store::Connection& connection, const QString& company, int first,
                                               int last)
 {
-    QSqlQuery q = connection.exec(
-        QStringLiteral("SELECT k.kmcoeq, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT) FROM ltfukm k "
-                       "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
-                       "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmcoeq ORDER BY k.kmcoeq")
-            .arg(store::sql::units(QStringLiteral("k.kmdist"), store::kThousandths),
-                 postedLitresSql(QStringLiteral("k.kmfuel"), QStringLiteral("e.etpays"))),
-        {company, first, last});
+    QSqlQuery q = postedTotals(connection, PostedTotalsBy::Unit, company, first, last);
     std::vector<UnitConsumption> units;
     store::Decimal fleetKm, fleetLitres;
     while (q.next()) {

@@ -14,12 +14,20 @@ store::Refusal noDataRefusal()
                    QStringLiteral("No data is available for the report"));
 }
 
-QString postedLitresSql(const QString& fuel, const QString& country)
+QSqlQuery postedTotals(store::Connection& connection, PostedTotalsBy by, const QString& company, int first, int last)
 {
-    const QString thousandths = store::sql::units(fuel, store::kThousandths);
-    return QStringLiteral("CASE WHEN UPPER(%1) = 'U' THEN %2 * %3 ELSE %2 * %4 END")
-        .arg(country, thousandths, QString::number(qint64(kLitresPerUsGallon.units())),
-             store::sql::power(store::kMillionths - store::kThousandths));
+    const QString key = by == PostedTotalsBy::Unit ? QStringLiteral("k.kmcoeq") : QStringLiteral("k.kmperi");
+    const QString litres =
+        QStringLiteral("CASE WHEN UPPER(e.etpays) = 'U' THEN %1 * %2 ELSE %1 * %3 END")
+            .arg(store::sql::units(QStringLiteral("k.kmfuel"), store::kThousandths),
+                 QString::number(qint64(kLitresPerUsGallon.units())),
+                 store::sql::power(store::kMillionths - store::kThousandths));
+    return connection.exec(
+        QStringLiteral("SELECT %1, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) FROM ltfukm k "
+                       "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
+                       "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY %1 ORDER BY %1")
+            .arg(key, store::sql::units(QStringLiteral("k.kmdist"), store::kThousandths), litres),
+        {company, first, last});
 }
 
 namespace {

@@ -71,10 +71,13 @@ inline constexpr store::Decimal kLitresPerUsGallon{3785, 3};
 // The refusal of a report whose selection holds nothing.
 store::Refusal noDataRefusal();
 
-// The posted fuel `fuel` (an ltfukm column) as a whole count of millionths of
-// a litre, for a row whose jurisdiction's country is `country` (an ltetat
-// column): US gallons times 3.785, litres times 1; exact on both engines.
-QString postedLitresSql(const QString& fuel, const QString& country);
+// The posted distance and fuel of a company's periods, summed by unit or by
+// period: rows of the unit code or the period, the kilometres in whole
+// thousandths and the litres in whole millionths (US gallons times 3.785),
+// exact on both engines.
+enum class PostedTotalsBy { Unit, Period };
+QSqlQuery postedTotals(store::Connection& connection, PostedTotalsBy by, const QString& company, int first,
+                       int last);
 
 // Replaces the session's rows of t_usa (the US codes), t_calcul (the selected
 // ltfukm rows, fuel in litres) and t_res (a tax line per jurisdiction with a

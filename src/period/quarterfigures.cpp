@@ -1,7 +1,6 @@
 #include "period/quarterfigures.h"
 
 #include "period/filingchecks.h"
-#include "store/decimalsql.h"
 
 #include <QHash>
 
@@ -20,13 +19,7 @@ bool anythingPosted(store::Connection& connection, const QString& company, int f
 
 std::vector<QuarterFigures::Month> months(store::Connection& connection, const QString& company, int first, int last)
 {
-    QSqlQuery q = connection.exec(
-        QStringLiteral("SELECT k.kmperi, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT) FROM ltfukm k "
-                       "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
-                       "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmperi")
-            .arg(store::sql::units(QStringLiteral("k.kmdist"), store::kThousandths),
-                 postedLitresSql(QStringLiteral("k.kmfuel"), QStringLiteral("e.etpays"))),
-        {company, first, last});
+    QSqlQuery q = postedTotals(connection, PostedTotalsBy::Period, company, first, last);
     QHash<int, QuarterFigures::Month> posted;
     while (q.next()) {
         const int period = q.value(0).toInt();
