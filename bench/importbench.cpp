@@ -31,7 +31,7 @@ constexpr int kEnveloppesParCompagnie = 30000;
 constexpr int kUnites = 500;
 constexpr int kUnitesPostees = 300;
 
-void reference(Connection& c)
+void addReferenceRows(Connection& c)
 {
     ensureSchema(c);
     TransactionGuard transaction(c);
@@ -136,7 +136,7 @@ void mesurer(const DbConfig& config, QTextStream& out)
     const int lignes = arguments.size() > 1 ? arguments[1].toInt() : kLignesParDefaut;
     out << "== " << config.describe() << "\n";
     Connection c(config);
-    reference(c);
+    addReferenceRows(c);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("trips.csv"));
     ecrireFichier(chemin, lignes / kLignesParEnveloppe);

@@ -6,6 +6,8 @@
 
 namespace period {
 
+using reference::rateimport::quarterOf;
+
 namespace {
 
 // Figures are kept as the shortest decimal that reads back to the same
@@ -140,8 +142,8 @@ std::optional<FiledReturn> latestFiledFor(store::Connection& connection, const I
 {
     const int first = periodNumber(request.firstPeriod);
     const int last = periodNumber(request.lastPeriod);
-    const Quarter quarter = rateimport::quarterOf(first);
-    if (quarter == rateimport::quarterOf(last))
+    const Quarter quarter = quarterOf(first);
+    if (quarter == quarterOf(last))
         return readWhole(connection, QStringLiteral("company = ? AND first_number >= ? AND last_number <= ?"),
                          {request.company.trimmed(), quarter.firstPeriod(), quarter.lastPeriod()});
     return readWhole(connection, QStringLiteral("company = ? AND first_number = ? AND last_number = ?"),

@@ -10,6 +10,9 @@
 
 namespace period {
 
+using reference::rateimport::quarterOf;
+using reference::rateimport::quarterText;
+
 namespace {
 
 QString figure(double value, int decimals = 0)
@@ -21,7 +24,7 @@ QString figure(double value, int decimals = 0)
 // matrix of that quarter, or ltetat's when it has none.
 void noTaxRate(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
 {
-    for (Quarter q = rateimport::quarterOf(first); q.firstPeriod() <= last;
+    for (Quarter q = quarterOf(first); q.firstPeriod() <= last;
          q = q.number == 4 ? Quarter{q.year + 1, 1} : Quarter{q.year, q.number + 1}) {
         const RateChoice rates = ratesOfQuarter(c, q);
         QSqlQuery sums = c.exec(QStringLiteral("SELECT k.kmetat, MAX(e.etnome), SUM(k.kmdist) FROM ltfukm k "
@@ -38,8 +41,8 @@ void noTaxRate(store::Connection& c, const QString& company, int first, int last
             QString french = QStringLiteral("Juridiction %1 (%2) : %3 km parcourus, aucun taux de taxe").arg(code, name, km);
             QString english = QStringLiteral("Jurisdiction %1 (%2): %3 km driven, no tax rate").arg(code, name, km);
             if (rates.quarter) {
-                french += QStringLiteral(" pour le trimestre %1").arg(rateimport::quarterText(q, false));
-                english += QStringLiteral(" for quarter %1").arg(rateimport::quarterText(q, true));
+                french += QStringLiteral(" pour le trimestre %1").arg(quarterText(q, false));
+                english += QStringLiteral(" for quarter %1").arg(quarterText(q, true));
             }
             out.push_back({Finding::Kind::NoTaxRate, code, french, english});
         }

@@ -9,6 +9,8 @@
 
 namespace period {
 
+using reference::rateimport::quarterText;
+
 namespace {
 
 using store::report::NumberFormat;
@@ -41,7 +43,7 @@ QString texte(const QString& value) { return store::csv::writeRecord({store::csv
 
 QByteArray iftaCsv(const std::vector<IftaLine>& lines, const std::optional<Quarter>& rateQuarter)
 {
-    const QString source = rateQuarter ? rateimport::quarterText(*rateQuarter, true) : QStringLiteral("current");
+    const QString source = rateQuarter ? quarterText(*rateQuarter, true) : QStringLiteral("current");
     QString csv =
         QStringLiteral("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n");
     for (const IftaLine& l : lines)

@@ -5,6 +5,9 @@
 
 namespace period {
 
+using reference::rateimport::quarterOf;
+using reference::rateimport::quarterText;
+
 namespace {
 
 // ltetat's doubles as the shortest decimals that read back to them.
@@ -43,8 +46,8 @@ RateChoice ratesOfQuarter(store::Connection& connection, const Quarter& quarter)
 
 RateChoice chooseRates(store::Connection& connection, int first, int last)
 {
-    const Quarter from = rateimport::quarterOf(first);
-    const Quarter to = rateimport::quarterOf(last);
+    const Quarter from = quarterOf(first);
+    const Quarter to = quarterOf(last);
     if (from == to)
         return ratesOfQuarter(connection, from);
     if (connection.exists(QStringLiteral("SELECT 1 FROM quarter_rates")))
@@ -62,8 +65,8 @@ RateChoice chooseRates(store::Connection& connection, int first, int last)
 QString rateSourceText(const std::optional<Quarter>& quarter, bool english)
 {
     if (quarter)
-        return english ? QStringLiteral("Rates of quarter %1").arg(rateimport::quarterText(*quarter, true))
-                       : QStringLiteral("Taux du trimestre %1").arg(rateimport::quarterText(*quarter, false));
+        return english ? QStringLiteral("Rates of quarter %1").arg(quarterText(*quarter, true))
+                       : QStringLiteral("Taux du trimestre %1").arg(quarterText(*quarter, false));
     return english ? QStringLiteral("Current rates (states table)") : QStringLiteral("Taux courants (table des états)");
 }
 

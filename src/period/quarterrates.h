@@ -9,7 +9,7 @@
 
 namespace period {
 
-using rateimport::Quarter;
+using reference::rateimport::Quarter;
 
 // A jurisdiction's fuel-tax and surtax rates as decimal texts, digit for
 // digit as stored; an empty text is no rate.

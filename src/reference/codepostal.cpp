@@ -1,5 +1,7 @@
 #include "reference/codepostal.h"
 
+namespace reference {
+
 namespace {
 
 const QChar kTiret = QLatin1Char('-');
@@ -26,3 +28,5 @@ QValidator::State CodePostalValidator::validate(QString& input, int&) const
         return Invalid;
     return Acceptable;
 }
+
+} // namespace reference

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QValidator>
 
+namespace reference {
+
 // A Canadian postal code is kept as three characters, a dash and three
 // characters: H1A2B3 is written H1A-2B3.
 //
@@ -26,3 +28,5 @@ public:
     static constexpr int kLongueurFormatee = 7;
     State validate(QString& input, int& pos) const override;
 };
+
+} // namespace reference

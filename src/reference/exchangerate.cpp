@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <cmath>
 
-namespace exchangerate {
+namespace reference::exchangerate {
 
 CurrentRate read(const store::DbConfig& config, const QString& company)
 {
@@ -34,4 +34,4 @@ bool write(const store::DbConfig& config, const QString& company, double rate)
     return query.numRowsAffected() > 0;
 }
 
-} // namespace exchangerate
+} // namespace reference::exchangerate

@@ -5,7 +5,7 @@
 #include <optional>
 
 // The exchange rate kept per company in ltcomp.cotaux.
-namespace exchangerate {
+namespace reference::exchangerate {
 
 struct CurrentRate {
     bool found = false; // false: no company has that code
@@ -22,4 +22,4 @@ std::optional<double> parse(const QString& text);
 // has that code. Throws store::DbError.
 bool write(const store::DbConfig& config, const QString& company, double rate);
 
-} // namespace exchangerate
+} // namespace reference::exchangerate

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace rateimport {
+namespace reference::rateimport {
 
 namespace {
 
@@ -129,4 +129,4 @@ Outcome importRates(store::Connection& connection, const std::vector<store::csv:
     return outcome;
 }
 
-} // namespace rateimport
+} // namespace reference::rateimport

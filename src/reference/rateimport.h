@@ -11,7 +11,7 @@
 // from a CSV of three columns: jurisdiction code, tax rate, surtax rate (per
 // litre, Canadian dollars). A first record whose first field is "etcode" or
 // "code" names the columns and is passed over.
-namespace rateimport {
+namespace reference::rateimport {
 
 struct RateChange {
     QString code;
@@ -37,4 +37,4 @@ struct Outcome {
 Outcome importRates(store::Connection& connection, const std::vector<store::csv::Record>& records,
                     const std::optional<Quarter>& quarter = std::nullopt);
 
-} // namespace rateimport
+} // namespace reference::rateimport

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace rateimport {
+namespace reference::rateimport {
 
 std::optional<Quarter> parseQuarter(const QString& text)
 {
@@ -20,4 +20,4 @@ QString quarterText(const Quarter& quarter, bool english)
     return QStringLiteral("%1%2%3").arg(quarter.year).arg(english ? QLatin1Char('Q') : QLatin1Char('T')).arg(quarter.number);
 }
 
-} // namespace rateimport
+} // namespace reference::rateimport

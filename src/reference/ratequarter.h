@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace rateimport {
+namespace reference::rateimport {
 
 // A calendar quarter, the span of one IFTA return and of one matrix of rates.
 struct Quarter {
@@ -24,4 +24,4 @@ Quarter quarterOf(int period);
 // "2026Q3" in English, "2026T3" in French.
 QString quarterText(const Quarter& quarter, bool english);
 
-} // namespace rateimport
+} // namespace reference::rateimport

@@ -2,6 +2,8 @@
 
 #include "store/schema.h"
 
+namespace reference {
+
 bool codeExiste(const store::DbConfig& config, const QString& table, const QString& column, const QString& code)
 {
     const store::Table* t = store::findTable(table);
@@ -39,3 +41,5 @@ std::optional<QString> nomCompagnie(store::Connection& connection, const QString
         return std::nullopt;
     return query.value(0).toString();
 }
+
+} // namespace reference

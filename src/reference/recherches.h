@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace reference {
+
 // Look-ups of the reference tables made by the screens' checks, each on its
 // own connection.
 
@@ -21,3 +23,5 @@ bool typeCodeExiste(const store::DbConfig& config, const QString& compagnie, con
 std::optional<QString> nomCompagnie(const store::DbConfig& config, const QString& code);
 // The same on a connection a screen keeps for its life.
 std::optional<QString> nomCompagnie(store::Connection& connection, const QString& code);
+
+} // namespace reference

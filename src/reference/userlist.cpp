@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QSqlQuery>
 
-namespace userlist {
+namespace reference::userlist {
 
 namespace {
 
@@ -145,4 +145,4 @@ void save(const store::DbConfig& config, const QVector<UserRow>& rows, const QVe
     transaction.commit();
 }
 
-} // namespace userlist
+} // namespace reference::userlist

@@ -7,7 +7,7 @@
 
 // The user profiles as the users grid edits them: every row of ltcous, changed
 // in memory and written back in one go.
-namespace userlist {
+namespace reference::userlist {
 
 // The ltcous columns in the grid's order.
 const QStringList& columns();
@@ -45,4 +45,4 @@ void save(const store::DbConfig& config, const QVector<UserRow>& rows, const QVe
 // typed knowingly. Returns the index of that row among `rows`, or -1.
 int takeConflict(QVector<UserRow>& rows, QVector<UserRow>& deleted, const store::ConflictError& conflict);
 
-} // namespace userlist
+} // namespace reference::userlist

@@ -118,7 +118,7 @@ bool backupBeforeCommand(const BatchEnvironment& environment, const QString& wha
 
 bool BatchContext::companyExists(const QString& company) const
 {
-    if (nomCompagnie(connection, company.trimmed()))
+    if (reference::nomCompagnie(connection, company.trimmed()))
         return true;
     err() << batchtext::companyMissing(english(), company) << '\n';
     return false;

@@ -77,7 +77,7 @@ int writeDashboard(const BatchContext& batch, const DashboardArguments& argument
         return kRefused;
     }
     const period::PrintedDashboard page(
-        figures, {nomCompagnie(batch.connection, figures.company).value_or(QString()), english,
+        figures, {reference::nomCompagnie(batch.connection, figures.company).value_or(QString()), english,
                   batchPrintContext({}, batch.environment.programFolder, english).locale});
     const QString title = QStringLiteral("%1 - %2 %3-%4")
                               .arg(period::dashboardTitle(english), figures.company, arguments.first, arguments.last);

@@ -3,6 +3,12 @@
 #include "reference/rateimport.h"
 #include "shell/batchsupport.h"
 
+using reference::rateimport::Outcome;
+using reference::rateimport::parseQuarter;
+using reference::rateimport::Quarter;
+using reference::rateimport::quarterText;
+using reference::rateimport::RateChange;
+
 namespace {
 
 QString rate(const QVariant& value, bool english)
@@ -14,10 +20,10 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
 {
     const bool english = environment.english;
     QTextStream& err = environment.err;
-    std::optional<rateimport::Quarter> quarter;
+    std::optional<Quarter> quarter;
     const bool withQuarter = arguments.size() == 3 && arguments[1] == QLatin1String("--quarter");
     if (withQuarter) {
-        quarter = rateimport::parseQuarter(arguments[2]);
+        quarter = parseQuarter(arguments[2]);
         if (!quarter) {
             err << batchtext::notAQuarter(english, arguments[2]) << '\n';
             return kWrongCommandLine;
@@ -33,19 +39,19 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
     return runBatch(environment, {false, batchtext::kRatesUnchanged}, [&](BatchContext& batch) {
         if (!backupBeforeCommand(environment, QStringLiteral("import-rates")))
             return kRefused;
-        const rateimport::Outcome outcome = rateimport::importRates(batch.connection, *records, quarter);
+        const Outcome outcome = reference::rateimport::importRates(batch.connection, *records, quarter);
         if (!outcome.refusals.isEmpty())
             return refuseFile(err, batchtext::ratesFileRefused(english, arguments[0]), outcome.refusals);
         if (outcome.read == 0)
             return nothingToImport(environment, arguments[0]);
-        for (const rateimport::RateChange& change : outcome.changes)
+        for (const RateChange& change : outcome.changes)
             batch.out() << batchtext::rateChanged(english)
                                .arg(change.code, rate(change.oldTax, english), store::csv::writeNumber(change.tax),
                                     rate(change.oldSurtax, english), store::csv::writeNumber(change.surtax))
                         << '\n';
         batch.out() << batchtext::ratesRead(english, outcome.read, qint64(outcome.changes.size())) << '\n';
         if (quarter)
-            batch.out() << batchtext::quarterRatesKept(english, rateimport::quarterText(*quarter, english)) << '\n';
+            batch.out() << batchtext::quarterRatesKept(english, quarterText(*quarter, english)) << '\n';
         return 0;
     });
 }

@@ -23,7 +23,7 @@ qint16 numeroSuivant(const QSet<int>& pris, int plusHaut, const QString& compagn
 // `tytaux` of the company's code type ("CA" or "CB"), when one is stored.
 std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, const QString& type);
 
-// The company's name is read by the reference look-up nomCompagnie.
+// The company's name is read by reference::nomCompagnie.
 
 // A driver is looked up by number alone; a text that is not a whole number of
 // the driver column's range is refused like an unknown driver.

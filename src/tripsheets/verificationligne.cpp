@@ -111,7 +111,7 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
 
 bool Lookups::compagnieConnue(const QString& code)
 {
-    return memoire(m_compagnies, code, [&] { return nomCompagnie(m_connection, code).has_value(); });
+    return memoire(m_compagnies, code, [&] { return reference::nomCompagnie(m_connection, code).has_value(); });
 }
 
 bool Lookups::chauffeurConnu(const QString& numero)

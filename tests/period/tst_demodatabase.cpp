@@ -48,7 +48,7 @@ QStringList posted(const DbConfig& config)
     return rows;
 }
 
-void reference(const DbConfig& config)
+void addReferenceRows(const DbConfig& config)
 {
     testdb::exec(config, "INSERT INTO ltcomp (cocomp, conom1) VALUES (?, ?)", {"TR", "TRANSPORT ROY"});
     testdb::exec(config, "INSERT INTO ltfuty (tycomp, tycode, tytaux) VALUES (?, ?, ?)", {"TR", "CA", 1.5});
@@ -107,8 +107,8 @@ private slots:
         QFETCH(QString, engine);
         const DbConfig imported = testdb::fresh(engine);
         const DbConfig typed = testdb::fresh(engine);
-        reference(imported);
-        reference(typed);
+        addReferenceRows(imported);
+        addReferenceRows(typed);
         {
             Connection c(imported);
             QString error;

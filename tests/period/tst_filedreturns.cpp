@@ -17,7 +17,7 @@ namespace {
 void importRates(Connection& c, const QString& text, const std::optional<Quarter>& quarter)
 {
     QString error;
-    QVERIFY(rateimport::importRates(c, store::csv::read(text, &error), quarter).refusals.isEmpty());
+    QVERIFY(reference::rateimport::importRates(c, store::csv::read(text, &error), quarter).refusals.isEmpty());
 }
 
 // The third quarter of 2026 posted, its rates stored: QC with a surtax, ON
@@ -27,7 +27,7 @@ void quarter(Connection& c)
     for (const char* spec : {"TR|T1|QC|202607|312.7|1033.3", "TR|T1|ON|202608|402.5|455.1", "TR|T2|NY|202609|96.2|388",
                              "XY|T1|QC|202607|999|999"})
         testdb::postTotal(c, QString::fromLatin1(spec));
-    importRates(c, "QC,0.202,0.011\nON,0.147,0\nNY,0.1512,0\n", rateimport::parseQuarter("2026Q3"));
+    importRates(c, "QC,0.202,0.011\nON,0.147,0\nNY,0.1512,0\n", reference::rateimport::parseQuarter("2026Q3"));
 }
 
 // Every text a document prints, page by page, but the lines that differ by
@@ -71,7 +71,7 @@ private slots:
         const QByteArray csv = iftaCsv(result.lines, result.rateQuarter);
         const int id = fileReturn(c, session, kQ3, result, "user1", QDateTime({2026, 10, 20}, {14, 5}));
 
-        importRates(c, "QC,0.3,0\nON,0.2,0\nNY,0.2,0\n", rateimport::parseQuarter("2026Q3"));
+        importRates(c, "QC,0.3,0\nON,0.2,0\nNY,0.2,0\n", reference::rateimport::parseQuarter("2026Q3"));
         c.exec("UPDATE ltetat SET ettxfc = 0.9, etnome = 'QUÉBEC' WHERE etcode = 'QC'");
         testdb::postTotal(c, "TR|T3|ON|202609|50|500");
         QVERIFY(computeIfta(c, session, kQ3).lines.front().tauxtx != result.lines.front().tauxtx);

@@ -9,6 +9,10 @@
 #include <QTest>
 
 using namespace period;
+using reference::rateimport::importRates;
+using reference::rateimport::parseQuarter;
+using reference::rateimport::quarterOf;
+using reference::rateimport::quarterText;
 using store::Connection;
 
 namespace {
@@ -18,7 +22,7 @@ void importQuarter(Connection& c, const QString& quarter, const QStringList& row
 {
     QString error;
     const auto records = store::csv::read(QStringLiteral("etcode,ettxfc,ettxfa\n") + rows.join('\n'), &error);
-    const rateimport::Outcome outcome = rateimport::importRates(c, records, rateimport::parseQuarter(quarter));
+    const reference::rateimport::Outcome outcome = importRates(c, records, parseQuarter(quarter));
     QVERIFY2(outcome.refusals.isEmpty(), qPrintable(outcome.refusals.join('\n')));
 }
 
@@ -66,13 +70,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, first);
         QFETCH(int, last);
-        const std::optional<Quarter> q = rateimport::parseQuarter(text);
+        const std::optional<Quarter> q = parseQuarter(text);
         QCOMPARE(q.has_value(), first != 0);
         if (q) {
             QCOMPARE(q->firstPeriod(), first);
             QCOMPARE(q->lastPeriod(), last);
-            QCOMPARE(rateimport::quarterOf(first), *q);
-            QCOMPARE(rateimport::quarterOf(last), *q);
+            QCOMPARE(quarterOf(first), *q);
+            QCOMPARE(quarterOf(last), *q);
         }
     }
 
@@ -137,7 +141,7 @@ private slots:
         QCOMPARE(lines(result), expected);
         if (before)
             QCOMPARE(*before, expected);
-        QCOMPARE(result.rateQuarter ? rateimport::quarterText(*result.rateQuarter, true) : QString(), source);
+        QCOMPARE(result.rateQuarter ? quarterText(*result.rateQuarter, true) : QString(), source);
         // ltetat is never what a quarter's import writes.
         QCOMPARE(c.scalar("SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(), 0.5);
     }
@@ -151,7 +155,7 @@ private slots:
         Connection c(testdb::fresh(engine));
         importQuarter(c, "2026Q3", kQ3);
         importQuarter(c, "2026Q3", {"QC,0.2020,0"});
-        const RateChoice rates = ratesOfQuarter(c, *rateimport::parseQuarter("2026Q3"));
+        const RateChoice rates = ratesOfQuarter(c, *parseQuarter("2026Q3"));
         QCOMPARE(rates.byCode.size(), 1);
         QCOMPARE(rates.of("QC").tax, QString("0.202"));
         QVERIFY(rates.of("ON").tax.isEmpty());

@@ -3,16 +3,18 @@
 
 #include <QTest>
 
+using reference::rateimport::importRates;
+using reference::rateimport::Outcome;
 using store::DbConfig;
 
 namespace {
 
-rateimport::Outcome importText(const DbConfig& config, const QString& text)
+Outcome importText(const DbConfig& config, const QString& text)
 {
     QString error;
     const auto records = store::csv::read(text, &error);
     store::Connection connection(config);
-    return rateimport::importRates(connection, records);
+    return importRates(connection, records);
 }
 
 double rate(const DbConfig& config, const char* column, const QString& code)
@@ -32,7 +34,7 @@ private slots:
         QFETCH(QString, engine);
         const DbConfig config = testdb::fresh(engine);
         testdb::exec(config, "UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?", {0.192, 0.0, "QC"});
-        const rateimport::Outcome outcome =
+        const Outcome outcome =
             importText(config, "etcode,ettxfc,ettxfa\r\nqc,0.192,0\nIN,0.1744,0.0412\nON, 0.143 ,0\n");
         QVERIFY2(outcome.refusals.isEmpty(), qPrintable(outcome.refusals.join('\n')));
         QCOMPARE(outcome.read, 3);
@@ -70,7 +72,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, reason);
         const DbConfig config = testdb::fresh("sqlite");
-        const rateimport::Outcome outcome = importText(config, "IN,0.1744,0.0412\n\n" + line + "\nON,0.143,0\n");
+        const Outcome outcome = importText(config, "IN,0.1744,0.0412\n\n" + line + "\nON,0.143,0\n");
         QCOMPARE(outcome.refusals, QStringList{reason});
         QVERIFY(outcome.changes.empty());
         QVERIFY(testdb::scalar(config, "SELECT ettxfc FROM ltetat WHERE etcode = ?", {"IN"}).isNull());

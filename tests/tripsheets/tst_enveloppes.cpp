@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(prixParDefaut(c, "TR", "CA"), std::optional(0.689));
         QCOMPARE(prixParDefaut(c, "TR", "CB"), std::optional<double>());
         QCOMPARE(prixParDefaut(c, "ZZ", "CA"), std::optional<double>());
-        QCOMPARE(nomCompagnie(c, "TR"), std::optional<QString>("TRANSPORT ROY"));
-        QCOMPARE(nomCompagnie(c, "T' OR '1'='1"), std::optional<QString>());
+        QCOMPARE(reference::nomCompagnie(c, "TR"), std::optional<QString>("TRANSPORT ROY"));
+        QCOMPARE(reference::nomCompagnie(c, "T' OR '1'='1"), std::optional<QString>());
         QCOMPARE(nomChauffeur(c, "12"), std::optional<QString>("BOUCHARD"));
         for (const char* inconnu : {"13", "12.0", "douze", "", "65548"}) // 65548 would wrap to 12
             QCOMPARE(nomChauffeur(c, inconnu), std::optional<QString>());

@@ -138,7 +138,7 @@ frmDashboard* montrerTableau(AppContext& context, const QString& company, int fi
 {
     store::Connection connection(context.database);
     period::QuarterFigures figures = period::quarterFigures(connection, context.workSession, company, first, last);
-    const QString name = nomCompagnie(connection, figures.company).value_or(QString());
+    const QString name = reference::nomCompagnie(connection, figures.company).value_or(QString());
     auto* window = new frmDashboard(context, std::move(figures), name, parent);
     CentrerForme(window);
     return window;

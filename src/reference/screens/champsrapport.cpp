@@ -30,7 +30,7 @@ void lierChampsRapport(AppContext& context, FieldChecks& checks, QLineEdit* comp
     checks.onValidate(compagnie, [&context, compagnie, nom] {
         std::optional<QString> name;
         try {
-            name = nomCompagnie(context.database, compagnie->text());
+            name = reference::nomCompagnie(context.database, compagnie->text());
         } catch (const store::Error& e) {
             context.desktop.message(compagnie->window(), e.text(), QMessageBox::Ok, QMessageBox::Critical);
             return false;

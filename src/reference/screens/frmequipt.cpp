@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+using reference::codeExiste;
+using reference::nomCompagnie;
+
 namespace {
 
 const std::vector<DefChamp>& partition()

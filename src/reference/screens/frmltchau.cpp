@@ -177,7 +177,7 @@ bool frmltchau::numeroLibre()
     // refuses it.
     if (!ReponseVerification([&] {
              const qlonglong numero = TexteVersValeur(store::ColumnType::Integer, m_numero->text()).toLongLong();
-             return chauffeurExiste(m_fiche.context.database, numero);
+             return reference::chauffeurExiste(m_fiche.context.database, numero);
          }).value_or(false))
         return true;
     m_fiche.context.desktop.beep();

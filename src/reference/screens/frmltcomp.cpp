@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+using reference::codeExiste;
+
 namespace {
 
 const char* const kTelephoneEn = "Enter area code, phone number and the extension";

@@ -131,7 +131,7 @@ void frmltcous::lireProfil()
 void frmltcous::lireUsagers()
 {
     try {
-        m_grid->charger(userlist::readAll(m_context.database));
+        m_grid->charger(reference::userlist::readAll(m_context.database));
     } catch (const store::Error& e) {
         m_grid->charger({});
         montrerErreur(m_context, this, QStringLiteral("Lecture des usagers impossible."),
@@ -186,10 +186,10 @@ void frmltcous::conflitUsagers(const store::ConflictError& conflict)
 
 bool frmltcous::enregistrerUsagers()
 {
-    const userlist::Problem problem = userlist::check(m_grid->lignes());
-    if (problem.kind != userlist::Problem::Kind::None) {
+    const reference::userlist::Problem problem = reference::userlist::check(m_grid->lignes());
+    if (problem.kind != reference::userlist::Problem::Kind::None) {
         const QString text =
-            problem.kind == userlist::Problem::Kind::MissingName
+            problem.kind == reference::userlist::Problem::Kind::MissingName
                 ? selonLangue(m_context.state, QStringLiteral("Le nom d'usager est obligatoire (ligne %1)."),
                               QStringLiteral("The user name is required (row %1)."))
                       .arg(problem.row + 1)
@@ -200,6 +200,6 @@ bool frmltcous::enregistrerUsagers()
         m_grid->montrerLigne(problem.row);
         return false;
     }
-    userlist::save(m_context.database, m_grid->lignes(), m_grid->effaces());
+    reference::userlist::save(m_context.database, m_grid->lignes(), m_grid->effaces());
     return true;
 }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+using reference::codeExiste;
+
 namespace {
 
 const std::vector<DefChamp>& champs()

@@ -11,6 +11,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+using reference::codeExiste;
+using reference::CodePostalValidator;
+using reference::FormaterCodePostal;
+
 namespace {
 
 // A field of this screen, with its French label and hint; `majuscules` says

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using reference::typeCodeExiste;
+
 namespace {
 
 const std::vector<DefChamp>& champs()

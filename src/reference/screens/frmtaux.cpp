@@ -80,9 +80,9 @@ void frmTaux::LangueLabels()
 
 void frmTaux::afficherTaux()
 {
-    exchangerate::CurrentRate current;
+    reference::exchangerate::CurrentRate current;
     try {
-        current = exchangerate::read(m_context.database, m_txtcocomp->text());
+        current = reference::exchangerate::read(m_context.database, m_txtcocomp->text());
     } catch (const store::Error& e) {
         montrerErreur(m_context, this, QStringLiteral("Lecture du taux impossible."),
                       QStringLiteral("The rate could not be read."), e);
@@ -104,7 +104,7 @@ void frmTaux::cmdConfirmer_Click()
         fermer();
         return;
     }
-    const std::optional<double> rate = exchangerate::parse(m_txtcotaux->text());
+    const std::optional<double> rate = reference::exchangerate::parse(m_txtcotaux->text());
     if (!rate) {
         avertir(QStringLiteral("Le nouveau taux doit être un nombre plus grand que zéro."),
                 QStringLiteral("The new rate must be a number greater than zero."));
@@ -114,7 +114,7 @@ void frmTaux::cmdConfirmer_Click()
     }
     const QString company = m_txtcocomp->text();
     try {
-        if (!exchangerate::write(m_context.database, company, *rate)) {
+        if (!reference::exchangerate::write(m_context.database, company, *rate)) {
             avertir(QStringLiteral("Code compagnie <%1> n'existe pas").arg(company),
                     QStringLiteral("Company code <%1> does not exist").arg(company));
             return;

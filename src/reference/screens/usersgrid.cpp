@@ -20,7 +20,7 @@ UsersGrid::UsersGrid(QWidget* parent) : QFrame(parent)
     m_caption->setAutoFillBackground(true);
     m_caption->setBackgroundRole(QPalette::Mid);
     m_caption->setMargin(3);
-    m_table = new QTableWidget(0, int(userlist::columns().size()), this);
+    m_table = new QTableWidget(0, int(reference::userlist::columns().size()), this);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
@@ -44,13 +44,13 @@ void UsersGrid::setColumnTitle(int column, const QString& title)
     m_table->setHorizontalHeaderItem(column, new QTableWidgetItem(title));
 }
 
-void UsersGrid::charger(const QVector<userlist::UserRow>& rows)
+void UsersGrid::charger(const QVector<reference::userlist::UserRow>& rows)
 {
     const QSignalBlocker blocker(m_table);
     m_rows.clear();
     m_deleted.clear();
     m_table->setRowCount(0);
-    for (const userlist::UserRow& row : rows) {
+    for (const reference::userlist::UserRow& row : rows) {
         m_rows << row;
         const int r = m_table->rowCount();
         m_table->insertRow(r);
@@ -65,8 +65,8 @@ void UsersGrid::charger(const QVector<userlist::UserRow>& rows)
 void UsersGrid::ajouterLigneVide()
 {
     const QSignalBlocker blocker(m_table);
-    userlist::UserRow blank;
-    blank.values = QStringList(userlist::columns().size(), QString());
+    reference::userlist::UserRow blank;
+    blank.values = QStringList(reference::userlist::columns().size(), QString());
     m_rows << blank;
     const int r = m_table->rowCount();
     m_table->insertRow(r);
@@ -75,7 +75,7 @@ void UsersGrid::ajouterLigneVide()
 
 void UsersGrid::cellChanged(QTableWidgetItem* item)
 {
-    userlist::UserRow& row = m_rows[item->row()];
+    reference::userlist::UserRow& row = m_rows[item->row()];
     row.values[item->column()] = item->text();
     row.changed = true;
     // Typing into the starred row makes it a new profile and offers another.
@@ -102,7 +102,7 @@ void UsersGrid::effacerSelection()
 
 int UsersGrid::prendreConflit(const store::ConflictError& conflict)
 {
-    return userlist::takeConflict(m_rows, m_deleted, conflict);
+    return reference::userlist::takeConflict(m_rows, m_deleted, conflict);
 }
 
 void UsersGrid::montrerLigne(int row)

@@ -20,10 +20,10 @@ public:
     void setColumnTitle(int column, const QString& title);
     QTableWidget* table() const { return m_table; }
 
-    void charger(const QVector<userlist::UserRow>& rows);
+    void charger(const QVector<reference::userlist::UserRow>& rows);
     // The rows as they now stand, the starred row included while blank.
-    const QVector<userlist::UserRow>& lignes() const { return m_rows; }
-    const QVector<userlist::UserRow>& effaces() const { return m_deleted; }
+    const QVector<reference::userlist::UserRow>& lignes() const { return m_rows; }
+    const QVector<reference::userlist::UserRow>& effaces() const { return m_deleted; }
     // Takes in a refused save's conflict; the row concerned, or -1.
     int prendreConflit(const store::ConflictError& conflict);
     // Drops the selected rows; the starred row stays.
@@ -37,6 +37,6 @@ private:
 
     QLabel* m_caption;
     QTableWidget* m_table;
-    QVector<userlist::UserRow> m_rows;
-    QVector<userlist::UserRow> m_deleted;
+    QVector<reference::userlist::UserRow> m_rows;
+    QVector<reference::userlist::UserRow> m_deleted;
 };

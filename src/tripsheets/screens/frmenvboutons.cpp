@@ -79,7 +79,7 @@ bool frmEnv::ajouter()
     const QString compagnie = m_context.state.CompagnieUsager;
     m_entete[Comp]->setText(compagnie);
     // A profile company that is not stored shows no name; leaving the field tells it.
-    m_Textconome->setText(nomCompagnie(connexion(), compagnie).value_or(QString()));
+    m_Textconome->setText(reference::nomCompagnie(connexion(), compagnie).value_or(QString()));
     const QDate aujourdhui = m_context.desktop.today();
     m_entete[Date]->setText(tripsheets::ecrireDateSaisie(aujourdhui));
     m_entete[Peri]->setText(tripsheets::periodeDe(aujourdhui));

@@ -47,7 +47,7 @@ bool frmEnv::quitterCompagnie()
     const QString code = m_entete[Comp]->text();
     std::optional<QString> nom;
     try {
-        nom = nomCompagnie(*m_connexion, code);
+        nom = reference::nomCompagnie(*m_connexion, code);
     } catch (const store::Error& error) {
         ErreurOperation(m_fiche, prefixe::Chargement, error);
         return false;

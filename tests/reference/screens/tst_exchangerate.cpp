@@ -54,7 +54,7 @@ class TestExchangeRate : public QObject {
     {
         QStringList list;
         for (const QString& code : {QString("AB"), QString("CD")}) {
-            const exchangerate::CurrentRate current = exchangerate::read(config, code);
+            const reference::exchangerate::CurrentRate current = reference::exchangerate::read(config, code);
             list << code + '=' + QString::number(current.rate.toDouble());
         }
         return list.join(' ');

@@ -70,8 +70,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, formatted);
-        QCOMPARE(FormaterCodePostal(typed), formatted);
-        QCOMPARE(FormaterCodePostal(formatted), formatted);
+        QCOMPARE(reference::FormaterCodePostal(typed), formatted);
+        QCOMPARE(reference::FormaterCodePostal(formatted), formatted);
     }
 
     void postalCodeField_data() { testdb::addEngineRows(); }
