@@ -149,12 +149,13 @@ void trip(std::vector<store::csv::Record>& records, Draw& draw, const Unit& unit
         fields << rest << QString();
         records.push_back({int(records.size()) + 1, fields});
     };
+    const QString mileage = store::lineTypeCode(store::LineType::Distance);
     double km = 0;
     for (const QString& state : route) {
         const int legKm = draw.between(60, 520);
         km += legKm;
         const int distance = miles ? int(legKm / 1.609) : legKm;
-        line({store::lineTypeCode(store::LineType::Distance), {}, {}, state, {}, date, {}, {}, QString::number(distance)});
+        line({mileage, {}, {}, state, {}, date, {}, {}, QString::number(distance)});
     }
     for (int k = 0; k < 2; ++k) {
         const QString state = route[draw.between(0, int(route.size()) - 1)];

@@ -99,7 +99,8 @@ int copyPurchases(store::Connection& connection, WorkSession session, JournalId 
                        "CASE WHEN f.entaux <> 0 THEN f.entaux WHEN f.enquan <> 0 THEN %2 END, "
                        "f.endevi, CAST(? AS INTEGER) FROM %1 AND f.entype IN (?, ?) ORDER BY f.rowkey")
             .arg(kRegisterLines, store::sql::figure(price, store::kCents)),
-        {journal, session, store::lineTypeCode(store::LineType::Fuel), store::lineTypeCode(store::LineType::ReeferFuel)});
+        {journal, session, store::lineTypeCode(store::LineType::Fuel),
+         store::lineTypeCode(store::LineType::ReeferFuel)});
     return insert.numRowsAffected();
 }
 

@@ -37,8 +37,8 @@ JournalId openJournal(store::Connection& connection, const RegisterSelection& se
             "(SELECT COALESCE(%3, 0) FROM ltfudi WHERE wksess = ?), "
             "(SELECT COALESCE(%4, 0) FROM ltfudi WHERE wksess = ?) RETURNING %2")
             .arg(kRegisterLines, store::kRowKey, litres, distance),
-        {selection.company, selection.period, selection.firstEquipment, selection.lastEquipment, journalTime(stamp.when),
-         stamp.profile, session, session, store::lineTypeCode(store::LineType::Fuel),
+        {selection.company, selection.period, selection.firstEquipment, selection.lastEquipment,
+         journalTime(stamp.when), stamp.profile, session, session, store::lineTypeCode(store::LineType::Fuel),
          store::lineTypeCode(store::LineType::ReeferFuel), session, session});
     if (!added.next())
         throw store::DbError(store::ErrorNumber::None, QStringLiteral("ltjour: no posting number"));

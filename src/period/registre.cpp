@@ -70,13 +70,12 @@ RegisterSelection requestRegister(store::Connection& connection, WorkSession ses
         store::kThousandths);
     const QString distance = store::lineTypeCode(store::LineType::Distance);
     connection.exec(
-        QStringLiteral(
-            "INSERT INTO ltfute (tecoeq, teprov, tefuel, tedist, temois, terkey, %1) "
-            "SELECT encoeq, enprov, "
-            "CASE WHEN entype = ? THEN 0 ELSE COALESCE(enquan, 0) END, "
-            "CASE WHEN entype <> ? THEN 0 WHEN endevi = 'M' THEN %3 ELSE COALESCE(enmont, 0) END, "
-            "enperi, %2, ? FROM ltfuen "
-            "WHERE encomp = ? AND enperi = ? AND encoeq BETWEEN ? AND ? AND entype IN (?, ?, ?)")
+        QStringLiteral("INSERT INTO ltfute (tecoeq, teprov, tefuel, tedist, temois, terkey, %1) "
+                       "SELECT encoeq, enprov, "
+                       "CASE WHEN entype = ? THEN 0 ELSE COALESCE(enquan, 0) END, "
+                       "CASE WHEN entype <> ? THEN 0 WHEN endevi = 'M' THEN %3 ELSE COALESCE(enmont, 0) END, "
+                       "enperi, %2, ? FROM ltfuen "
+                       "WHERE encomp = ? AND enperi = ? AND encoeq BETWEEN ? AND ? AND entype IN (?, ?, ?)")
             .arg(store::kWorkSession, store::kRowKey, kilometres),
         {distance, distance, session, selection.company, selection.period, selection.firstEquipment,
          selection.lastEquipment, store::lineTypeCode(store::LineType::Fuel),

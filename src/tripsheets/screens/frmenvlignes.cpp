@@ -68,8 +68,8 @@ std::optional<double> frmEnv::nombre(Colonne colonne, int rangee) const
     const tripsheets::Chiffre chiffre = colonne == Quan   ? tripsheets::Chiffre::Quantite
                                         : colonne == Taux ? tripsheets::Chiffre::Prix
                                                           : tripsheets::Chiffre::Montant;
-    if (valeur && !tripsheets::chiffreAdmis(store::lineTypeFromCode(m_cellules[Type][rangee]->text().trimmed().toUpper()),
-                                                chiffre, *valeur))
+    if (valeur && !tripsheets::chiffreAdmis(
+                      store::lineTypeFromCode(m_cellules[Type][rangee]->text().trimmed().toUpper()), chiffre, *valeur))
         return std::nullopt;
     return valeur;
 }
