@@ -91,7 +91,7 @@ void mesurerMoteur(const DbConfig& config, QTextStream& out)
     std::vector<LigneEnveloppe> lignes(100);
     for (int i = 0; i < 100; ++i) {
         LigneEnveloppe& l = lignes[size_t(i)];
-        l.entype = i % 2 ? QStringLiteral("CA") : QStringLiteral("MI");
+        l.entype = store::lineTypeCode(i % 2 ? store::LineType::Fuel : store::LineType::Distance);
         l.enfour = QStringLiteral("PETRO");
         l.enlieu = QStringLiteral("LAVAL");
         l.ennufa = QStringLiteral("F-%1").arg(i);

@@ -31,7 +31,7 @@ void fill(const DbConfig& config, int lines)
     std::vector<tripsheets::LigneEnveloppe> lignes;
     for (int i = 0; i < lines; ++i) {
         tripsheets::LigneEnveloppe l;
-        l.entype = i % 3 == 0 ? QStringLiteral("MI") : QStringLiteral("CA");
+        l.entype = store::lineTypeCode(i % 3 == 0 ? store::LineType::Distance : store::LineType::Fuel);
         l.enprov = QStringLiteral("QC");
         l.endtfa = QDate(2004, 3, 1 + i % 28);
         l.enquan = 100 + i;

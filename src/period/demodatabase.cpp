@@ -1,6 +1,7 @@
 #include "period/demodatabase.h"
 
 #include "store/csv.h"
+#include "store/linetype.h"
 #include "tripsheets/importenveloppes.h"
 
 #include <QDate>
@@ -122,14 +123,15 @@ void reference(store::Connection& c)
                {company, QString::fromLatin1(s.code), QString::fromUtf8(s.name), QString::fromLatin1(s.country),
                 QStringLiteral("A")});
     struct Code {
-        const char* code;
+        store::LineType type;
         const char* description;
         double price;
     };
-    for (const Code& t :
-         {Code{"CA", "CARBURANT DIESEL", 1.689}, Code{"CB", "CARBURANT GROUPE FRIGO", 1.459}, Code{"MI", "MILLAGE", 0}})
+    for (const Code& t : {Code{store::LineType::Fuel, "CARBURANT DIESEL", 1.689},
+                          Code{store::LineType::ReeferFuel, "CARBURANT GROUPE FRIGO", 1.459},
+                          Code{store::LineType::Distance, "MILLAGE", 0}})
         c.exec(QStringLiteral("INSERT INTO ltfuty (tycomp, tygrou, tycode, tydesc, tytaux) VALUES (?, ?, ?, ?, ?)"),
-               {company, QStringLiteral("1"), QString::fromLatin1(t.code), QString::fromUtf8(t.description), t.price});
+               {company, QStringLiteral("1"), store::lineTypeCode(t.type), QString::fromUtf8(t.description), t.price});
     transaction.commit();
 }
 
@@ -147,12 +149,13 @@ void trip(std::vector<store::csv::Record>& records, Draw& draw, const Unit& unit
         fields << rest << QString();
         records.push_back({int(records.size()) + 1, fields});
     };
+    const QString mileage = store::lineTypeCode(store::LineType::Distance);
     double km = 0;
     for (const QString& state : route) {
         const int legKm = draw.between(60, 520);
         km += legKm;
         const int distance = miles ? int(legKm / 1.609) : legKm;
-        line({QStringLiteral("MI"), {}, {}, state, {}, date, {}, {}, QString::number(distance)});
+        line({mileage, {}, {}, state, {}, date, {}, {}, QString::number(distance)});
     }
     for (int k = 0; k < 2; ++k) {
         const QString state = route[draw.between(0, int(route.size()) - 1)];
@@ -161,7 +164,7 @@ void trip(std::vector<store::csv::Record>& records, Draw& draw, const Unit& unit
         const double quantity = canada ? litres : litres / 3.785;
         const QString price = QString::number((canada ? draw.between(155, 185) : draw.between(360, 420)) / 100.0);
         const Supplier& s = canada ? kSuppliers[draw.between(0, 2)] : kSuppliers[draw.between(3, 4)];
-        line({QStringLiteral("CA"),
+        line({store::lineTypeCode(store::LineType::Fuel),
               QString::fromLatin1(s.code),
               places().value(state),
               state,

@@ -2,6 +2,7 @@
 
 #include "period/ifta.h"
 #include "period/quarterrates.h"
+#include "store/linetype.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -103,7 +104,7 @@ void odometers(store::Connection& c, const QString& company, int first, int last
                                         "WHERE encomp = ? AND enperi BETWEEN ? AND ? AND entype = ? "
                                         "AND (endevi IS NULL OR UPPER(endevi) <> ?) "
                                         "ORDER BY encoeq, enquan, entaux, ennume"),
-                         {company, first, last, QStringLiteral("MI"), QStringLiteral("D")});
+                         {company, first, last, store::lineTypeCode(store::LineType::Distance), QStringLiteral("D")});
     QString unit;
     int sheet = 0;
     double end = 0;

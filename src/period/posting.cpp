@@ -3,6 +3,7 @@
 #include "period/periodinput.h"
 #include "store/decimal.h"
 #include "store/decimalsql.h"
+#include "store/linetype.h"
 #include "store/schema.h"
 
 namespace period {
@@ -40,10 +41,10 @@ int setOdometers(store::Connection& connection, WorkSession session)
 {
     // Per unit rather than per line: a fleet has a few hundred units.
     QSqlQuery greatest = connection.exec(
-        QStringLiteral("SELECT f.encoeq, MAX(f.entaux) FROM %1 AND f.entype = 'MI' AND f.entaux IS NOT NULL "
+        QStringLiteral("SELECT f.encoeq, MAX(f.entaux) FROM %1 AND f.entype = ? AND f.entaux IS NOT NULL "
                        "GROUP BY f.encoeq ORDER BY f.encoeq")
             .arg(kRegisterLines),
-        {session});
+        {session, store::lineTypeCode(store::LineType::Distance)});
     std::vector<std::pair<QString, double>> readings;
     while (greatest.next())
         readings.emplace_back(greatest.value(0).toString(), greatest.value(1).toDouble());
@@ -96,9 +97,10 @@ int copyPurchases(store::Connection& connection, WorkSession session, JournalId 
                        "SELECT f.encomp, f.ennume, f.encoeq, f.enperi, f.enfour, f.enlieu, f.enprov, f.ennufa, "
                        "f.endtfa, f.enquan, "
                        "CASE WHEN f.entaux <> 0 THEN f.entaux WHEN f.enquan <> 0 THEN %2 END, "
-                       "f.endevi, CAST(? AS INTEGER) FROM %1 AND f.entype IN ('CA', 'CB') ORDER BY f.rowkey")
+                       "f.endevi, CAST(? AS INTEGER) FROM %1 AND f.entype IN (?, ?) ORDER BY f.rowkey")
             .arg(kRegisterLines, store::sql::figure(price, store::kCents)),
-        {journal, session});
+        {journal, session, store::lineTypeCode(store::LineType::Fuel),
+         store::lineTypeCode(store::LineType::ReeferFuel)});
     return insert.numRowsAffected();
 }
 

@@ -2,6 +2,7 @@
 
 #include "period/ifta.h"
 #include "store/decimalsql.h"
+#include "store/linetype.h"
 #include "store/schema.h"
 
 namespace period {
@@ -32,12 +33,13 @@ JournalId openJournal(store::Connection& connection, const RegisterSelection& se
             "INSERT INTO ltjour (jocomp, joperi, jodeeq, jofieq, jodate, jousag, jonbli, jonbac, jolitr, jodist) "
             "SELECT ?, CAST(? AS INTEGER), ?, ?, ?, ?, "
             "(SELECT COUNT(*) FROM ltfute WHERE wksess = ?), "
-            "(SELECT COUNT(*) FROM %1 AND f.entype IN ('CA', 'CB')), "
+            "(SELECT COUNT(*) FROM %1 AND f.entype IN (?, ?)), "
             "(SELECT COALESCE(%3, 0) FROM ltfudi WHERE wksess = ?), "
             "(SELECT COALESCE(%4, 0) FROM ltfudi WHERE wksess = ?) RETURNING %2")
             .arg(kRegisterLines, store::kRowKey, litres, distance),
-        {selection.company, selection.period, selection.firstEquipment, selection.lastEquipment, journalTime(stamp.when),
-         stamp.profile, session, session, session, session});
+        {selection.company, selection.period, selection.firstEquipment, selection.lastEquipment,
+         journalTime(stamp.when), stamp.profile, session, session, store::lineTypeCode(store::LineType::Fuel),
+         store::lineTypeCode(store::LineType::ReeferFuel), session, session});
     if (!added.next())
         throw store::DbError(store::ErrorNumber::None, QStringLiteral("ltjour: no posting number"));
     const JournalId journal = added.value(0).toLongLong();
@@ -46,10 +48,10 @@ JournalId openJournal(store::Connection& connection, const RegisterSelection& se
     // equipt is left as the posting leaves it, untouched.
     connection.exec(QStringLiteral("INSERT INTO ltjoeq (jejour, jecoeq, jekmav, jekmap) "
                                    "SELECT CAST(? AS INTEGER), e.eqcode, e.eqkmto, m.reading FROM equipt e JOIN "
-                                   "(SELECT f.encoeq AS unit, MAX(f.entaux) AS reading FROM %1 AND f.entype = 'MI' "
+                                   "(SELECT f.encoeq AS unit, MAX(f.entaux) AS reading FROM %1 AND f.entype = ? "
                                    "AND f.entaux IS NOT NULL GROUP BY f.encoeq) m ON m.unit = e.eqcode")
                         .arg(kRegisterLines),
-                    {journal, session});
+                    {journal, session, store::lineTypeCode(store::LineType::Distance)});
     connection.exec(QStringLiteral("INSERT INTO ltjokm (jkjour, jkcoeq, jketat, jkperi, jkfuel, jkdist, jknouv) "
                                    "SELECT CAST(? AS INTEGER), d.dicoeq, d.diprov, d.dimois, k.kmfuel, k.kmdist, "
                                    "CASE WHEN k.%1 IS NULL THEN 1 ELSE 0 END FROM ltfudi d LEFT JOIN ltfukm k "

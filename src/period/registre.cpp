@@ -3,6 +3,7 @@
 #include "period/periodinput.h"
 #include "store/decimalsql.h"
 #include "store/dialect.h"
+#include "store/linetype.h"
 #include "store/schema.h"
 
 #include <QCryptographicHash>
@@ -67,16 +68,18 @@ RegisterSelection requestRegister(store::Connection& connection, WorkSession ses
                 QString::number(qint64(kKmPerMile.units())),
             store::sql::power(kKmPerMile.scale())),
         store::kThousandths);
+    const QString distance = store::lineTypeCode(store::LineType::Distance);
     connection.exec(
-        QStringLiteral(
-            "INSERT INTO ltfute (tecoeq, teprov, tefuel, tedist, temois, terkey, %1) "
-            "SELECT encoeq, enprov, "
-            "CASE WHEN entype = 'MI' THEN 0 ELSE COALESCE(enquan, 0) END, "
-            "CASE WHEN entype <> 'MI' THEN 0 WHEN endevi = 'M' THEN %3 ELSE COALESCE(enmont, 0) END, "
-            "enperi, %2, ? FROM ltfuen "
-            "WHERE encomp = ? AND enperi = ? AND encoeq BETWEEN ? AND ? AND entype IN ('CA', 'CB', 'MI')")
+        QStringLiteral("INSERT INTO ltfute (tecoeq, teprov, tefuel, tedist, temois, terkey, %1) "
+                       "SELECT encoeq, enprov, "
+                       "CASE WHEN entype = ? THEN 0 ELSE COALESCE(enquan, 0) END, "
+                       "CASE WHEN entype <> ? THEN 0 WHEN endevi = 'M' THEN %3 ELSE COALESCE(enmont, 0) END, "
+                       "enperi, %2, ? FROM ltfuen "
+                       "WHERE encomp = ? AND enperi = ? AND encoeq BETWEEN ? AND ? AND entype IN (?, ?, ?)")
             .arg(store::kWorkSession, store::kRowKey, kilometres),
-        {session, selection.company, selection.period, selection.firstEquipment, selection.lastEquipment});
+        {distance, distance, session, selection.company, selection.period, selection.firstEquipment,
+         selection.lastEquipment, store::lineTypeCode(store::LineType::Fuel),
+         store::lineTypeCode(store::LineType::ReeferFuel), distance});
     // A jurisdiction missing from ltetat keeps its row, as a US one would: the
     // first report shows it without a name, so nothing is posted unseen. A
     // country typed in lower case is still Canada.

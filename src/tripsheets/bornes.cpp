@@ -34,21 +34,21 @@ Nom nom(bool distance, Chiffre chiffre)
 
 } // namespace
 
-bool chiffreAdmis(const QString& type, Chiffre chiffre, double valeur)
+bool chiffreAdmis(std::optional<store::LineType> type, Chiffre chiffre, double valeur)
 {
     if (!std::isfinite(valeur))
         return false;
-    if (type == QLatin1String("MI"))
+    if (type == store::LineType::Distance)
         return valeur >= 0 && valeur <= kOdometre;
     const double borne = chiffre == Chiffre::Quantite ? kQuantite : chiffre == Chiffre::Prix ? kPrix : kMontant;
     return std::abs(valeur) <= borne;
 }
 
-void verifierChiffre(const QString& type, Chiffre chiffre, double valeur)
+void verifierChiffre(std::optional<store::LineType> type, Chiffre chiffre, double valeur)
 {
     if (chiffreAdmis(type, chiffre, valeur))
         return;
-    const Nom n = nom(type == QLatin1String("MI"), chiffre);
+    const Nom n = nom(type == store::LineType::Distance, chiffre);
     // A figure of hundreds of digits is shown as a power of ten.
     const QString texte = std::abs(valeur) < 1e12 ? formatMontant(valeur) : QString::number(valeur, 'g', 6);
     throw store::Refusal(QStringLiteral("%1 %2 : hors des limites qu'un camion et une pompe peuvent donner")
@@ -59,9 +59,10 @@ void verifierChiffre(const QString& type, Chiffre chiffre, double valeur)
 
 void verifierBornes(const LigneEnveloppe& ligne)
 {
-    verifierChiffre(ligne.entype, Chiffre::Quantite, ligne.enquan);
-    verifierChiffre(ligne.entype, Chiffre::Prix, ligne.entaux);
-    verifierChiffre(ligne.entype, Chiffre::Montant, ligne.enmont);
+    const std::optional<store::LineType> type = ligne.type();
+    verifierChiffre(type, Chiffre::Quantite, ligne.enquan);
+    verifierChiffre(type, Chiffre::Prix, ligne.entaux);
+    verifierChiffre(type, Chiffre::Montant, ligne.enmont);
 }
 
 } // namespace tripsheets

@@ -13,12 +13,12 @@ enum class Chiffre { Quantite, Prix, Montant };
 // zero), a unit price of at most 100 and an amount of at most 1 000 000;
 // odometers and distances from 0 to 9 999 999. A figure beyond them, infinite
 // or not a number is a typing or export fault, never a fill-up.
-bool chiffreAdmis(const QString& type, Chiffre chiffre, double valeur);
+bool chiffreAdmis(std::optional<store::LineType> type, Chiffre chiffre, double valeur);
 
 // The line's three figures within those bounds; throws store::Refusal
 // naming the first that is not.
 void verifierBornes(const LigneEnveloppe& ligne);
 // One figure as typed, before anything is worked out from it.
-void verifierChiffre(const QString& type, Chiffre chiffre, double valeur);
+void verifierChiffre(std::optional<store::LineType> type, Chiffre chiffre, double valeur);
 
 } // namespace tripsheets

@@ -67,9 +67,9 @@ double distanceParcourue(double depart, double fin)
 
 double odometreFin(double depart, double distance) { return partieEntiere(depart) + partieEntiere(distance); }
 
-bool quantiteAdmise(const QString& type, double quantite)
+bool quantiteAdmise(std::optional<store::LineType> type, double quantite)
 {
-    return type != QLatin1String("CA") || partieEntiere(quantite) <= 1000;
+    return type != store::LineType::Fuel || partieEntiere(quantite) <= 1000;
 }
 
 QString periodeDe(const QDate& date) { return date.toString(QStringLiteral("yyyyMM")); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/linetype.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -30,7 +32,7 @@ double distanceParcourue(double depart, double fin);
 double odometreFin(double depart, double distance);
 
 // "CA" lines take at most 1000 (whole part); "CB" lines have no limit.
-bool quantiteAdmise(const QString& type, double quantite);
+bool quantiteAdmise(std::optional<store::LineType> type, double quantite);
 
 // Period YYYYMM of a date.
 QString periodeDe(const QDate& date);

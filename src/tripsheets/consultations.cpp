@@ -32,10 +32,10 @@ qint16 prochainNumero(store::Connection& connection, const QString& compagnie)
     return numeroSuivant(pris, plusHaut, compagnie);
 }
 
-std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, const QString& type)
+std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, store::LineType type)
 {
-    QSqlQuery q =
-        connection.exec(QStringLiteral("SELECT tytaux FROM ltfuty WHERE tycomp = ? AND tycode = ?"), {compagnie, type});
+    QSqlQuery q = connection.exec(QStringLiteral("SELECT tytaux FROM ltfuty WHERE tycomp = ? AND tycode = ?"),
+                                  {compagnie, store::lineTypeCode(type)});
     if (!q.next() || q.value(0).isNull())
         return std::nullopt;
     return q.value(0).toDouble();
@@ -79,8 +79,9 @@ std::optional<QString> paysJuridiction(store::Connection& connection, const QStr
 
 double odometreStocke(store::Connection& connection, const QString& code)
 {
-    const QVariant fin = connection.scalar(
-        QStringLiteral("SELECT MAX(entaux) FROM ltfuen WHERE encoeq = ? AND entype = ?"), {code, QStringLiteral("MI")});
+    const QVariant fin =
+        connection.scalar(QStringLiteral("SELECT MAX(entaux) FROM ltfuen WHERE encoeq = ? AND entype = ?"),
+                          {code, store::lineTypeCode(store::LineType::Distance)});
     if (!fin.isNull() && fin.isValid())
         return fin.toDouble();
     const auto unite = equipement(connection, code);

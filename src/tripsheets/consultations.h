@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/database.h"
+#include "store/linetype.h"
 
 #include <QSet>
 #include <optional>
@@ -20,8 +21,8 @@ qint16 prochainNumero(store::Connection& connection, const QString& compagnie);
 // store::Refusal when none is free.
 qint16 numeroSuivant(const QSet<int>& pris, int plusHaut, const QString& compagnie, bool* repris = nullptr);
 
-// `tytaux` of the company's code type ("CA" or "CB"), when one is stored.
-std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, const QString& type);
+// `tytaux` of the company's code of a purchase's type, when one is stored.
+std::optional<double> prixParDefaut(store::Connection& connection, const QString& compagnie, store::LineType type);
 
 // The company's name is read by reference::nomCompagnie.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/linetype.h"
+
 #include <QDate>
 #include <QString>
 
@@ -15,7 +17,7 @@ struct LigneEnveloppe {
     qint16 enchau = 0;
     QDate endate;
     QString enperi;
-    QString entype;
+    QString entype; // as stored; type() is its kind
     QString enfour;
     QString enlieu;
     QString enprov;
@@ -31,7 +33,8 @@ struct LigneEnveloppe {
     QString enutil;
 
     bool operator==(const LigneEnveloppe&) const = default;
-    bool estDistance() const { return entype == QLatin1String("MI"); }
+    std::optional<store::LineType> type() const { return store::lineTypeFromCode(entype); }
+    bool estDistance() const { return type() == store::LineType::Distance; }
 };
 
 } // namespace tripsheets

@@ -43,11 +43,12 @@ int largeur(CelluleLigne cellule)
 
 } // namespace
 
-void verifierType(const QString& type)
+store::LineType verifierType(const QString& code)
 {
-    if (type != QLatin1String("CA") && type != QLatin1String("CB") && type != QLatin1String("MI"))
-        throw LigneRefusee(CelluleLigne::Type, QStringLiteral("Le type de code entré n'est pas valide !"),
-                           QStringLiteral("Le type de code entré n'est pas valide !"));
+    if (const std::optional<store::LineType> type = store::lineTypeFromCode(code))
+        return *type;
+    throw LigneRefusee(CelluleLigne::Type, QStringLiteral("Le type de code entré n'est pas valide !"),
+                       QStringLiteral("Le type de code entré n'est pas valide !"));
 }
 
 void verifierTexte(CelluleLigne cellule, const QString& texte, Naming naming)
@@ -91,19 +92,19 @@ void exigerQuantite(const QString& texte)
                            QStringLiteral("La quantitée ne peut être NULL !"));
 }
 
-std::optional<double> lireChiffre(CelluleLigne cellule, const QString& type, const QString& texte)
+std::optional<double> lireChiffre(CelluleLigne cellule, std::optional<store::LineType> type, const QString& texte)
 {
     if (texte.trimmed().isEmpty())
         return std::nullopt;
     if (const std::optional<double> valeur = lireNombre(texte))
         return valeur;
-    const Nom n = nom(cellule, type == QLatin1String("MI"));
+    const Nom n = nom(cellule, type == store::LineType::Distance);
     throw LigneRefusee(
         cellule, QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QString::fromUtf8(n.francais), texte.trimmed()),
         QStringLiteral("%1 \"%2\" is not a number").arg(QString::fromUtf8(n.anglais), texte.trimmed()));
 }
 
-void verifierQuantiteCA(const QString& type, double quantite, const QString& texte)
+void verifierQuantiteCA(std::optional<store::LineType> type, double quantite, const QString& texte)
 {
     if (!quantiteAdmise(type, quantite))
         throw LigneRefusee(CelluleLigne::Quantite,

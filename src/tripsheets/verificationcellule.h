@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/linetype.h"
 #include "tripsheets/refus.h"
 
 #include <QDate>
@@ -27,8 +28,9 @@ private:
 // whole line is checked (a file's line, or the grid's at Confirmer). Each
 // throws LigneRefusee naming its cell.
 
-// CA, CB or MI, as the code is given (the caller trims or upper-cases it).
-void verifierType(const QString& type);
+// CA, CB or MI, as the code is given (the caller trims or upper-cases it);
+// returns its kind.
+store::LineType verifierType(const QString& code);
 
 // Whether a refusal names its cell: the screen's box opens over the cell, a
 // file's line has none to show.
@@ -48,9 +50,9 @@ void exigerQuantite(const QString& texte);
 
 // A figure as typed in the quantity, price or amount cell of a line of
 // `type`: empty gives nullopt, anything else must read as a number.
-std::optional<double> lireChiffre(CelluleLigne cellule, const QString& type, const QString& texte);
+std::optional<double> lireChiffre(CelluleLigne cellule, std::optional<store::LineType> type, const QString& texte);
 
 // At most 1000 (whole part) on a CA line; `texte` is the quantity as typed.
-void verifierQuantiteCA(const QString& type, double quantite, const QString& texte);
+void verifierQuantiteCA(std::optional<store::LineType> type, double quantite, const QString& texte);
 
 } // namespace tripsheets

@@ -25,7 +25,7 @@ T& memoire(QHash<QString, T>& cache, const QString& cle, F lire)
     return it.value();
 }
 
-void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookups& lookups)
+void achat(LigneEnveloppe& l, store::LineType type, const LigneSaisie& s, const Entete& entete, Lookups& lookups)
 {
     verifierTexte(CelluleLigne::Fournisseur, s.enfour, Naming::Named);
     verifierTexte(CelluleLigne::Lieu, s.enlieu, Naming::Named);
@@ -34,20 +34,20 @@ void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookup
     l.enlieu = s.enlieu.trimmed();
     l.ennufa = s.ennufa.trimmed();
     exigerQuantite(s.enquan);
-    const std::optional<double> quantite = lireChiffre(CelluleLigne::Quantite, l.entype, s.enquan);
+    const std::optional<double> quantite = lireChiffre(CelluleLigne::Quantite, type, s.enquan);
     if (*quantite <= 0)
         throw refus(CelluleLigne::Quantite,
                     QStringLiteral("Quantité %1 : elle doit être plus grande que 0").arg(s.enquan.trimmed()),
                     QStringLiteral("Quantity %1: it must be above 0").arg(s.enquan.trimmed()));
-    verifierQuantiteCA(l.entype, *quantite, s.enquan);
-    std::optional<double> prix = lireChiffre(CelluleLigne::Taux, l.entype, s.entaux);
-    const std::optional<double> montant = lireChiffre(CelluleLigne::Montant, l.entype, s.enmont);
+    verifierQuantiteCA(type, *quantite, s.enquan);
+    std::optional<double> prix = lireChiffre(CelluleLigne::Taux, type, s.entaux);
+    const std::optional<double> montant = lireChiffre(CelluleLigne::Montant, type, s.enmont);
     // Nothing is worked out from a figure no pump could give.
-    verifierChiffre(l.entype, Chiffre::Quantite, *quantite);
+    verifierChiffre(type, Chiffre::Quantite, *quantite);
     if (prix)
-        verifierChiffre(l.entype, Chiffre::Prix, *prix);
+        verifierChiffre(type, Chiffre::Prix, *prix);
     if (montant)
-        verifierChiffre(l.entype, Chiffre::Montant, *montant);
+        verifierChiffre(type, Chiffre::Montant, *montant);
     // As on the screen, the amount is the quantity times the price, to the cent.
     if (prix && montant && montantAchat(*quantite, *prix) != montantAchat(*montant, 1))
         throw refus(CelluleLigne::Montant,
@@ -58,7 +58,7 @@ void achat(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookup
     if (!prix && montant)
         prix = prixDepuisMontant(*montant, *quantite);
     if (!prix)
-        prix = lookups.prixParDefaut(entete.encomp, l.entype);
+        prix = lookups.prixParDefaut(entete.encomp, type);
     if (!prix)
         throw refus(CelluleLigne::Taux,
                     QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
@@ -77,9 +77,10 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
                     QStringLiteral("L'équipement %1 n'a pas d'unité d'odomètre (K, M ou D)").arg(entete.encoeq),
                     QStringLiteral("Equipment %1 has no odometer unit (K, M or D)").arg(entete.encoeq));
     l.endevi = unite->unite;
-    std::optional<double> depart = lireChiffre(CelluleLigne::Quantite, l.entype, s.enquan);
-    std::optional<double> fin = lireChiffre(CelluleLigne::Taux, l.entype, s.entaux);
-    std::optional<double> parcouru = lireChiffre(CelluleLigne::Montant, l.entype, s.enmont);
+    const store::LineType type = store::LineType::Distance;
+    std::optional<double> depart = lireChiffre(CelluleLigne::Quantite, type, s.enquan);
+    std::optional<double> fin = lireChiffre(CelluleLigne::Taux, type, s.entaux);
+    std::optional<double> parcouru = lireChiffre(CelluleLigne::Montant, type, s.enmont);
     const double offert = odometre.offrir(rangee, [&] { return lookups.odometreStocke(entete.encoeq); });
     if (!depart || *depart == 0)
         depart = offert;
@@ -129,9 +130,9 @@ std::optional<QString> Lookups::pays(const QString& juridiction)
     return memoire(m_pays, juridiction, [&] { return paysJuridiction(m_connection, juridiction); });
 }
 
-std::optional<double> Lookups::prixParDefaut(const QString& compagnie, const QString& type)
+std::optional<double> Lookups::prixParDefaut(const QString& compagnie, store::LineType type)
 {
-    return memoire(m_prix, compagnie + QLatin1Char('\x1f') + type,
+    return memoire(m_prix, compagnie + QLatin1Char('\x1f') + store::lineTypeCode(type),
                    [&] { return tripsheets::prixParDefaut(m_connection, compagnie, type); });
 }
 
@@ -172,15 +173,15 @@ LigneEnveloppe verifierLigne(const LigneSaisie& saisie, const Entete& entete, Lo
                              OdometreDepart& odometre, int rangee)
 {
     LigneEnveloppe l;
-    l.entype = saisie.entype.trimmed().toUpper();
-    verifierType(l.entype);
+    const store::LineType type = verifierType(saisie.entype.trimmed().toUpper());
+    l.entype = store::lineTypeCode(type);
     l.enprov = saisie.enprov.trimmed().toUpper();
     const QString pays = verifierProvince(l.enprov, l.enprov.isEmpty() ? std::nullopt : lookups.pays(l.enprov));
     l.endtfa = verifierDate(saisie.endtfa);
-    if (l.estDistance()) {
+    if (type == store::LineType::Distance) {
         distance(l, saisie, entete, lookups, odometre, rangee);
     } else {
-        achat(l, saisie, entete, lookups);
+        achat(l, type, saisie, entete, lookups);
         l.endevi = pays;
     }
     verifierBornes(l);

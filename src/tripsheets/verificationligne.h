@@ -38,7 +38,7 @@ public:
     bool chauffeurConnu(const QString& numero);
     std::optional<Equipement> equipement(const QString& code);
     std::optional<QString> pays(const QString& juridiction);
-    std::optional<double> prixParDefaut(const QString& compagnie, const QString& type);
+    std::optional<double> prixParDefaut(const QString& compagnie, store::LineType type);
     double odometreStocke(const QString& equipement);
     // A distance line checked for a later save ends at `fin`: the next trip
     // sheet of the unit starts from it, as it would once that line is stored.

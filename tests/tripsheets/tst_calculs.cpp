@@ -76,7 +76,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(double, quantite);
         QFETCH(bool, admise);
-        QCOMPARE(quantiteAdmise(type, quantite), admise);
+        QCOMPARE(quantiteAdmise(store::lineTypeFromCode(type), quantite), admise);
     }
 
     // The bounds of what a truck and a pump give, shared by the screen and the import.
@@ -105,7 +105,7 @@ private slots:
         QFETCH(int, chiffre);
         QFETCH(double, valeur);
         QFETCH(bool, admis);
-        QCOMPARE(chiffreAdmis(type, Chiffre(chiffre), valeur), admis);
+        QCOMPARE(chiffreAdmis(store::lineTypeFromCode(type), Chiffre(chiffre), valeur), admis);
     }
 
     void periodes()

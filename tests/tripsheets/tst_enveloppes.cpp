@@ -101,9 +101,9 @@ private slots:
         ecrireEnveloppe(c, entete("AB", 32767), {achat("CA", 1, 1)});
         QCOMPARE(prochainNumero(c, "AB"), qint16(1));
 
-        QCOMPARE(prixParDefaut(c, "TR", "CA"), std::optional(0.689));
-        QCOMPARE(prixParDefaut(c, "TR", "CB"), std::optional<double>());
-        QCOMPARE(prixParDefaut(c, "ZZ", "CA"), std::optional<double>());
+        QCOMPARE(prixParDefaut(c, "TR", store::LineType::Fuel), std::optional(0.689));
+        QCOMPARE(prixParDefaut(c, "TR", store::LineType::ReeferFuel), std::optional<double>());
+        QCOMPARE(prixParDefaut(c, "ZZ", store::LineType::Fuel), std::optional<double>());
         QCOMPARE(reference::nomCompagnie(c, "TR"), std::optional<QString>("TRANSPORT ROY"));
         QCOMPARE(reference::nomCompagnie(c, "T' OR '1'='1"), std::optional<QString>());
         QCOMPARE(nomChauffeur(c, "12"), std::optional<QString>("BOUCHARD"));

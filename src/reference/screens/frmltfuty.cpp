@@ -4,6 +4,7 @@
 #include "reference/recherches.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
+#include "store/linetype.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,7 +108,7 @@ std::optional<Refus> frmltfuty::codeRefuse(const QString& compagnie, const QStri
 
 void frmltfuty::montrerTauxComptes()
 {
-    const bool distance = m_code->text() == QLatin1String("MI");
+    const bool distance = store::lineTypeFromCode(m_code->text()) == store::LineType::Distance;
     for (QLineEdit* field : std::as_const(m_tauxComptes))
         field->setVisible(!distance);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/ecranfiche.h"
+#include "store/linetype.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/lignes.h"
 #include "tripsheets/odometre.h"
@@ -93,7 +94,7 @@ private:
     bool quitterQuantite(int rangee);
     bool quitterPrix(int rangee);
     bool quitterMontant(int rangee);
-    void typeAchat(int rangee);
+    void typeAchat(int rangee, store::LineType type);
     void typeDistance(int rangee);
     void dateDeLaRangeeDessus(int rangee);
     void ajouterLigne(int rangee);

@@ -55,8 +55,6 @@ bool refuse(Verification verifier)
     }
 }
 
-bool estAchat(const QString& type) { return type == QLatin1String("CA") || type == QLatin1String("CB"); }
-
 } // namespace
 
 tripsheets::LigneEnveloppe& frmEnv::ligne(int rangee) { return *m_lignes.ligneDeRangee(rangee); }
@@ -70,7 +68,8 @@ std::optional<double> frmEnv::nombre(Colonne colonne, int rangee) const
     const tripsheets::Chiffre chiffre = colonne == Quan   ? tripsheets::Chiffre::Quantite
                                         : colonne == Taux ? tripsheets::Chiffre::Prix
                                                           : tripsheets::Chiffre::Montant;
-    if (valeur && !tripsheets::chiffreAdmis(m_cellules[Type][rangee]->text().trimmed().toUpper(), chiffre, *valeur))
+    if (valeur && !tripsheets::chiffreAdmis(
+                      store::lineTypeFromCode(m_cellules[Type][rangee]->text().trimmed().toUpper()), chiffre, *valeur))
         return std::nullopt;
     return valeur;
 }
@@ -82,10 +81,8 @@ void frmEnv::declarerCellules()
         MajusculesEnSaisie(m_cellules[Type][r], false);
         MajusculesEnSaisie(m_cellules[Prov][r]);
         connect(m_cellules[Type][r], &QLineEdit::textChanged, this, [this, r](const QString& texte) {
-            if (texte == QLatin1String("MI"))
-                montrerCellules(r, true);
-            else if (estAchat(texte))
-                montrerCellules(r, false);
+            if (const std::optional<store::LineType> type = store::lineTypeFromCode(texte))
+                montrerCellules(r, *type == store::LineType::Distance);
         });
         connect(m_cellules[Mont][r], &QLineEdit::textChanged, this, [this, r] { colorerMontant(r); });
         for (int c = 0; c < NbColonnes; ++c)
@@ -114,7 +111,7 @@ void frmEnv::entrerCellule(Colonne colonne, int rangee)
         selectionner(cellule);
     const bool anglais = enAnglais(m_context.state);
     const QString type = m_cellules[Type][rangee]->text();
-    const bool distance = type == QLatin1String("MI");
+    const bool distance = store::lineTypeFromCode(type) == store::LineType::Distance;
     if (colonne == Type) {
         for (const QLineEdit* field : m_entete)
             if (field != m_entete[Nume] && field->text().isEmpty()) {
@@ -163,8 +160,9 @@ bool frmEnv::quitterType(int rangee)
     const QString type = m_cellules[Type][rangee]->text();
     if (type.isEmpty())
         return true;
+    std::optional<store::LineType> kind;
     try {
-        tripsheets::verifierType(type);
+        kind = tripsheets::verifierType(type);
     } catch (const tripsheets::LigneRefusee& refus) {
         if (!enSaisie())
             return true;
@@ -178,10 +176,10 @@ bool frmEnv::quitterType(int rangee)
         return false;
     }
     try {
-        if (type == QLatin1String("MI"))
+        if (kind == store::LineType::Distance)
             typeDistance(rangee);
         else
-            typeAchat(rangee);
+            typeAchat(rangee, *kind);
     } catch (const store::Refusal& refus) {
         refuser(refus);
         return false;
@@ -192,11 +190,10 @@ bool frmEnv::quitterType(int rangee)
     return true;
 }
 
-void frmEnv::typeAchat(int rangee)
+void frmEnv::typeAchat(int rangee, store::LineType type)
 {
-    const QString type = m_cellules[Type][rangee]->text();
     tripsheets::LigneEnveloppe& l = ligne(rangee);
-    l.entype = type;
+    l.entype = store::lineTypeCode(type);
     titres(false);
     montrerCellules(rangee, false);
     m_cellules[Devi][rangee]->clear();
@@ -215,7 +212,7 @@ void frmEnv::typeAchat(int rangee)
 void frmEnv::typeDistance(int rangee)
 {
     tripsheets::LigneEnveloppe& l = ligne(rangee);
-    l.entype = QStringLiteral("MI");
+    l.entype = store::lineTypeCode(store::LineType::Distance);
     titres(true);
     montrerCellules(rangee, true);
     const QString equipement = m_entete[Coeq]->text();
@@ -315,7 +312,7 @@ bool frmEnv::quitterQuantite(int rangee)
     tripsheets::LigneEnveloppe& l = ligne(rangee);
     const std::optional<double> quantite = nombre(Quan, rangee);
     if (!quantite ||
-        refuse([&] { tripsheets::verifierQuantiteCA(l.entype, *quantite, m_cellules[Quan][rangee]->text()); })) {
+        refuse([&] { tripsheets::verifierQuantiteCA(l.type(), *quantite, m_cellules[Quan][rangee]->text()); })) {
         m_context.desktop.beep();
         return false;
     }
