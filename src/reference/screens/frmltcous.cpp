@@ -73,13 +73,15 @@ void frmltcous::construire()
     profil->addWidget(m_optuslang[0], 1, 0);
     profil->addWidget(m_optuslang[1], 1, 1);
 
-    m_fraMain = new QGroupBox(selonLangue(m_context.state, referencetext::usagers), this);
+    // The grid, hidden for a single profile, keeps its French captions then.
+    const bool grilleEnAnglais = !m_unique && enAnglais(m_context.state);
+    m_fraMain = new QGroupBox(referencetext::usagers.in(grilleEnAnglais), this);
     m_fraMain->setObjectName(QStringLiteral("fraMain"));
     auto* grille = new QVBoxLayout(m_fraMain);
     m_grid = new UsersGrid(m_fraMain);
-    m_grid->setCaption(selonLangue(m_context.state, referencetext::grilleUsagers));
+    m_grid->setCaption(referencetext::grilleUsagers.in(grilleEnAnglais));
     for (int c = 0; c < int(referencetext::colonnesUsagers.size()); ++c)
-        m_grid->setColumnTitle(c, selonLangue(m_context.state, referencetext::colonnesUsagers[size_t(c)]));
+        m_grid->setColumnTitle(c, referencetext::colonnesUsagers[size_t(c)].in(grilleEnAnglais));
     grille->addWidget(m_grid);
 
     m_command1 = new QPushButton(selonLangue(m_context.state, referencetext::modificationsTerminees), this);
