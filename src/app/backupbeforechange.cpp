@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "app/settings.h"
+#include "app/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +20,7 @@ QString backupBeforeChange(AppContext& context, QWidget* parent, const QString& 
 {
     if (context.database.isPostgres())
         return {};
-    QProgressDialog progress(selonLangue(context.state, QStringLiteral("Copie de sécurité de la base de données..."),
-                                         QStringLiteral("Backing the database up...")),
-                             QString(), 0, 100, parent);
+    QProgressDialog progress(selonLangue(context.state, apptext::copieDeSecurite), QString(), 0, 100, parent);
     progress.setObjectName(QStringLiteral("dlgCopieSecurite"));
     progress.setMinimumDuration(500);
     return store::backupBeforeChange(context.database, what, backupsKept(context.programFolder),

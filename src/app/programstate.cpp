@@ -9,6 +9,19 @@ Langue langueProfil(const QString& code)
     return Langue::Autre;
 }
 
+std::optional<QString> selonLangueConnue(const ProgramState& state, const store::Bilingual& texte)
+{
+    switch (langueProfil(state.LangueUsager)) {
+    case Langue::Francais:
+        return texte.french;
+    case Langue::Anglais:
+        return texte.english;
+    case Langue::Autre:
+        break;
+    }
+    return std::nullopt;
+}
+
 QString versionLabel(int major, int minor, int revision)
 {
     QString label = QStringLiteral("Version ") + QString::number(major);

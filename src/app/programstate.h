@@ -43,20 +43,8 @@ inline QString selonLangue(const ProgramState& state, const store::Bilingual& te
     return texte.in(enAnglais(state));
 }
 // What a profile of neither French nor English is not shown at all: the
-// French choice, the English one, or nothing.
-template <typename T>
-std::optional<T> selonLangueConnue(const ProgramState& state, T french, T english)
-{
-    switch (langueProfil(state.LangueUsager)) {
-    case Langue::Francais:
-        return french;
-    case Langue::Anglais:
-        return english;
-    case Langue::Autre:
-        break;
-    }
-    return std::nullopt;
-}
+// text in the profile's language, or nothing.
+std::optional<QString> selonLangueConnue(const ProgramState& state, const store::Bilingual& texte);
 
 QString versionLabel(int major, int minor, int revision);
 // The label of this build.

@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "app/printdocument.h"
+#include "app/texts.h"
 #include "report/reportcsv.h"
 
 #include <QCloseEvent>
@@ -96,21 +97,17 @@ ReportWindow::ReportWindow(store::report::Document document, Desktop& desktop, b
     bar->addSpacing(16);
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
-    m_zoomBox->addItem(english ? QStringLiteral("Page width") : QStringLiteral("Largeur de page"), kPageWidthZoom);
-    m_zoomBox->addItem(english ? QStringLiteral("Whole page") : QStringLiteral("Page entière"), kWholePageZoom);
+    m_zoomBox->addItem(apptext::largeurDePage.in(english), kPageWidthZoom);
+    m_zoomBox->addItem(apptext::pageEntiere.in(english), kWholePageZoom);
     for (int percent : {50, 75, 100, 125, 150, 200, 300})
         m_zoomBox->addItem(QStringLiteral("%1 %").arg(percent), percent / 100.0);
     bar->addWidget(m_zoomBox);
     bar->addStretch();
-    QPushButton* print =
-        button(english ? QStringLiteral("&Print...") : QStringLiteral("&Imprimer..."), QStringLiteral("cmdImprimer"));
-    QPushButton* pdf = button(english ? QStringLiteral("&Save as PDF...") : QStringLiteral("&Enregistrer en PDF..."),
-                              QStringLiteral("cmdPdf"));
-    m_csv = button(english ? QStringLiteral("Save as CS&V...") : QStringLiteral("Enregistrer en &CSV..."),
-                   QStringLiteral("cmdCsv"));
+    QPushButton* print = button(apptext::imprimer.in(english), QStringLiteral("cmdImprimer"));
+    QPushButton* pdf = button(apptext::enregistrerPdf.in(english), QStringLiteral("cmdPdf"));
+    m_csv = button(apptext::enregistrerCsv.in(english), QStringLiteral("cmdCsv"));
     m_csv->setEnabled(false);
-    QPushButton* close =
-        button(english ? QStringLiteral("&Close") : QStringLiteral("&Fermer"), QStringLiteral("cmdFermer"));
+    QPushButton* close = button(apptext::fermer.in(english), QStringLiteral("cmdFermer"));
 
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     echap->setContext(Qt::WindowShortcut);
@@ -184,7 +181,7 @@ void ReportWindow::majControles()
     m_last->setEnabled(m_page < last);
     const QSignalBlocker blocker(m_pageBox);
     m_pageBox->setValue(m_page + 1);
-    m_pageCount->setText((m_english ? QStringLiteral("of %1") : QStringLiteral("de %1")).arg(pageCount()));
+    m_pageCount->setText(apptext::surPages(pageCount()).in(m_english));
 }
 
 void ReportWindow::imprimer()
@@ -196,17 +193,14 @@ void ReportWindow::imprimer()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printDocument(m_document, printer))
-        m_desktop.message(this,
-                          m_english ? QStringLiteral("The report could not be sent to the printer.")
-                                    : QStringLiteral("Le rapport n'a pu être envoyé à l'imprimante."),
-                          QMessageBox::Ok, QMessageBox::Critical);
+        m_desktop.message(this, apptext::impressionImpossible.in(m_english), QMessageBox::Ok, QMessageBox::Critical);
 }
 
 void ReportWindow::enregistrerPdf()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file = QFileDialog::getSaveFileName(
-        this, m_english ? QStringLiteral("Save as PDF") : QStringLiteral("Enregistrer en PDF"),
+        this, apptext::titreEnregistrerPdf.in(m_english),
         QDir(folder).filePath(m_document.caption + QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
     if (!file.isEmpty())
         saveAsPdf(file);
@@ -224,7 +218,7 @@ void ReportWindow::enregistrerCsv()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file = QFileDialog::getSaveFileName(
-        this, m_english ? QStringLiteral("Save as CSV") : QStringLiteral("Enregistrer en CSV"),
+        this, apptext::titreEnregistrerCsv.in(m_english),
         QDir(folder).filePath(m_document.caption + QStringLiteral(".csv")), QStringLiteral("CSV (*.csv)"));
     if (!file.isEmpty())
         saveAsCsv(file);
@@ -239,11 +233,8 @@ bool ReportWindow::ecrit(bool reussi, const QString& file)
 {
     if (reussi)
         return true;
-    m_desktop.message(this,
-                      (m_english ? QStringLiteral("The file %1 could not be written.")
-                                 : QStringLiteral("Le fichier %1 n'a pu être écrit."))
-                          .arg(QDir::toNativeSeparators(file)),
-                      QMessageBox::Ok, QMessageBox::Critical);
+    m_desktop.message(this, apptext::fichierNonEcrit(QDir::toNativeSeparators(file)).in(m_english), QMessageBox::Ok,
+                      QMessageBox::Critical);
     return false;
 }
 

@@ -36,7 +36,7 @@ ChampsCrees CreerChamps(EcranFiche& fiche, QWidget* cadre, const std::vector<Def
         if (def.videIndice)
             champ.indice = Indice::vider();
         else if (def.indiceFr || def.indiceEn)
-            champ.indice = Indice::texte(texte(def.indiceFr), texte(def.indiceEn));
+            champ.indice = Indice::texte({texte(def.indiceFr), texte(def.indiceEn)});
         DeclarerChamp(fiche, field, champ);
         crees.labels << label;
         crees.champs << field;

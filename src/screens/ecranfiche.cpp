@@ -7,6 +7,7 @@
 #include "screens/fieldchecks.h"
 #include "screens/navigateur.h"
 #include "screens/saisie.h"
+#include "screens/texts.h"
 #include "store/dialect.h"
 
 #include <QGroupBox>
@@ -171,25 +172,10 @@ void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe
 QString TexteConflit(const ProgramState& state, const store::ConflictError& conflict, bool effacement)
 {
     if (effacement)
-        return selonLangue(state,
-                           QString::fromUtf8("Un autre poste a modifié cet enregistrement depuis que vous l'avez lu. "
-                                             "Il n'a pas été effacé; il est montré tel qu'il est maintenant."),
-                           QStringLiteral("Another workstation changed this record since you read it. It was not "
-                                          "deleted; it is shown as it now stands."));
+        return selonLangue(state, screentext::conflitEffacement);
     if (conflict.kind() == store::ConflictError::Kind::Gone)
-        return selonLangue(state,
-                           QString::fromUtf8("Un autre poste a supprimé cet enregistrement depuis que vous l'avez lu. "
-                                             "Rien n'a été enregistré et votre saisie est conservée."),
-                           QStringLiteral("Another workstation deleted this record since you read it. Nothing was "
-                                          "saved and what you typed is kept."));
-    return selonLangue(state,
-                       QString::fromUtf8("Un autre poste a modifié cet enregistrement depuis que vous l'avez lu. "
-                                         "Rien n'a été enregistré et votre saisie est conservée : Annuler montre "
-                                         "l'enregistrement tel qu'il est maintenant, Confirmer de nouveau le remplace "
-                                         "par votre saisie."),
-                       QStringLiteral("Another workstation changed this record since you read it. Nothing was saved "
-                                      "and what you typed is kept: Cancel shows the record as it now stands, Accept "
-                                      "again replaces it with what you typed."));
+        return selonLangue(state, screentext::conflitSuppression);
+    return selonLangue(state, screentext::conflitModification);
 }
 
 QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error)
@@ -201,9 +187,7 @@ QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error)
     QStringList code;
     for (const QString& column : table->uniqueKey)
         code << ValeurVersTexte(fiche.rs.value(column));
-    return selonLangue(fiche.context.state, QString::fromUtf8("Le code %1 existe déjà."),
-                       QStringLiteral("The code %1 already exists."))
-        .arg(code.join(QLatin1Char(' ')));
+    return selonLangue(fiche.context.state, screentext::codeExisteDeja(code.join(QLatin1Char(' '))));
 }
 
 void DefinirMode(EcranFiche& fiche, EditMode mode)
@@ -247,7 +231,7 @@ void DeclarerChamp(EcranFiche& fiche, QLineEdit* field, const Champ& champ)
             MessageBarre(fiche, indice.message.french);
             return;
         }
-        if (const std::optional<QString> texte = selonLangueConnue(fiche.context.state, indice.message.french, indice.message.english))
+        if (const std::optional<QString> texte = selonLangueConnue(fiche.context.state, indice.message))
             MessageBarre(fiche, *texte);
     });
 }

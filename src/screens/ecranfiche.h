@@ -27,7 +27,7 @@ struct Indice {
     enum class Genre { Aucun, Texte, Vider };
     Genre genre = Genre::Aucun;
     store::Bilingual message;
-    static Indice texte(const QString& fr, const QString& en) { return {Genre::Texte, {fr, en}}; }
+    static Indice texte(const store::Bilingual& message) { return {Genre::Texte, message}; }
     static Indice vider() { return {Genre::Vider, {}}; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/appcontext.h"
 #include "app/desktop.h"
+#include "screens/texts.h"
 
 #include <QCloseEvent>
 #include <QWidget>
@@ -20,16 +21,12 @@ public:
     {
         if (watched != m_forme || event->type() != QEvent::Close || !m_question.enEdition())
             return false;
-        const QString titre = m_forme->windowTitle();
-        using Boite = std::pair<QString, QString>; // text, title
-        const std::optional<Boite> boite = selonLangueConnue(
-            m_context.state, Boite{m_question.texteFr, m_question.titreFr.isEmpty() ? titre : m_question.titreFr},
-            Boite{m_question.texteEn, m_question.titreEn.isEmpty() ? titre : m_question.titreEn});
-        if (!boite)
+        const std::optional<QString> texte = selonLangueConnue(m_context.state, screentext::enregistrerModifications);
+        if (!texte)
             return false;
         const QMessageBox::StandardButton reponse =
-            m_context.desktop.message(m_forme, boite->first, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                      QMessageBox::Question, boite->second);
+            m_context.desktop.message(m_forme, *texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QMessageBox::Question, m_forme->windowTitle());
         if (reponse == QMessageBox::No || (reponse == QMessageBox::Yes && m_question.enregistrer()))
             return false;
         event->ignore();

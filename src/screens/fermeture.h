@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <functional>
 
 class QWidget;
@@ -11,10 +10,6 @@ struct AppContext;
 struct QuestionFermeture {
     std::function<bool()> enEdition;   // whether an edit is pending
     std::function<bool()> enregistrer; // writes it; false when it could not be written
-    QString texteFr = QString::fromUtf8("Voulez vous enregistrer les modifications apportées ?");
-    QString texteEn = QStringLiteral("Save the modification ?");
-    QString titreFr = {}; // the window's title when left empty
-    QString titreEn = {};
 };
 
 // Yes writes and closes (the window stays when the write fails), No closes

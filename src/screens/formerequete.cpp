@@ -15,22 +15,21 @@
 #include <QPushButton>
 #include <QShortcut>
 
-FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& name, const QString& french,
-                           const QString& english)
+FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& name, const store::Bilingual& titre)
     : m_context(context), m_screen(screen), m_checks(new FieldChecks(screen)), m_grid(new QGridLayout(screen))
 {
     screen->setObjectName(name);
-    screen->setWindowTitle(texte(french, english));
+    screen->setWindowTitle(texte(titre));
     screen->setAttribute(Qt::WA_DeleteOnClose);
     // No check stands between the user and the way out.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
     QObject::connect(escape, &QShortcut::activated, screen, [screen] { FermerForme(screen); });
 }
 
-QString FormeRequete::texte(const QString& french, const QString& english) const
-{
-    return selonLangue(m_context.state, french, english);
-}
+FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& name, const QString& french,
+                           const QString& english)
+    : FormeRequete(context, screen, name, store::Bilingual{french, english})
+{}
 
 void FormeRequete::ligne(const Libelle& libelle, QWidget* field)
 {

@@ -5,6 +5,7 @@
 #include "screens/clavier.h"
 #include "screens/ecranfiche.h"
 #include "screens/fieldchecks.h"
+#include "screens/texts.h"
 #include "store/textvalues.h"
 
 #include <QLineEdit>
@@ -19,8 +20,7 @@ bool enSaisie(const EcranFiche& fiche)
 
 void montrerRefus(EcranFiche& fiche, const Refus& refus)
 {
-    const QString texte =
-        fiche.francaisSeulement ? refus.french() : selonLangue(fiche.context.state, refus.french(), refus.english());
+    const QString texte = fiche.francaisSeulement ? refus.french() : selonLangue(fiche.context.state, refus.texts());
     fiche.context.desktop.message(fiche.forme, texte, QMessageBox::Ok, QMessageBox::Warning);
 }
 
@@ -85,16 +85,9 @@ Regle TauxPlausible(double plafond)
         bool ok = false;
         const double taux = LireNombre(texte, &ok);
         if (!ok || taux < 0)
-            return Refus{QString::fromUtf8("Le taux « %1 » n'est pas valide : entrez un nombre de zéro ou plus "
-                                           "(ex. 0,246).")
-                             .arg(texte),
-                         QStringLiteral("The rate \"%1\" is not valid: enter a number of zero or more (e.g. 0.246).")
-                             .arg(texte)};
+            return screentext::tauxInvalide(texte);
         if (taux > plafond)
-            return Refus{QString::fromUtf8("Le taux %1 dépasse %2, le plus haut taux accepté. Vérifiez la virgule.")
-                             .arg(texte, EcrireNombre(plafond)),
-                         QStringLiteral("The rate %1 is above %2, the highest rate accepted. Check the decimal mark.")
-                             .arg(texte, EcrireNombre(plafond))};
+            return screentext::tauxTropHaut(texte, EcrireNombre(plafond));
         return std::nullopt;
     };
 }

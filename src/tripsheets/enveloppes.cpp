@@ -110,36 +110,17 @@ EnveloppeEnConflit::EnveloppeEnConflit(Cause cause, const CleEnveloppe& cle, std
       m_cle(cle), m_actuelles(std::move(actuelles))
 {}
 
-QString EnveloppeEnConflit::texte(bool anglais) const
+store::Bilingual EnveloppeEnConflit::texte() const
 {
-    const QString n = QString::number(m_cle.ennume);
     switch (m_cause) {
     case Cause::Reportee:
-        return anglais ? QStringLiteral("Trip sheet %1 was posted by the register since you read it. Nothing was "
-                                        "saved: its lines are already in the posted figures.")
-                             .arg(n)
-                       : QStringLiteral("L'enveloppe %1 a été reportée par le registre depuis que vous l'avez lue. "
-                                        "Rien n'a été enregistré : ses lignes sont déjà dans les cumuls reportés.")
-                             .arg(n);
+        return enveloppeReportee(m_cle.ennume);
     case Cause::Effacee:
-        return anglais ? QStringLiteral("Trip sheet %1 was deleted (or posted by the register) since you read it. "
-                                        "Nothing was saved and what you typed is kept.")
-                             .arg(n)
-                       : QStringLiteral("L'enveloppe %1 a été effacée (ou reportée par le registre) depuis que vous "
-                                        "l'avez lue. Rien n'a été enregistré et votre saisie est conservée.")
-                             .arg(n);
+        return enveloppeEffacee(m_cle.ennume);
     case Cause::Modifiee:
         break;
     }
-    return anglais ? QStringLiteral("Trip sheet %1 was changed by another window or workstation since you read it. "
-                                    "Nothing was saved and what you typed is kept: Accept again replaces it with "
-                                    "what you typed, Cancel drops what you typed.")
-                         .arg(n)
-                   : QStringLiteral("L'enveloppe %1 a été modifiée par une autre fenêtre ou un autre poste depuis "
-                                    "que vous l'avez lue. Rien n'a été enregistré et votre saisie est conservée : "
-                                    "Confirmer de nouveau la remplace par votre saisie, Annuler abandonne votre "
-                                    "saisie.")
-                         .arg(n);
+    return enveloppeModifiee(m_cle.ennume);
 }
 
 Entete lireEntete(const EnteteSaisie& saisie)

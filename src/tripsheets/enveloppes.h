@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/bilingual.h"
 #include "store/database.h"
 #include "tripsheets/ligneenveloppe.h"
 
@@ -57,7 +58,7 @@ public:
     Cause cause() const { return m_cause; }
     // The lines now stored (empty when it is gone).
     const std::vector<LigneEnveloppe>& actuelles() const { return m_actuelles; }
-    QString texte(bool anglais) const;
+    store::Bilingual texte() const;
 
 private:
     Cause m_cause;

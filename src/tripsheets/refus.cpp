@@ -73,4 +73,37 @@ store::Refusal uniteDesDistances(const QString& equipement)
                 .arg(equipement)};
 }
 
+store::Bilingual enveloppeReportee(int numero)
+{
+    return {QStringLiteral("L'enveloppe %1 a été reportée par le registre depuis que vous l'avez lue. "
+                           "Rien n'a été enregistré : ses lignes sont déjà dans les cumuls reportés.")
+                .arg(numero),
+            QStringLiteral("Trip sheet %1 was posted by the register since you read it. Nothing was "
+                           "saved: its lines are already in the posted figures.")
+                .arg(numero)};
+}
+
+store::Bilingual enveloppeEffacee(int numero)
+{
+    return {QStringLiteral("L'enveloppe %1 a été effacée (ou reportée par le registre) depuis que vous "
+                           "l'avez lue. Rien n'a été enregistré et votre saisie est conservée.")
+                .arg(numero),
+            QStringLiteral("Trip sheet %1 was deleted (or posted by the register) since you read it. "
+                           "Nothing was saved and what you typed is kept.")
+                .arg(numero)};
+}
+
+store::Bilingual enveloppeModifiee(int numero)
+{
+    return {QStringLiteral("L'enveloppe %1 a été modifiée par une autre fenêtre ou un autre poste depuis "
+                           "que vous l'avez lue. Rien n'a été enregistré et votre saisie est conservée : "
+                           "Confirmer de nouveau la remplace par votre saisie, Annuler abandonne votre "
+                           "saisie.")
+                .arg(numero),
+            QStringLiteral("Trip sheet %1 was changed by another window or workstation since you read it. "
+                           "Nothing was saved and what you typed is kept: Accept again replaces it with "
+                           "what you typed, Cancel drops what you typed.")
+                .arg(numero)};
+}
+
 } // namespace tripsheets

@@ -19,4 +19,10 @@ store::Refusal numeroDejaPris(const QString& compagnie, int numero);
 store::Refusal uniteDesDistances(const QString& equipement);
 store::Refusal critereNonEntier(const QString& champFrancais, const QString& champAnglais);
 
+// Why a trip sheet being modified was not saved: it is no longer stored as it
+// was read.
+store::Bilingual enveloppeReportee(int numero);
+store::Bilingual enveloppeEffacee(int numero);
+store::Bilingual enveloppeModifiee(int numero);
+
 } // namespace tripsheets

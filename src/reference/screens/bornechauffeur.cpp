@@ -1,6 +1,7 @@
 #include "reference/screens/bornechauffeur.h"
 
 #include "app/desktop.h"
+#include "reference/screens/texts.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,10 +14,8 @@ std::optional<qlonglong> numeroChauffeur(const FormeRequete& forme, QLineEdit* f
     const qlonglong value = field->text().trimmed().toLongLong(&ok);
     if (ok)
         return value;
-    forme.context().desktop.message(forme.screen(),
-                              forme.texte(QStringLiteral("Le numéro de chauffeur doit être un nombre entier."),
-                                    QStringLiteral("The driver number must be a whole number.")),
-                              QMessageBox::Ok, QMessageBox::Warning);
+    forme.context().desktop.message(forme.screen(), forme.texte(referencetext::chauffeurNonEntier), QMessageBox::Ok,
+                                    QMessageBox::Warning);
     field->setFocus();
     field->selectAll();
     return std::nullopt;

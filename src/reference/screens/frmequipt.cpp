@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "reference/screens/frmimprequipt.h"
 #include "reference/recherches.h"
+#include "reference/screens/texts.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
 
@@ -78,7 +79,7 @@ frmequipt::frmequipt(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("equipt"))
 {
     setObjectName(QStringLiteral("frmequipt"));
-    setWindowTitle(QString::fromUtf8("Gestion des équipements"));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::gestionEquipements));
 
     m_onglets = new QTabWidget(this);
     m_onglets->setObjectName(QStringLiteral("SSTab1"));
@@ -110,10 +111,7 @@ frmequipt::frmequipt(AppContext& context, QWidget* parent)
     m_fiche.checks->onValidate(m_compagnie, [this] { return compagnieValide(); });
     DeclarerRegle(m_fiche, findChild<QLineEdit*>(QStringLiteral("txteqodom")),
                   CodeParmi({QStringLiteral("K"), QStringLiteral("M"), QStringLiteral("D")},
-                            {QString::fromUtf8("L'unité de l'odomètre doit être K (kilomètres), M (milles) ou D "
-                                               "(pas d'odomètre)."),
-                             QStringLiteral("The odometer unit must be K (kilometres), M (miles) or D (no "
-                                            "odometer).")}));
+                            referencetext::uniteOdometre()));
     m_fiche.surDeplacement = [this] { afficherNomCompagnie(); };
     m_fiche.liste = [this] { ouvrirImprEquipt(m_fiche.context, this); };
 
@@ -124,9 +122,6 @@ frmequipt::frmequipt(AppContext& context, QWidget* parent)
 
 void frmequipt::LangueLabels()
 {
-    if (!enAnglais(m_fiche.context.state))
-        return;
-    setWindowTitle(QStringLiteral("Trucks management"));
     LabelsAnglais(m_fiche, partition());
     LabelsAnglais(m_fiche, entretien());
     LabelsAnglais(m_fiche, description());

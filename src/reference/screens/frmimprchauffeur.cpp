@@ -1,14 +1,15 @@
 #include "reference/screens/frmimprchauffeur.h"
 
 #include "reference/screens/bornechauffeur.h"
+#include "reference/screens/texts.h"
+#include "screens/texts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 frmImprChauffeur::frmImprChauffeur(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprChauffeur"), QStringLiteral("Impression des chauffeurs"),
-              QStringLiteral("Drivers list"))
+      m_forme(context, this, QStringLiteral("frmImprChauffeur"), referencetext::impressionChauffeurs)
 {
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 0,
                           QStringLiteral("Company code:"), QStringLiteral("Report date:"));
@@ -23,8 +24,8 @@ frmImprChauffeur::frmImprChauffeur(AppContext& context, QWidget* parent)
                       QStringLiteral("Start printing with the code:"), false);
     m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 4, QStringLiteral("9999"), QStringLiteral("Impression au code"),
                           QStringLiteral("to the code:"), false);
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
-                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("C&ancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(screentext::confirmerRequete),
+                    QStringLiteral("cmdAnnuler"), m_forme.texte(screentext::annulerRequete),
                     [this] { confirmer(); });
 }
 

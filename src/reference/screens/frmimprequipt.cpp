@@ -1,12 +1,12 @@
 #include "reference/screens/frmimprequipt.h"
+#include "reference/screens/texts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 frmImprEquipt::frmImprEquipt(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprEquipt"), QStringLiteral("Impression des équipement"),
-              QStringLiteral("Equipments list"))
+      m_forme(context, this, QStringLiteral("frmImprEquipt"), referencetext::impressionEquipements)
 {
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 0,
                           QStringLiteral("Company code:"), QStringLiteral("Report date"));

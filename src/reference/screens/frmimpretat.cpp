@@ -1,11 +1,12 @@
 #include "reference/screens/frmimpretat.h"
+#include "reference/screens/texts.h"
+#include "screens/texts.h"
 
 #include <QLineEdit>
 
 frmImprEtat::frmImprEtat(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprEtat"), QStringLiteral("Impression des états"),
-              QStringLiteral("States list"))
+      m_forme(context, this, QStringLiteral("frmImprEtat"), referencetext::impressionEtats)
 {
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2,
                           QStringLiteral("Company code"), QStringLiteral("Report date"));
@@ -13,8 +14,8 @@ frmImprEtat::frmImprEtat(AppContext& context, QWidget* parent)
                             QStringLiteral("Impression du code:"), QStringLiteral("Sart ptinting with the code"));
     m_fin = m_forme.champ(QStringLiteral("txtFinCode"), 2, QStringLiteral("ZZ"), QStringLiteral("Impression au code"),
                           QStringLiteral("to the code"));
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
-                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("C&ancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(screentext::confirmerRequete),
+                    QStringLiteral("cmdCancel"), m_forme.texte(screentext::anulerRequete),
                     [this] { confirmer(); });
 }
 

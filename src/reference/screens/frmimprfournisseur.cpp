@@ -1,14 +1,15 @@
 #include "reference/screens/frmimprfournisseur.h"
 
 #include "app/desktop.h"
+#include "reference/screens/texts.h"
+#include "screens/texts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 frmImprFournisseur::frmImprFournisseur(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprFournisseur"), QStringLiteral("Impression des fournisseurs"),
-              QStringLiteral("Suppliers list"))
+      m_forme(context, this, QStringLiteral("frmImprFournisseur"), referencetext::impressionFournisseurs)
 {
     champsCommuns(m_forme, QStringLiteral("txtcocomp"), QStringLiteral("txtnomcomp"), 2, QStringLiteral("Company code"),
                           QStringLiteral("Report date"));
@@ -24,8 +25,8 @@ frmImprFournisseur::frmImprFournisseur(AppContext& context, QWidget* parent)
                                QStringLiteral("Start printing with the category"));
     m_finCat = m_forme.champ(QStringLiteral("txtFinCat"), 2, QStringLiteral("ZZ"),
                              QStringLiteral("Impression à la catégorie:"), QStringLiteral("to the category"));
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
-                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("C&ancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(screentext::confirmerRequete),
+                    QStringLiteral("cmdCancel"), m_forme.texte(screentext::anulerRequete),
                     [this] { confirmer(); });
 }
 

@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 #include "reference/chauffeurs.h"
 #include "reference/screens/frmimprchauffeur.h"
+#include "reference/screens/texts.h"
 #include "screens/champsfiche.h"
 #include "screens/clavier.h"
 #include "screens/fieldchecks.h"
@@ -112,22 +113,23 @@ const std::vector<DefChamp>& verification()
     return defs;
 }
 
-const char* const kErreurAjout = "Erreure d'ajout";
-
 } // namespace
 
 frmltchau::frmltchau(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("ltchau"))
 {
     setObjectName(QStringLiteral("frmltchau"));
-    setWindowTitle(QStringLiteral("Gestion des chauffeurs"));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::gestionChauffeurs));
 
     m_onglets = new QTabWidget(this);
     m_onglets->setObjectName(QStringLiteral("SSTab1"));
-    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraMain"), QStringLiteral("Info Chauffeur"), infoChauffeur());
-    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraPaie"), QStringLiteral("Paie"), paie());
-    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraEnveloppe"), QStringLiteral("Enveloppe"), enveloppe());
-    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraVerification"), QString::fromUtf8("Vérification"),
+    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraMain"), selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[0]),
+                 infoChauffeur());
+    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraPaie"), selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[1]),
+                 paie());
+    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraEnveloppe"), selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[2]),
+                 enveloppe());
+    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraVerification"), selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[3]),
                  verification());
     m_numero = findChild<QLineEdit*>(QStringLiteral("txtchnume"));
 
@@ -154,19 +156,10 @@ frmltchau::frmltchau(AppContext& context, QWidget* parent)
 
 void frmltchau::LangueLabels()
 {
-    if (!enAnglais(m_fiche.context.state))
-        return;
-    setWindowTitle(QStringLiteral("Drivers management"));
     LabelsAnglais(m_fiche, infoChauffeur());
     LabelsAnglais(m_fiche, paie());
     LabelsAnglais(m_fiche, enveloppe());
     LabelsAnglais(m_fiche, verification());
-    const char* const onglets[] = {"Info Driver", "Pay", "Trip sheet", "Verification"};
-    for (int i = 0; i < m_onglets->count(); ++i) {
-        m_onglets->setCurrentIndex(i);
-        m_onglets->setTabText(i, QString::fromLatin1(onglets[i]));
-    }
-    m_onglets->setCurrentIndex(0);
 }
 
 bool frmltchau::numeroLibre()
@@ -182,7 +175,7 @@ bool frmltchau::numeroLibre()
         return true;
     m_fiche.context.desktop.beep();
     m_fiche.context.desktop.message(this, QString::fromUtf8("Le numéro chauffeur existe déjà"), QMessageBox::Ok,
-                                    QMessageBox::Warning, QString::fromUtf8(kErreurAjout));
+                                    QMessageBox::Warning, referencetext::erreurAjout.french);
     return false;
 }
 
@@ -191,12 +184,9 @@ bool frmltchau::numeroDonne()
     const QString numero = m_numero->text();
     if (m_fiche.modeSaisie != EditMode::Add || !(numero.isEmpty() || numero == QLatin1String("0")))
         return true;
-    using Boite = std::pair<QString, QString>; // text, title
-    if (const std::optional<Boite> boite = selonLangueConnue(
-            m_fiche.context.state,
-            Boite{QStringLiteral("Veuillez entrer un code chauffeur"), QString::fromUtf8(kErreurAjout)},
-            Boite{QStringLiteral("Enter a driver code please"), QStringLiteral("Adding error")}))
-        m_fiche.context.desktop.message(this, boite->first, QMessageBox::Ok, QMessageBox::Warning, boite->second);
+    if (const std::optional<QString> texte = selonLangueConnue(m_fiche.context.state, referencetext::entrerCodeChauffeur))
+        m_fiche.context.desktop.message(this, *texte, QMessageBox::Ok, QMessageBox::Warning,
+                                        selonLangue(m_fiche.context.state, referencetext::erreurAjout));
     // Everything typed stays: the clerk only adds the number.
     FocusSur(this, m_numero);
     return false;

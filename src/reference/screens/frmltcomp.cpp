@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "reference/recherches.h"
+#include "reference/screens/texts.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
 
@@ -77,7 +78,7 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("ltcomp"))
 {
     setObjectName(QStringLiteral("frmltcomp"));
-    setWindowTitle(QStringLiteral("Compagnie"));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::titreCompagnie));
 
     auto* onglets = new QTabWidget(this);
     onglets->setObjectName(QStringLiteral("SSTab1"));
@@ -90,8 +91,7 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
     m_fiche.listeOfferte = false;
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
     DeclarerRegle(m_fiche, m_code,
-                  CodeRequis({QStringLiteral("Veuillez entrer le code de la compagnie."),
-                              QStringLiteral("Please enter the company code.")}));
+                  CodeRequis(referencetext::codeCompagnieRequis()));
     m_fiche.checks->onLostFocus(m_province, [this] { return provinceValide(); });
     AjoutVersPremierChamp(m_fiche, m_code);
 
@@ -101,9 +101,6 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
 
 void frmltcomp::LangueLabels()
 {
-    if (!enAnglais(m_fiche.context.state))
-        return;
-    setWindowTitle(QStringLiteral("Company"));
     LabelsAnglais(m_fiche, description());
     LabelsAnglais(m_fiche, contact());
 }

@@ -5,6 +5,7 @@
 #include "app/profile.h"
 #include "app/twips.h"
 #include "reference/screens/messages.h"
+#include "reference/screens/texts.h"
 #include "reference/userlist.h"
 #include "reference/screens/usersgrid.h"
 
@@ -28,7 +29,6 @@ frmltcous::frmltcous(AppContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmltcous"));
     construire();
-    LangueLabels();
     m_fraMain->setVisible(!m_unique);
     m_fraDownload->setVisible(m_unique);
     if (m_unique) {
@@ -42,10 +42,10 @@ frmltcous::frmltcous(AppContext& context, QWidget* parent)
 
 void frmltcous::construire()
 {
-    setWindowTitle(QStringLiteral("Gestion des usagers"));
+    setWindowTitle(selonLangue(m_context.state, referencetext::gestionUsagers));
     auto* layout = new QVBoxLayout(this);
 
-    m_fraDownload = new QGroupBox(QStringLiteral("Usagers"), this);
+    m_fraDownload = new QGroupBox(selonLangue(m_context.state, referencetext::usagers), this);
     m_fraDownload->setObjectName(QStringLiteral("fraDownload"));
     auto* profil = new QGridLayout(m_fraDownload);
     auto* lblusnom1 = new QLabel(kProfilUnique, m_fraDownload);
@@ -73,20 +73,18 @@ void frmltcous::construire()
     profil->addWidget(m_optuslang[0], 1, 0);
     profil->addWidget(m_optuslang[1], 1, 1);
 
-    m_fraMain = new QGroupBox(QStringLiteral("Usagers"), this);
+    // The grid, hidden for a single profile, keeps its French captions then.
+    const bool grilleEnAnglais = !m_unique && enAnglais(m_context.state);
+    m_fraMain = new QGroupBox(referencetext::usagers.in(grilleEnAnglais), this);
     m_fraMain->setObjectName(QStringLiteral("fraMain"));
     auto* grille = new QVBoxLayout(m_fraMain);
     m_grid = new UsersGrid(m_fraMain);
-    m_grid->setCaption(QStringLiteral("GESTION DES UAGERS"));
-    const QStringList titles = {QStringLiteral("Nom usager"),   QStringLiteral("Code Cie"),
-                                QStringLiteral("Ecran Tarif."), QStringLiteral("Gr. GL"),
-                                QStringLiteral("Langue"),       QStringLiteral("Gr. menu"),
-                                QStringLiteral("1er Menu"),     QStringLiteral("Groupe imprimante")};
-    for (int c = 0; c < titles.size(); ++c)
-        m_grid->setColumnTitle(c, titles[c]);
+    m_grid->setCaption(referencetext::grilleUsagers.in(grilleEnAnglais));
+    for (int c = 0; c < int(referencetext::colonnesUsagers.size()); ++c)
+        m_grid->setColumnTitle(c, referencetext::colonnesUsagers[size_t(c)].in(grilleEnAnglais));
     grille->addWidget(m_grid);
 
-    m_command1 = new QPushButton(QStringLiteral("Modifications terminées"), this);
+    m_command1 = new QPushButton(selonLangue(m_context.state, referencetext::modificationsTerminees), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     connect(m_command1, &QPushButton::clicked, this, &frmltcous::Command1_Click);
 
@@ -95,30 +93,13 @@ void frmltcous::construire()
     layout->addWidget(m_command1, 0, Qt::AlignHCenter);
 }
 
-void frmltcous::LangueLabels()
-{
-    if (!enAnglais(m_context.state))
-        return;
-    setWindowTitle(QStringLiteral("Users management"));
-    m_command1->setText(QStringLiteral("Save datas"));
-    if (m_unique) {
-        m_fraDownload->setTitle(QStringLiteral("Users"));
-        return;
-    }
-    m_fraMain->setTitle(QStringLiteral("Users"));
-    m_grid->setCaption(QStringLiteral("Users management"));
-    m_grid->setColumnTitle(0, QStringLiteral("User name"));
-    m_grid->setColumnTitle(4, QStringLiteral("Language"));
-}
-
 void frmltcous::lireProfil()
 {
     std::optional<Profile> profile;
     try {
         profile = readProfile(m_context.database, kProfilUnique);
     } catch (const store::Error& e) {
-        montrerErreur(m_context, this, QStringLiteral("Lecture du profil impossible."),
-                      QStringLiteral("The profile could not be read."), e);
+        montrerErreur(m_context, this, referencetext::profilIllisible, e);
         return;
     }
     if (!profile)
@@ -134,8 +115,7 @@ void frmltcous::lireUsagers()
         m_grid->charger(reference::userlist::readAll(m_context.database));
     } catch (const store::Error& e) {
         m_grid->charger({});
-        montrerErreur(m_context, this, QStringLiteral("Lecture des usagers impossible."),
-                      QStringLiteral("The users could not be read."), e);
+        montrerErreur(m_context, this, referencetext::usagersIllisibles, e);
     }
 }
 
@@ -150,8 +130,7 @@ void frmltcous::Command1_Click()
         conflitUsagers(conflict);
         return;
     } catch (const store::Error& e) {
-        montrerErreur(m_context, this, QStringLiteral("Les modifications n'ont pas été enregistrées."),
-                      QStringLiteral("The changes were not saved."), e);
+        montrerErreur(m_context, this, referencetext::modificationsNonEnregistrees, e);
         return;
     }
     close();
@@ -169,17 +148,8 @@ void frmltcous::conflitUsagers(const store::ConflictError& conflict)
 {
     const int row = m_grid->prendreConflit(conflict);
     const bool gone = conflict.kind() == store::ConflictError::Kind::Gone;
-    m_context.desktop.message(
-        this,
-        selonLangue(m_context.state,
-                    QString::fromUtf8("Un autre poste a %1 un usager depuis l'ouverture de cette fenêtre. Rien n'a été "
-                                      "enregistré et votre saisie est conservée : enregistrez de nouveau pour la "
-                                      "garder, ou fermez la fenêtre pour l'abandonner.")
-                        .arg(gone ? QString::fromUtf8("supprimé") : QString::fromUtf8("modifié")),
-                    QStringLiteral("Another workstation %1 a user since this window was opened. Nothing was saved and "
-                                   "what you typed is kept: save again to keep it, or close the window to drop it.")
-                        .arg(gone ? QStringLiteral("deleted") : QStringLiteral("changed"))),
-        QMessageBox::Ok, QMessageBox::Warning);
+    m_context.desktop.message(this, selonLangue(m_context.state, referencetext::conflitUsagers(gone)), QMessageBox::Ok,
+                              QMessageBox::Warning);
     if (row >= 0)
         m_grid->montrerLigne(row);
 }
@@ -188,15 +158,10 @@ bool frmltcous::enregistrerUsagers()
 {
     const reference::userlist::Problem problem = reference::userlist::check(m_grid->lignes());
     if (problem.kind != reference::userlist::Problem::Kind::None) {
-        const QString text =
-            problem.kind == reference::userlist::Problem::Kind::MissingName
-                ? selonLangue(m_context.state, QStringLiteral("Le nom d'usager est obligatoire (ligne %1)."),
-                              QStringLiteral("The user name is required (row %1)."))
-                      .arg(problem.row + 1)
-                : selonLangue(m_context.state, QStringLiteral("Le nom d'usager « %1 » existe déjà."),
-                              QStringLiteral("The user name \"%1\" already exists."))
-                      .arg(problem.name);
-        m_context.desktop.message(this, text, QMessageBox::Ok, QMessageBox::Warning);
+        const store::Bilingual text = problem.kind == reference::userlist::Problem::Kind::MissingName
+                                          ? referencetext::nomUsagerObligatoire(problem.row + 1)
+                                          : referencetext::nomUsagerExiste(problem.name);
+        m_context.desktop.message(this, selonLangue(m_context.state, text), QMessageBox::Ok, QMessageBox::Warning);
         m_grid->montrerLigne(problem.row);
         return false;
     }

@@ -25,7 +25,6 @@ public:
 
 private:
     void construire();
-    void LangueLabels();
     void lireProfil();
     void lireUsagers();
     void Command1_Click();

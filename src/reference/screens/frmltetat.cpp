@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 #include "reference/screens/frmimpretat.h"
 #include "reference/recherches.h"
+#include "reference/screens/texts.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
 
@@ -39,13 +40,13 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("ltetat"))
 {
     setObjectName(QStringLiteral("frmltetat"));
-    setWindowTitle(QString::fromUtf8("Gestion des états/provinces"));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::gestionEtats));
 
     m_onglets = new QTabWidget(this);
     m_onglets->setObjectName(QStringLiteral("SSTab1"));
     auto* fraMain = new QGroupBox(m_onglets);
     fraMain->setObjectName(QStringLiteral("fraMain"));
-    m_onglets->addTab(fraMain, QString::fromUtf8("ÉTAT"));
+    m_onglets->addTab(fraMain, selonLangue(m_fiche.context.state, referencetext::ongletEtat));
     const ChampsCrees crees = CreerChamps(m_fiche, fraMain, champs());
     DisposerEnColonne(fraMain, crees);
     m_code = crees.champs.first();
@@ -61,12 +62,9 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
 
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
     DeclarerRegle(m_fiche, m_code,
-                  CodeRequis({QString::fromUtf8("Veuillez entrer le code de l'état ou de la province."),
-                              QStringLiteral("Please enter the state or province code.")}));
+                  CodeRequis(referencetext::codeEtatRequis()));
     DeclarerRegle(m_fiche, findChild<QLineEdit*>(QStringLiteral("txtetpays")),
-                  CodeParmi({QStringLiteral("C"), QStringLiteral("U")},
-                            {QString::fromUtf8("Le code pays doit être C (Canada) ou U (USA)."),
-                             QStringLiteral("The country code must be C (Canada) or U (USA).")}));
+                  CodeParmi({QStringLiteral("C"), QStringLiteral("U")}, referencetext::codePays()));
     // Per litre or per gallon, no jurisdiction's fuel tax comes near this: a
     // rate past it is a misplaced decimal mark.
     constexpr double kTauxMaximum = 5.0;
@@ -83,10 +81,6 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
 
 void frmltetat::LangueLabels()
 {
-    if (!enAnglais(m_fiche.context.state))
-        return;
-    setWindowTitle(QStringLiteral("States/Provinces management"));
-    m_onglets->setTabText(0, QStringLiteral("STATE"));
     LabelsAnglais(m_fiche, champs());
 }
 
@@ -103,9 +97,8 @@ bool frmltetat::codeLibre()
         m_code->setReadOnly(true);
         return true;
     }
-    if (const std::optional<QString> message = selonLangueConnue(
-            m_fiche.context.state, QString::fromUtf8("L'état %1 existe déjà. Veuillez entrer un autre code!").arg(code),
-            QStringLiteral("The state or province code %1 already exists. Please enter another code!").arg(code)))
+    if (const std::optional<QString> message =
+            selonLangueConnue(m_fiche.context.state, referencetext::etatExisteDeja(code)))
         m_fiche.context.desktop.message(this, *message);
     m_code->clear();
     return false;

@@ -2,6 +2,7 @@
 
 #include "app/appcontext.h"
 #include "reference/recherches.h"
+#include "reference/screens/texts.h"
 #include "screens/champsfiche.h"
 #include "screens/fieldchecks.h"
 #include "store/linetype.h"
@@ -42,7 +43,7 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("ltfuty"))
 {
     setObjectName(QStringLiteral("frmltfuty"));
-    setWindowTitle(QStringLiteral("Gestion des types de codes"));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::gestionTypesCodes));
 
     auto* contenu = new QWidget(this);
     auto* fraMain = new QGroupBox(contenu);
@@ -85,16 +86,13 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
 
 void frmltfuty::LangueLabels()
 {
-    if (!enAnglais(m_fiche.context.state))
-        return;
-    setWindowTitle(QStringLiteral("Codes type management"));
     LabelsAnglais(m_fiche, champs());
 }
 
 std::optional<Refus> frmltfuty::codeRefuse(const QString& compagnie, const QString& code)
 {
     if (code.trimmed().isEmpty())
-        return Refus{QStringLiteral("Veuillez entrer le code."), QStringLiteral("Please enter the code.")};
+        return referencetext::codeTypeRequis();
     // Two rows of one code would leave the default price to chance. When the
     // store cannot tell, the write goes on and reports the database.
     const bool existe = ReponseVerification([&] {
@@ -102,8 +100,7 @@ std::optional<Refus> frmltfuty::codeRefuse(const QString& compagnie, const QStri
                         }).value_or(false);
     if (!existe)
         return std::nullopt;
-    return Refus{QString::fromUtf8("Le code %1 existe déjà pour la compagnie %2.").arg(code, compagnie),
-                 QStringLiteral("The code %1 already exists for company %2.").arg(code, compagnie)};
+    return referencetext::codeTypeExiste(code, compagnie);
 }
 
 void frmltfuty::montrerTauxComptes()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "store/bilingual.h"
+
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 struct AppContext;
@@ -14,14 +15,12 @@ public:
     explicit frmTaux(AppContext& context, QWidget* parent = nullptr);
 
 private:
-    void LangueLabels();
     void afficherTaux();
     void cmdConfirmer_Click();
-    void avertir(const QString& french, const QString& english);
+    void avertir(const store::Bilingual& texte);
     void fermer();
 
     AppContext& m_context;
-    QLabel* m_labels[3];
     QLineEdit* m_txtcocomp;
     QLineEdit* m_textcotaux;
     QLineEdit* m_txtcotaux;

@@ -3,9 +3,8 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 
-void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
-                   const store::Error& error)
+void montrerErreur(AppContext& context, QWidget* parent, const store::Bilingual& quoi, const store::Error& error)
 {
-    context.desktop.message(parent, selonLangue(context.state, french, english) + QStringLiteral("\n\n") + error.text(),
+    context.desktop.message(parent, selonLangue(context.state, quoi) + QStringLiteral("\n\n") + error.text(),
                             QMessageBox::Ok, QMessageBox::Critical);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/bilingual.h"
+
 #include <QString>
 
 class QWidget;
@@ -10,5 +12,4 @@ class Error;
 
 // A database failure in a box: what was not done (in the profile's language),
 // then the error number, two blanks and its description.
-void montrerErreur(AppContext& context, QWidget* parent, const QString& french, const QString& english,
-                   const store::Error& error);
+void montrerErreur(AppContext& context, QWidget* parent, const store::Bilingual& quoi, const store::Error& error);

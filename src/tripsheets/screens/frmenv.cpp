@@ -6,9 +6,10 @@
 #include "screens/barreetat.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
+#include "screens/texts.h"
 #include "tripsheets/calculs.h"
-#include "tripsheets/screens/frmenvtextes.h"
 #include "tripsheets/refus.h"
+#include "tripsheets/screens/texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,7 +78,7 @@ frmEnv::frmEnv(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_fiche(context, this, QStringLiteral("ltfuen"))
 {
     setObjectName(QStringLiteral("frmEnv"));
-    setWindowTitle(QStringLiteral("ENVELOPPES"));
+    setWindowTitle(selonLangue(m_context.state, tripsheettext::enveloppes));
     m_fiche.garderChamps = true;
 
     auto* contenu = construireEntete();
@@ -274,7 +275,6 @@ void frmEnv::ordreDeFocus()
 void frmEnv::LangueLabels()
 {
     if (enAnglais(m_context.state)) {
-        setWindowTitle(QStringLiteral("Trip sheets"));
         for (int i = 0; i < NbChamps; ++i)
             m_labels[i]->setText(QString::fromUtf8(kEntete[i].labelEn));
         for (int c : {Four, Lieu, Nufa, Dtfa, Quan, Taux, Mont})
@@ -401,16 +401,10 @@ void frmEnv::titres(bool distance)
 {
     for (Colonne c : {Four, Lieu, Nufa})
         m_lblTitreTab[c]->setVisible(!distance);
-    const Langue langue = langueProfil(m_context.state.LangueUsager);
-    if (langue == Langue::Autre)
-        return;
-    static const char* const achat[2][4] = {{"Quantité", "Taux", "Montant", "D."},
-                                            {"Quantity", "Price", "Ammount", "D."}};
-    static const char* const parcours[2][4] = {{"Od. Début", "Od. Fin", "Distance", "U."},
-                                               {"Start Od.", "End Od.", "Distance", "U."}};
-    const int l = langue == Langue::Anglais ? 1 : 0;
+    const auto& titres = distance ? tripsheettext::titresParcours : tripsheettext::titresAchat;
     for (int i = 0; i < 4; ++i)
-        m_lblTitreTab[Quan + i]->setText(QString::fromUtf8(distance ? parcours[l][i] : achat[l][i]));
+        if (const std::optional<QString> titre = selonLangueConnue(m_context.state, titres[size_t(i)]))
+            m_lblTitreTab[Quan + i]->setText(*titre);
 }
 
 void frmEnv::colorerMontant(int rangee)
@@ -424,18 +418,10 @@ void frmEnv::colorerMontant(int rangee)
     cellule->setPalette(palette);
 }
 
-void frmEnv::indice(const QString& french, const QString& english)
+void frmEnv::indice(const store::Bilingual& texte)
 {
-    switch (langueProfil(m_context.state.LangueUsager)) {
-    case Langue::Francais:
-        MessageBarre(m_fiche, french);
-        break;
-    case Langue::Anglais:
-        MessageBarre(m_fiche, english);
-        break;
-    case Langue::Autre:
-        break;
-    }
+    if (const std::optional<QString> message = selonLangueConnue(m_context.state, texte))
+        MessageBarre(m_fiche, *message);
 }
 
 void frmEnv::selectionner(QLineEdit* field)
@@ -454,24 +440,19 @@ void frmEnv::message(const QString& text, const QString& title, QMessageBox::Ico
 
 void frmEnv::refuser(const store::Refusal& refus)
 {
-    const bool anglais = enAnglais(m_context.state);
-    message(refus.selon(anglais), anglais ? titre::SaisieEn : titre::Saisie);
+    message(selonLangue(m_context.state, refus.texts()), selonLangue(m_context.state, tripsheettext::titreSaisie));
 }
 
 void frmEnv::closeEvent(QCloseEvent* event)
 {
-    const Langue langue = langueProfil(m_context.state.LangueUsager);
-    if (!enSaisie() || langue == Langue::Autre) {
+    const std::optional<QString> question = selonLangueConnue(m_context.state, screentext::enregistrerModifications);
+    if (!enSaisie() || !question) {
         event->accept();
         return;
     }
-    const bool anglais = langue == Langue::Anglais;
     const QMessageBox::StandardButton reponse =
-        m_context.desktop.messageBox(this,
-                                     anglais ? QStringLiteral("Save the modification ?")
-                                             : QStringLiteral("Voulez vous enregistrer les modifications apportées ?"),
-                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoIcon,
-                                     anglais ? titre::SaisieEn : titre::Fermer);
+        m_context.desktop.messageBox(this, *question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                     QMessageBox::NoIcon, selonLangue(m_context.state, tripsheettext::titreFermeture));
     if (reponse == QMessageBox::Cancel) {
         event->ignore();
         return;

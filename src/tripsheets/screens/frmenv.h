@@ -64,7 +64,7 @@ private:
     void montrerCellules(int rangee, bool distance);
     void titres(bool distance);
     void colorerMontant(int rangee);
-    void indice(const QString& french, const QString& english);
+    void indice(const store::Bilingual& texte);
     // Selects the whole text of a field just entered, also when a mouse press
     // brought the focus there (the press would place the caret afterwards).
     static void selectionner(QLineEdit* field);

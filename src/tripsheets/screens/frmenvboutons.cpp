@@ -6,7 +6,7 @@
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/screens/frmenv.h"
-#include "tripsheets/screens/frmenvtextes.h"
+#include "tripsheets/screens/texts.h"
 #include "tripsheets/screens/frmimprenveloppe.h"
 #include "tripsheets/refus.h"
 #include "tripsheets/verificationligne.h"
@@ -151,23 +151,13 @@ bool frmEnv::enregistrer()
         const std::optional<tripsheets::EnveloppeLue> lue = m_mode == EditMode::Modify ? m_lue : std::nullopt;
         const qint16 numero = tripsheets::ecrireEnveloppe(connexion(), entete, m_lignes.toutes(), lue);
         if (numero != entete.ennume)
-            message(selonLangue(m_context.state,
-                                QStringLiteral("Le numéro %1 était déjà pris pour la compagnie %2 : "
-                                               "l'enveloppe a été enregistrée sous le numéro %3.")
-                                    .arg(entete.ennume)
-                                    .arg(entete.encomp)
-                                    .arg(numero),
-                                QStringLiteral("Number %1 was already taken for company %2: "
-                                               "the trip sheet was saved as number %3.")
-                                    .arg(entete.ennume)
-                                    .arg(entete.encomp)
-                                    .arg(numero)),
-                    selonLangue(m_context.state, titre::Saisie, titre::SaisieEn));
+            message(selonLangue(m_context.state, tripsheettext::numeroRemplace(entete.ennume, entete.encomp, numero)),
+                    selonLangue(m_context.state, tripsheettext::titreSaisie));
     } catch (const tripsheets::EnveloppeEnConflit& conflit) {
         // Changed meanwhile: a second Confirmer replaces what is now stored.
         if (conflit.cause() == tripsheets::EnveloppeEnConflit::Cause::Modifiee)
             m_lue->lignes = conflit.actuelles();
-        message(conflit.texte(enAnglais(m_context.state)), selonLangue(m_context.state, titre::Saisie, titre::SaisieEn),
+        message(selonLangue(m_context.state, conflit.texte()), selonLangue(m_context.state, tripsheettext::titreSaisie),
                 QMessageBox::Warning);
         return false;
     } catch (const store::Refusal& refus) {
@@ -183,11 +173,8 @@ bool frmEnv::enregistrer()
 bool frmEnv::confirmer()
 {
     if (m_cellules[Type][0]->text().isEmpty()) {
-        const Langue langue = langueProfil(m_context.state.LangueUsager);
-        if (langue != Langue::Autre)
-            message(langue == Langue::Anglais ? QStringLiteral("Invalid dats input !")
-                                              : QStringLiteral("Le données entrées ne sont pas correctes !"),
-                    langue == Langue::Anglais ? titre::SaisieEn : titre::Confirmer, QMessageBox::Warning);
+        if (const std::optional<QString> texte = selonLangueConnue(m_context.state, tripsheettext::donneesIncorrectes))
+            message(*texte, selonLangue(m_context.state, tripsheettext::titreConfirmation), QMessageBox::Warning);
         return false;
     }
     if (!enregistrer())
@@ -305,9 +292,8 @@ bool frmEnv::effacer()
     const QString numero = QString::number(m_lue->cle.ennume);
     const QMessageBox::StandardButton reponse = m_context.desktop.messageBox(
         this,
-        selonLangue(m_context.state, QStringLiteral("Voulez-vous effacer l'enveloppe %1 ?").arg(numero),
-                    QStringLiteral("Do you want to delete trip sheet %1?").arg(numero)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, selonLangue(m_context.state, titre::Saisie, titre::SaisieEn),
+        selonLangue(m_context.state, tripsheettext::effacerEnveloppe(numero)), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::Question, selonLangue(m_context.state, tripsheettext::titreSaisie),
         QMessageBox::No);
     if (reponse != QMessageBox::Yes)
         return false;

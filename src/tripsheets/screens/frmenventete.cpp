@@ -7,8 +7,8 @@
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/screens/frmenv.h"
-#include "tripsheets/screens/frmenvtextes.h"
 #include "tripsheets/refus.h"
+#include "tripsheets/screens/texts.h"
 
 #include <QLineEdit>
 
@@ -17,21 +17,15 @@ void frmEnv::declarerEntete()
     MajusculesEnSaisie(m_entete[Comp]);
     for (QLineEdit* field : m_entete)
         m_fiche.checks->onEnter(field, [field] { selectionner(field); });
-    m_fiche.checks->onEnter(m_entete[Comp], [this] {
-        indice(QStringLiteral("Entrez le code de la compagnie"), QStringLiteral("Entrez company's code"));
-    });
-    m_fiche.checks->onEnter(m_entete[Coeq], [this] {
-        indice(QStringLiteral("Entrez le code de l'équipement qui a fait le vaoyage"),
-               QStringLiteral("Enter truck's code"));
-    });
-    const std::tuple<ChampEntete, QString, QString> indicesEnSaisie[] = {
-        {Nume, QStringLiteral("Entrez le numéro de l'enveloppe"), QStringLiteral("Enter enveloppe's number")},
-        {Date, QStringLiteral("Entrez la date de saisie de l'enveloppe"),
-         QStringLiteral("Enter input date of the enveloppe")},
-        {Peri, QStringLiteral("Entrez la periode à utiliser"), QStringLiteral("Enter the period to use")},
+    m_fiche.checks->onEnter(m_entete[Comp], [this] { indice(tripsheettext::indiceCompagnie); });
+    m_fiche.checks->onEnter(m_entete[Coeq], [this] { indice(tripsheettext::indiceEquipement); });
+    const std::pair<ChampEntete, store::Bilingual> indicesEnSaisie[] = {
+        {Nume, tripsheettext::indiceNumero},
+        {Date, tripsheettext::indiceDate},
+        {Peri, tripsheettext::indicePeriode},
     };
-    for (const auto& [champ, fr, en] : indicesEnSaisie)
-        connect(m_entete[champ], &QLineEdit::textChanged, this, [this, fr, en] { indice(fr, en); });
+    for (const auto& [champ, texte] : indicesEnSaisie)
+        connect(m_entete[champ], &QLineEdit::textChanged, this, [this, texte] { indice(texte); });
 
     m_fiche.checks->onValidate(m_entete[Comp], [this] { return quitterCompagnie(); });
     m_fiche.checks->onValidate(m_entete[Coeq], [this] { return quitterEquipement(); });
@@ -53,7 +47,7 @@ bool frmEnv::quitterCompagnie()
         return false;
     }
     if (!nom) {
-        message(QStringLiteral("Code compagnie <%1> n'existe pas").arg(code), titre::Saisie);
+        message(QStringLiteral("Code compagnie <%1> n'existe pas").arg(code), tripsheettext::titreSaisie.french);
         return false;
     }
     m_Textconome->setText(*nom);
@@ -110,7 +104,7 @@ bool frmEnv::quitterDate()
         return true;
     if (tripsheets::lireDate(texte))
         return true;
-    message(QStringLiteral("Le format de la date entrée n'est pas correct"), titre::Saisie);
+    message(QStringLiteral("Le format de la date entrée n'est pas correct"), tripsheettext::titreSaisie.french);
     return false;
 }
 

@@ -9,7 +9,7 @@
 #include "tripsheets/consultations.h"
 #include "tripsheets/refus.h"
 #include "tripsheets/screens/frmenv.h"
-#include "tripsheets/screens/frmenvtextes.h"
+#include "tripsheets/screens/texts.h"
 #include "tripsheets/verificationcellule.h"
 
 #include <QLineEdit>
@@ -115,17 +115,14 @@ void frmEnv::entrerCellule(Colonne colonne, int rangee)
     if (colonne == Type) {
         for (const QLineEdit* field : m_entete)
             if (field != m_entete[Nume] && field->text().isEmpty()) {
-                message(anglais ? QStringLiteral("One of the requested fields is empty")
-                                : QStringLiteral("Un des champs requis dans l'entête n'a pas été rempli"),
-                        anglais ? titre::SaisieEn : titre::Saisie);
+                refuser(tripsheets::enteteIncomplete());
                 m_entete[Comp]->setFocus();
                 return;
             }
     } else if (type.isEmpty()) {
         if (enSaisie()) {
-            message(anglais && colonne != Devi ? QStringLiteral("The Type can not be NULL !")
-                                               : QStringLiteral("Le Type ne peut être NULL !"),
-                    titre::Enveloppes);
+            // The currency's column has only ever said it in French.
+            message(tripsheettext::typeNul.in(anglais && colonne != Devi), tripsheettext::enveloppes.french);
             m_cellules[Type][rangee]->setFocus();
         }
         return;
@@ -139,7 +136,7 @@ void frmEnv::entrerCellule(Colonne colonne, int rangee)
         try {
             tripsheets::exigerQuantite(m_cellules[Quan][rangee]->text());
         } catch (const tripsheets::LigneRefusee& refus) {
-            message(refus.selon(anglais), titre::Enveloppes);
+            message(refus.selon(anglais), tripsheettext::enveloppes.french);
             m_cellules[Quan][rangee]->setFocus();
             return;
         }
@@ -152,7 +149,7 @@ void frmEnv::entrerCellule(Colonne colonne, int rangee)
     if (colonne == Devi)
         MessageBarre(m_fiche, QString::fromUtf8(fr));
     else
-        indice(QString::fromUtf8(fr), QString::fromUtf8(en));
+        indice({QString::fromUtf8(fr), QString::fromUtf8(en)});
 }
 
 bool frmEnv::quitterType(int rangee)
@@ -166,7 +163,7 @@ bool frmEnv::quitterType(int rangee)
     } catch (const tripsheets::LigneRefusee& refus) {
         if (!enSaisie())
             return true;
-        message(refus.selon(enAnglais(m_context.state)), titre::Enveloppes);
+        message(refus.selon(enAnglais(m_context.state)), tripsheettext::enveloppes.french);
         return false;
     }
     // At the list's bound the line would have no placeholder after it: refused,
@@ -264,7 +261,7 @@ bool frmEnv::quitterTexte(Colonne colonne, int rangee)
     } catch (const tripsheets::LigneRefusee& refus) {
         if (!enSaisie())
             return true;
-        message(refus.selon(enAnglais(m_context.state)), titre::Enveloppes);
+        message(refus.selon(enAnglais(m_context.state)), tripsheettext::enveloppes.french);
         return false;
     }
     tripsheets::LigneEnveloppe& l = ligne(rangee);

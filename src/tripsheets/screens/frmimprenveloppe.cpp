@@ -2,15 +2,16 @@
 
 #include "reference/screens/bornechauffeur.h"
 #include "screens/fieldchecks.h"
+#include "screens/texts.h"
 #include "tripsheets/enveloppereport.h"
+#include "tripsheets/screens/texts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 frmImprEnveloppe::frmImprEnveloppe(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprEnveloppe"), QStringLiteral("Impression des enveloppes"),
-              QStringLiteral("Trip sheets list"))
+      m_forme(context, this, QStringLiteral("frmImprEnveloppe"), tripsheettext::impressionEnveloppes)
 {
     champsCommuns(m_forme, QStringLiteral("txtcocomp"), QStringLiteral("txtnomcomp"), 2, QStringLiteral("Company code:"),
                           QStringLiteral("Report date"));
@@ -27,8 +28,8 @@ frmImprEnveloppe::frmImprEnveloppe(AppContext& context, QWidget* parent)
     m_finChau =
         m_forme.champ(QStringLiteral("txtFinChau"), 4, QStringLiteral("9999"),
                       QStringLiteral("Impression au code Chaufeur:"), QStringLiteral("to the driver code"), false);
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
-                    QStringLiteral("cmdCancel"), m_forme.texte(QStringLiteral("Anuler"), QStringLiteral("C&ancel")),
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(screentext::confirmerRequete),
+                    QStringLiteral("cmdCancel"), m_forme.texte(screentext::anulerRequete),
                     [this] { confirmer(); });
     // The company takes no part in the list: one missing from the store (the
     // profile's own included) never keeps the clerk from leaving.
