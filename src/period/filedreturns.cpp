@@ -2,6 +2,7 @@
 
 #include "period/iftareports.h"
 #include "period/periodinput.h"
+#include "period/texts.h"
 #include "store/csv.h"
 
 namespace period {
@@ -12,12 +13,12 @@ namespace {
 
 // Figures are kept as the shortest decimal that reads back to the same
 // number, so a reprint prints what the first print did.
-QVariant text(double value) { return store::csv::writeNumber(value); }
-QVariant text(const std::optional<double>& value)
+QVariant storedText(double value) { return store::csv::writeNumber(value); }
+QVariant storedText(const std::optional<double>& value)
 {
-    return value ? text(*value) : QVariant(QMetaType::fromType<QString>());
+    return value ? storedText(*value) : QVariant(QMetaType::fromType<QString>());
 }
-QVariant text(const QString& value) { return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value; }
+QVariant storedText(const QString& value) { return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value; }
 std::optional<double> optionalNumber(const QVariant& stored)
 {
     return stored.isNull() ? std::nullopt : std::optional<double>(stored.toDouble());
@@ -101,21 +102,22 @@ int fileReturn(store::Connection& connection, WorkSession session, const IftaReq
                     {id, request.company.trimmed(), request.firstPeriod, request.lastPeriod, request.firstState,
                      request.lastState, request.firstEquipment, request.lastEquipment,
                      nullableInt(result.rateQuarter, &Quarter::year), nullableInt(result.rateQuarter, &Quarter::number),
-                     text(total("Tot_Dist")), text(total("Tot_Fuel")), text(total("Consom")),
-                     text(result.averageConsumption), at.toString(kTimestamp), profile,
+                     storedText(total("Tot_Dist")), storedText(total("Tot_Fuel")), storedText(total("Consom")),
+                     storedText(result.averageConsumption), at.toString(kTimestamp), profile,
                      periodNumber(request.firstPeriod), periodNumber(request.lastPeriod)});
     int number = 0;
     for (const IftaLine& line : result.lines)
         connection.exec(QStringLiteral("INSERT INTO filed_return_lines (return_id, line_number, etat, kmparc, kmtaxa, "
                                        "taux, fueltx, fuelpa, sumpar, tauxtx, montpa, montnul, montto) VALUES (%1)")
                             .arg(store::placeholders(13)),
-                        {id, ++number, line.etat, text(line.kmparc), text(line.kmtaxa), text(line.taux),
-                         text(line.fueltx), text(line.fuelpa), text(line.sumpar), text(line.tauxtx),
-                         text(line.montpa), text(line.montnul), text(line.montto)});
+                        {id, ++number, line.etat, storedText(line.kmparc), storedText(line.kmtaxa),
+                         storedText(line.taux), storedText(line.fueltx), storedText(line.fuelpa),
+                         storedText(line.sumpar), storedText(line.tauxtx), storedText(line.montpa),
+                         storedText(line.montnul), storedText(line.montto)});
     for (const IftaResult::UsedRate& rate : result.rates)
         connection.exec(QStringLiteral("INSERT INTO filed_return_rates (return_id, etcode, etnome, tax_rate, "
                                        "surtax_rate) VALUES (?, ?, ?, ?, ?)"),
-                        {id, rate.code, rate.name, text(rate.rates.tax), text(rate.rates.surtax)});
+                        {id, rate.code, rate.name, storedText(rate.rates.tax), storedText(rate.rates.surtax)});
     transaction.commit();
     return id;
 }
@@ -160,8 +162,7 @@ bool filedReturnCovers(store::Connection& connection, const QString& company, in
 QString filedText(const FiledReturn& filed, bool english)
 {
     const QString when = filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return english ? QStringLiteral("Return filed on %1 by %2 (no. %3)").arg(when, filed.profile).arg(filed.id)
-                   : QStringLiteral("Déclaration produite le %1 par %2 (n° %3)").arg(when, filed.profile).arg(filed.id);
+    return text::filedOn(when, filed.profile, filed.id).in(english);
 }
 
 } // namespace period

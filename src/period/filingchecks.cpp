@@ -2,6 +2,7 @@
 
 #include "period/ifta.h"
 #include "period/quarterrates.h"
+#include "period/texts.h"
 #include "store/linetype.h"
 
 #include <QLocale>
@@ -39,13 +40,11 @@ void noTaxRate(store::Connection& c, const QString& company, int first, int last
                 continue;
             const QString name = sums.value(1).isNull() ? QStringLiteral("?") : sums.value(1).toString();
             const QString km = figure(sums.value(2).toDouble());
-            QString french = QStringLiteral("Juridiction %1 (%2) : %3 km parcourus, aucun taux de taxe").arg(code, name, km);
-            QString english = QStringLiteral("Jurisdiction %1 (%2): %3 km driven, no tax rate").arg(code, name, km);
-            if (rates.quarter) {
-                french += QStringLiteral(" pour le trimestre %1").arg(quarterText(q, false));
-                english += QStringLiteral(" for quarter %1").arg(quarterText(q, true));
-            }
-            out.push_back({Finding::Kind::NoTaxRate, code, french, english});
+            out.push_back({Finding::Kind::NoTaxRate, code,
+                           rates.quarter ? text::noTaxRateInQuarter(
+                                               code, name, km,
+                                               {quarterText(q, false), quarterText(q, true)})
+                                         : text::noTaxRate(code, name, km)});
         }
     }
 }
@@ -80,21 +79,16 @@ void consumption(store::Connection& c, const QString& company, int first, int la
         if (!u.far)
             continue;
         const double km = u.km.toDouble(), litres = u.litres.toDouble();
-        QString french, english;
+        store::Bilingual says;
         if (km > 0 && litres <= 0) {
-            french = QStringLiteral("Équipement %1 : %2 km sans carburant").arg(u.unit, figure(km));
-            english = QStringLiteral("Unit %1: %2 km without fuel").arg(u.unit, figure(km));
+            says = text::kmWithoutFuel(u.unit, figure(km));
         } else if (km <= 0 && litres > 0) {
-            french = QStringLiteral("Équipement %1 : %2 litres sans distance").arg(u.unit, figure(litres));
-            english = QStringLiteral("Unit %1: %2 litres without distance").arg(u.unit, figure(litres));
+            says = text::litresWithoutDistance(u.unit, figure(litres));
         } else {
             const double own = km / litres, fleet = fleetKm / fleetLitres;
-            french = QStringLiteral("Équipement %1 : %2 km/litre, la flotte %3 km/litre")
-                         .arg(u.unit, figure(own, 2), figure(fleet, 2));
-            english = QStringLiteral("Unit %1: %2 km per litre, the fleet %3 km per litre")
-                          .arg(u.unit, figure(own, 2), figure(fleet, 2));
+            says = text::farFromFleet(u.unit, figure(own, 2), figure(fleet, 2));
         }
-        out.push_back({Finding::Kind::Consumption, u.unit, french, english});
+        out.push_back({Finding::Kind::Consumption, u.unit, says});
     }
 }
 
@@ -118,17 +112,7 @@ void odometers(store::Connection& c, const QString& company, int first, int last
             const QString a = figure(end), b = figure(start), d = figure(std::abs(start - end));
             out.push_back(
                 {gap ? Finding::Kind::OdometerGap : Finding::Kind::OdometerOverlap, code,
-                 gap ? QStringLiteral("Équipement %1 : trou de %2 entre l'enveloppe %3 (fin %4) et l'enveloppe %5 "
-                                      "(début %6)")
-                           .arg(code, d, from, a, to, b)
-                     : QStringLiteral("Équipement %1 : chevauchement de %2 entre l'enveloppe %3 (fin %4) et "
-                                      "l'enveloppe %5 (début %6)")
-                           .arg(code, d, from, a, to, b),
-                 gap ? QStringLiteral("Unit %1: gap of %2 between trip sheet %3 (end %4) and trip sheet %5 (start %6)")
-                           .arg(code, d, from, a, to, b)
-                     : QStringLiteral("Unit %1: overlap of %2 between trip sheet %3 (end %4) and trip sheet %5 "
-                                      "(start %6)")
-                           .arg(code, d, from, a, to, b)});
+                 gap ? text::odometerGap(code, d, from, a, to, b) : text::odometerOverlap(code, d, from, a, to, b)});
         }
         unit = code;
         sheet = number;
@@ -145,11 +129,7 @@ void notPosted(store::Connection& c, const QString& company, int first, int last
     while (q.next()) {
         const QString number = q.value(0).toString(), period = q.value(1).toString(), unit = q.value(2).toString();
         const QString lines = q.value(3).toString();
-        out.push_back({Finding::Kind::NotPosted, number,
-                       QStringLiteral("Enveloppe %1 (période %2, équipement %3, %4 ligne(s)) non reportée")
-                           .arg(number, period, unit, lines),
-                       QStringLiteral("Trip sheet %1 (period %2, unit %3, %4 line(s)) not posted")
-                           .arg(number, period, unit, lines)});
+        out.push_back({Finding::Kind::NotPosted, number, text::notPosted(number, period, unit, lines)});
     }
 }
 
@@ -163,11 +143,7 @@ void purchasesWithoutDistance(store::Connection& c, const QString& company, int 
     while (q.next()) {
         const QString unit = q.value(0).toString(), state = q.value(1).toString();
         const QString fuel = figure(q.value(2).toDouble(), 1);
-        out.push_back(
-            {Finding::Kind::PurchaseWithoutDistance, unit,
-             QStringLiteral("Équipement %1 : %2 de carburant acheté en %3 sans distance parcourue")
-                 .arg(unit, fuel, state),
-             QStringLiteral("Unit %1: %2 of fuel bought in %3 with no distance driven").arg(unit, fuel, state)});
+        out.push_back({Finding::Kind::PurchaseWithoutDistance, unit, text::purchaseWithoutDistance(unit, fuel, state)});
     }
 }
 
@@ -203,31 +179,13 @@ std::vector<Finding> checkBeforeFiling(store::Connection& connection, const QStr
 
 QString findingsSummary(const std::vector<Finding>& findings, bool english)
 {
-    struct Label {
-        Finding::Kind kind;
-        const char* french;
-        const char* english;
-    };
-    static const Label labels[] = {
-        {Finding::Kind::NoTaxRate, "juridiction(s) avec distance sans taux de taxe",
-         "jurisdiction(s) with distance and no tax rate"},
-        {Finding::Kind::Consumption, "équipement(s) loin de la consommation de la flotte",
-         "unit(s) far from the fleet's consumption"},
-        {Finding::Kind::OdometerGap, "trou(s) d'odomètre", "odometer gap(s)"},
-        {Finding::Kind::OdometerOverlap, "chevauchement(s) d'odomètre", "odometer overlap(s)"},
-        {Finding::Kind::NotPosted, "enveloppe(s) non reportée(s)", "trip sheet(s) not posted"},
-        {Finding::Kind::PurchaseWithoutDistance, "achat(s) sans distance dans la juridiction",
-         "purchase(s) where the unit drove no distance"},
-    };
+    // In the order of the kinds.
     std::map<Finding::Kind, int> counts;
     for (const Finding& f : findings)
         ++counts[f.kind];
     QStringList lines;
-    for (const Label& label : labels)
-        if (const auto it = counts.find(label.kind); it != counts.end())
-            lines << QStringLiteral("%1 %2")
-                         .arg(it->second)
-                         .arg(QString::fromUtf8(english ? label.english : label.french));
+    for (const auto& [kind, count] : counts)
+        lines << QStringLiteral("%1 %2").arg(count).arg(text::findingsOfKind(kind).in(english));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/bilingual.h"
 #include "store/database.h"
 #include "store/decimal.h"
 
@@ -20,8 +21,7 @@ struct Finding {
     };
     Kind kind;
     QString subject; // the unit, trip sheet or jurisdiction it names
-    QString french;
-    QString english;
+    store::Bilingual text;
 };
 
 // A unit's km per litre is "far" from the fleet's below half or above twice

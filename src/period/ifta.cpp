@@ -1,18 +1,13 @@
 #include "period/ifta.h"
 
 #include "period/periodinput.h"
+#include "period/texts.h"
 #include "store/decimalsql.h"
 #include "store/schema.h"
 
 #include <QHash>
 
 namespace period {
-
-store::Refusal noDataRefusal()
-{
-    return store::Refusal(QStringLiteral("Aucune donnée n'est disponible pour créer le rapport"),
-                   QStringLiteral("No data is available for the report"));
-}
 
 QSqlQuery postedTotals(store::Connection& connection, PostedTotalsBy by, const QString& company, int first, int last)
 {
@@ -121,10 +116,8 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
         if (progress)
             progress(done, 3);
     };
-    const QString emptyFrench = QStringLiteral("Il est nécessaire d'entrer une période de début et de fin");
-    const QString emptyEnglish = QStringLiteral("You must enter an start and end period");
-    const int first = requirePeriod(request.firstPeriod, emptyFrench, emptyEnglish);
-    const int last = requirePeriod(request.lastPeriod, emptyFrench, emptyEnglish);
+    const int first = requirePeriod(request.firstPeriod, text::kPeriodsMissing);
+    const int last = requirePeriod(request.lastPeriod, text::kPeriodsMissing);
     const RateChoice rates = chooseRates(connection, first, last);
 
     store::TransactionGuard transaction(connection);
@@ -153,7 +146,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
         {session, session, request.company.trimmed(), first, last, request.firstState,
          request.lastState, request.firstEquipment, request.lastEquipment});
     if (copy.numRowsAffected() == 0)
-        throw noDataRefusal();
+        throw text::noData();
     stepDone(1);
 
     IftaResult result;
@@ -163,12 +156,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     Decimal totalFuel;
     for (const Jurisdiction& j : jurisdictions) {
         if (!j.known)
-            throw store::Refusal(QStringLiteral("L'état ou la province « %1 » des distances enregistrées n'existe pas dans "
-                                         "la table des états et provinces. Ajoutez-le avant de refaire le rapport.")
-                              .arg(j.code),
-                          QStringLiteral("The state or province \"%1\" of the posted distances is not in the states "
-                                         "and provinces table. Add it before running the report again.")
-                              .arg(j.code));
+            throw text::unknownState(j.code);
         result.rates.push_back({j.code, j.name, rates.of(j.code)});
         totalDistance += j.distance;
         totalFuel += j.fuel;
@@ -178,17 +166,11 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     result.totalFuel = totalFuel.toDouble();
     const std::optional<Decimal> c = store::roundConsumption(totalDistance, totalFuel);
     if (!c)
-        throw store::Refusal(QStringLiteral("Le carburant de la sélection totalise 0 litre: la consommation moyenne ne "
-                                     "peut être calculée."),
-                      QStringLiteral("The fuel of the selection adds up to 0 litres: the average consumption cannot "
-                                     "be worked out."));
+        throw text::noFuel();
     result.consumption = result.totalDistance / result.totalFuel;
     result.averageConsumption = c->toDouble();
     if (c->isZero())
-        throw store::Refusal(QStringLiteral("La consommation moyenne de la sélection arrondit à 0,00 km par litre: les "
-                                     "litres taxables ne peuvent être calculés."),
-                      QStringLiteral("The average consumption of the selection rounds to 0.00 km per litre: the "
-                                     "taxable litres cannot be worked out."));
+        throw text::consumptionRoundsToZero();
 
     resultLines(jurisdictions, *c, result);
     for (const IftaLine& line : result.lines)

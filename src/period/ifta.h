@@ -68,9 +68,6 @@ struct IftaResult {
 // US gallons to litres.
 inline constexpr store::Decimal kLitresPerUsGallon{3785, 3};
 
-// The refusal of a report whose selection holds nothing.
-store::Refusal noDataRefusal();
-
 // The posted distance and fuel of a company's periods, summed by unit or by
 // period: rows of the unit code or the period, the kilometres in whole
 // thousandths and the litres in whole millionths (US gallons times 3.785),

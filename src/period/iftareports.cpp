@@ -1,6 +1,7 @@
 #include "period/iftareports.h"
 
 #include "period/periodinput.h"
+#include "period/texts.h"
 #include "store/decimal.h"
 #include "store/decimalsql.h"
 #include "store/schema.h"
@@ -267,10 +268,8 @@ struct Selection {
 
 Selection periodes(const IftaRequest& request)
 {
-    const QString videFrancais = QStringLiteral("Il est nécessaire d'entrer une période de début et de fin");
-    const QString videAnglais = QStringLiteral("You must enter an start and end period");
-    return {requirePeriod(request.firstPeriod, videFrancais, videAnglais),
-            requirePeriod(request.lastPeriod, videFrancais, videAnglais)};
+    return {requirePeriod(request.firstPeriod, text::kPeriodsMissing),
+            requirePeriod(request.lastPeriod, text::kPeriodsMissing)};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "period/periodinput.h"
 
+#include "period/texts.h"
 #include "tripsheets/calculs.h"
 
 namespace period {
@@ -10,16 +11,13 @@ int periodNumber(const QString& text)
     return tripsheets::periodeValide(trimmed) ? trimmed.toInt() : 0;
 }
 
-int requirePeriod(const QString& text, const QString& emptyFrench, const QString& emptyEnglish)
+int requirePeriod(const QString& text, const store::Bilingual& empty)
 {
     if (text.trimmed().isEmpty())
-        throw store::Refusal(emptyFrench, emptyEnglish);
+        throw store::Refusal(empty.french, empty.english);
     const int number = periodNumber(text);
     if (number == 0)
-        throw store::Refusal(QStringLiteral("La période « %1 » doit avoir six chiffres, l'année puis le mois (AAAAMM).")
-                          .arg(text.trimmed()),
-                      QStringLiteral("The period \"%1\" must be six digits, the year then the month (YYYYMM).")
-                          .arg(text.trimmed()));
+        throw period::text::periodMalformed(text.trimmed());
     return number;
 }
 

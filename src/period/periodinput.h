@@ -12,6 +12,6 @@ int periodNumber(const QString& text);
 
 // The period's number; an empty or malformed text is refused with the
 // messages given for the empty case, or with the format message.
-int requirePeriod(const QString& text, const QString& emptyFrench, const QString& emptyEnglish);
+int requirePeriod(const QString& text, const store::Bilingual& empty);
 
 } // namespace period

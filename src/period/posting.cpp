@@ -1,6 +1,7 @@
 #include "period/posting.h"
 
 #include "period/periodinput.h"
+#include "period/texts.h"
 #include "store/decimal.h"
 #include "store/decimalsql.h"
 #include "store/linetype.h"
@@ -25,16 +26,8 @@ void verify(store::Connection& connection, const RegisterSelection& selection)
     if (i == selection.lines.size() && i == now.size() && workRows == qint64(now.size()))
         return;
     if (i < selection.lines.size())
-        throw store::Refusal(QStringLiteral("L'enveloppe %1 a été modifiée ou supprimée depuis la demande du registre. "
-                                     "Rien n'a été mis à jour; demandez le registre de nouveau.")
-                          .arg(selection.lines[i].ennume),
-                      QStringLiteral("Trip sheet %1 was changed or deleted after the register was requested. "
-                                     "Nothing was posted; request the register again.")
-                          .arg(selection.lines[i].ennume));
-    throw store::Refusal(QStringLiteral("Le registre a été demandé de nouveau depuis. Rien n'a été mis à jour; "
-                                 "demandez le registre de nouveau."),
-                  QStringLiteral("The register was requested again since. Nothing was posted; request the "
-                                 "register again."));
+        throw text::tripSheetChanged(selection.lines[i].ennume);
+    throw text::registerRequestedAgain();
 }
 
 int setOdometers(store::Connection& connection, WorkSession session)

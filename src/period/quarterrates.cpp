@@ -1,6 +1,7 @@
 #include "period/quarterrates.h"
 
 #include "period/periodinput.h"
+#include "period/texts.h"
 #include "store/csv.h"
 
 namespace period {
@@ -51,23 +52,16 @@ RateChoice chooseRates(store::Connection& connection, int first, int last)
     if (from == to)
         return ratesOfQuarter(connection, from);
     if (connection.exists(QStringLiteral("SELECT 1 FROM quarter_rates")))
-        throw store::Refusal(QStringLiteral("Les périodes %1 à %2 couvrent plus d'un trimestre : les taux changent d'un "
-                                     "trimestre à l'autre. Demandez la déclaration d'un trimestre à la fois.")
-                          .arg(first)
-                          .arg(last),
-                      QStringLiteral("The periods %1 to %2 span more than one quarter: the rates change from one "
-                                     "quarter to the next. Ask for one quarter's return at a time.")
-                          .arg(first)
-                          .arg(last));
+        throw text::quartersSpanned(first, last);
     return currentRates(connection);
 }
 
 QString rateSourceText(const std::optional<Quarter>& quarter, bool english)
 {
     if (quarter)
-        return english ? QStringLiteral("Rates of quarter %1").arg(quarterText(*quarter, true))
-                       : QStringLiteral("Taux du trimestre %1").arg(quarterText(*quarter, false));
-    return english ? QStringLiteral("Current rates (states table)") : QStringLiteral("Taux courants (table des états)");
+        return text::ratesOfQuarter({quarterText(*quarter, false), quarterText(*quarter, true)})
+            .in(english);
+    return text::kCurrentRates.in(english);
 }
 
 } // namespace period

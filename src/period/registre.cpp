@@ -1,6 +1,7 @@
 #include "period/registre.h"
 
 #include "period/periodinput.h"
+#include "period/texts.h"
 #include "store/decimalsql.h"
 #include "store/dialect.h"
 #include "store/linetype.h"
@@ -45,12 +46,10 @@ std::vector<RegisterLine> readRegisterLines(store::Connection& connection, WorkS
 RegisterSelection requestRegister(store::Connection& connection, WorkSession session, const RegisterRequest& request)
 {
     if (request.company.trimmed().isEmpty())
-        throw store::Refusal(QStringLiteral("Vous devez entrer un code de compagnie"),
-                      QStringLiteral("You must enter a company code"));
+        throw text::companyMissing();
     RegisterSelection selection{session,
                                 request.company.trimmed(),
-                                requirePeriod(request.period, QStringLiteral("Vous devez entrer un numéro de période"),
-                                              QStringLiteral("You must enter a period number")),
+                                requirePeriod(request.period, text::kPeriodNumberMissing),
                                 request.firstEquipment,
                                 request.lastEquipment,
                                 {}};

@@ -1,6 +1,7 @@
 #include "period/returncomparison.h"
 
 #include "period/iftareports.h"
+#include "period/texts.h"
 #include "store/csv.h"
 #include "store/decimal.h"
 
@@ -40,46 +41,40 @@ QString csvFigure(const std::optional<double>& value)
 
 Definition buildComparison(bool english)
 {
-    const auto t = [english](const char* french, const char* inEnglish) {
-        return QString::fromUtf8(english ? inEnglish : french);
-    };
     Command command{QStringLiteral("ComparaisonIfta"), QString(), {},
                     Grouping{{QStringLiteral("etat")}, {}}};
     struct Column {
-        const char* french;
-        const char* english;
+        const store::Bilingual& heading;
         const char* field;
         int left;
         int width;
         NumberFormat format;
     };
     const Column columns[] = {
-        {"Kilomètres", "Kilometres", "km", 2016, 1296, NumberFormat::TwoDecimals},
-        {"Litres taxables", "Taxable litres", "taxable", 3456, 1440, NumberFormat::TwoDecimals},
-        {"Litres achetés", "Litres bought", "bought", 5040, 1440, NumberFormat::TwoDecimals},
-        {"Montant", "Amount", "amount", 6624, 1872, NumberFormat::Amount},
+        {text::kKilometres, "km", 2016, 1296, NumberFormat::TwoDecimals},
+        {text::kTaxableLitres, "taxable", 3456, 1440, NumberFormat::TwoDecimals},
+        {text::kLitresBought, "bought", 5040, 1440, NumberFormat::TwoDecimals},
+        {text::kAmount, "amount", 6624, 1872, NumberFormat::Amount},
     };
-    std::vector<Control> headings{heading(t("Ligne", "Line"), 0, 1872)};
+    std::vector<Control> headings{heading(text::kLine.in(english), 0, 1872)};
     std::vector<Control> detail{field(QStringLiteral("kind"), 288, 1728)};
     for (const Column& c : columns) {
-        headings.push_back(heading(t(c.french, c.english), c.left, c.width).aligned(Qt::AlignRight));
+        headings.push_back(heading(c.heading.in(english), c.left, c.width).aligned(Qt::AlignRight));
         detail.push_back(
             field(QString::fromLatin1(c.field), c.left, c.width).formatted(c.format).aligned(Qt::AlignRight));
     }
     headings.push_back(rule(0, 8496, 288));
     Section spacer = section(Band::GroupFooter, {});
     spacer.height = 96;
-    Layout layout = layoutOf(
-        "ComparaisonIftaReport", english ? "IFTA report: amended return" : "Rapport I.F.T.A. : déclaration amendée",
-        command.name, 9360,
-        {section(Band::ReportHeader,
-                 {title(t("Déclaration amendée (I.F.T.A.)", "Amended return (IFTA)"), 1440, 5904, 15.75),
-                  label(t("entre les périodes:", "between the periods:"), 1440, 1872).at(480),
-                  label(QStringLiteral("%i"), 3312, 2595).at(480), printDate(7776),
-                  label(QStringLiteral("%n"), 1440, 7920).at(720)}),
-         section(Band::PageHeader, headings),
-         section(Band::GroupHeader, {field(QStringLiteral("etat"), 0, 4320).bolded()}),
-         section(Band::Detail, detail), spacer});
+    Layout layout =
+        layoutOf("ComparaisonIftaReport", text::kComparisonCaption.in(english).toUtf8().constData(), command.name, 9360,
+                 {section(Band::ReportHeader, {title(text::kComparisonTitle.in(english), 1440, 5904, 15.75),
+                                               label(text::kBetweenPeriods.in(english), 1440, 1872).at(480),
+                                               label(QStringLiteral("%i"), 3312, 2595).at(480), printDate(7776),
+                                               label(QStringLiteral("%n"), 1440, 7920).at(720)}),
+                  section(Band::PageHeader, headings),
+                  section(Band::GroupHeader, {field(QStringLiteral("etat"), 0, 4320).bolded()}),
+                  section(Band::Detail, detail), spacer});
     return {layout, command};
 }
 
@@ -137,12 +132,11 @@ Result comparisonRows(const std::vector<ComparedLine>& lines, bool english)
     rows.columns = {QStringLiteral("etat"),    QStringLiteral("kind"),   QStringLiteral("km"),
                     QStringLiteral("taxable"), QStringLiteral("bought"), QStringLiteral("amount")};
     for (const ComparedLine& l : lines) {
-        rows.rows.push_back({l.etat, english ? QStringLiteral("Filed") : QStringLiteral("Déclarée"), figure(l.filedKm),
-                             figure(l.filedTaxable), figure(l.filedBought), figure(l.filedAmount)});
-        rows.rows.push_back({l.etat, english ? QStringLiteral("New") : QStringLiteral("Nouvelle"), figure(l.newKm),
-                             figure(l.newTaxable), figure(l.newBought), figure(l.newAmount)});
-        rows.rows.push_back({l.etat, english ? QStringLiteral("Difference") : QStringLiteral("Écart"),
-                             figure(difference(l.filedKm, l.newKm)),
+        rows.rows.push_back({l.etat, text::kFiled.in(english), figure(l.filedKm), figure(l.filedTaxable),
+                             figure(l.filedBought), figure(l.filedAmount)});
+        rows.rows.push_back({l.etat, text::kNew.in(english), figure(l.newKm), figure(l.newTaxable), figure(l.newBought),
+                             figure(l.newAmount)});
+        rows.rows.push_back({l.etat, text::kDifference.in(english), figure(difference(l.filedKm, l.newKm)),
                              figure(difference(l.filedTaxable, l.newTaxable)),
                              figure(difference(l.filedBought, l.newBought)),
                              figure(difference(l.filedAmount, l.newAmount))});
@@ -153,8 +147,7 @@ Result comparisonRows(const std::vector<ComparedLine>& lines, bool english)
 
 QString comparisonNote(const FiledReturn& filed, bool english)
 {
-    return english ? QStringLiteral("Compared with: %1").arg(filedText(filed, true))
-                   : QStringLiteral("Comparée à : %1").arg(filedText(filed, false));
+    return text::comparedWith({filedText(filed, false), filedText(filed, true)}).in(english);
 }
 
 Document comparisonDocument(const FiledReturn& filed, const std::vector<ComparedLine>& lines, PrintContext context,

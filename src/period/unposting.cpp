@@ -2,6 +2,7 @@
 
 #include "period/filedreturns.h"
 #include "period/periodinput.h"
+#include "period/texts.h"
 #include "store/dialect.h"
 #include "store/schema.h"
 
@@ -16,67 +17,32 @@ UnpostSummary verify(store::Connection& connection, JournalId journal)
                             .arg(store::kRowKey, store::dialect::lockRowsClause(connection.config().isPostgres())),
                         {journal});
     if (!entry.next())
-        throw store::Refusal(QStringLiteral("Le registre n° %1 n'existe pas dans le journal.").arg(journal),
-                      QStringLiteral("There is no posting number %1 in the journal.").arg(journal));
+        throw text::noPosting(journal);
     if (!entry.value(2).isNull())
-        throw store::Refusal(QStringLiteral("Le registre n° %1 a déjà été annulé.").arg(journal),
-                      QStringLiteral("Posting number %1 was undone already.").arg(journal));
+        throw text::postingUndone(journal);
     const UnpostSummary summary{entry.value(0).toString(), entry.value(1).toInt(), 0};
 
     const QVariant later = connection.scalar(
         QStringLiteral("SELECT MIN(%1) FROM ltjour WHERE jocomp = ? AND %1 > ? AND joannu IS NULL").arg(store::kRowKey),
         {summary.company, journal});
     if (!later.isNull())
-        throw store::Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : le registre n° %2 de la compagnie %3 "
-                                     "a été accepté après lui. Annulez d'abord les registres plus récents.")
-                          .arg(journal)
-                          .arg(later.toLongLong())
-                          .arg(summary.company),
-                      QStringLiteral("Posting number %1 cannot be undone: posting number %2 of company %3 was "
-                                     "accepted after it. Undo the later postings first.")
-                          .arg(journal)
-                          .arg(later.toLongLong())
-                          .arg(summary.company));
+        throw text::laterPosting(journal, later.toLongLong(), summary.company);
     // A filed return stands as filed: the posting behind it stays.
     if (filedReturnCovers(connection, summary.company, summary.period))
-        throw store::Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : une déclaration produite de la compagnie "
-                                     "%2 couvre la période %3.")
-                          .arg(journal)
-                          .arg(summary.company)
-                          .arg(summary.period),
-                      QStringLiteral("Posting number %1 cannot be undone: a filed return of company %2 covers the "
-                                     "period %3.")
-                          .arg(journal)
-                          .arg(summary.company)
-                          .arg(summary.period));
+        throw text::postingFiled(journal, summary.company, summary.period);
 
     const QVariant unit = connection.scalar(
         QStringLiteral("SELECT MIN(j.jecoeq) FROM ltjoeq j JOIN equipt e ON e.eqcode = j.jecoeq WHERE j.jejour = ? "
                        "AND (e.eqkmto IS NULL OR e.eqkmto <> j.jekmap)"),
         {journal});
     if (!unit.isNull())
-        throw store::Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : l'odomètre de l'unité %2 a été changé "
-                                     "depuis.")
-                          .arg(journal)
-                          .arg(unit.toString()),
-                      QStringLiteral("Posting number %1 cannot be undone: the odometer of unit %2 was changed since.")
-                          .arg(journal)
-                          .arg(unit.toString()));
+        throw text::odometerChanged(journal, unit.toString());
     const QVariant taken =
         connection.scalar(QStringLiteral("SELECT MIN(h.ennume) FROM ltfuhi h WHERE h.hijour = ? AND EXISTS "
                                          "(SELECT 1 FROM ltfuen f WHERE f.encomp = h.encomp AND f.ennume = h.ennume)"),
                           {journal});
     if (!taken.isNull())
-        throw store::Refusal(QStringLiteral("Le registre n° %1 ne peut être annulé : une enveloppe n° %2 de la compagnie %3 a "
-                                     "été saisie depuis.")
-                          .arg(journal)
-                          .arg(taken.toInt())
-                          .arg(summary.company),
-                      QStringLiteral("Posting number %1 cannot be undone: a trip sheet number %2 of company %3 was "
-                                     "entered since.")
-                          .arg(journal)
-                          .arg(taken.toInt())
-                          .arg(summary.company));
+        throw text::tripSheetEntered(journal, taken.toInt(), summary.company);
     return summary;
 }
 

@@ -7,7 +7,7 @@ int backup(const QStringList& arguments, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        environment.err << batchtext::usageOf(english, backupCommand().usage) << '\n';
+        environment.err << batchtext::usageOf(backupCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     if (environment.database.isPostgres()) {
@@ -20,7 +20,7 @@ int backup(const QStringList& arguments, const BatchEnvironment& environment)
             store::backupSqlite(environment.database.path, arguments[0],
                                 [&progress](int copied, int total) { progress.report(copied, total); });
         }
-        batch.out() << batchtext::backupWritten(english, arguments[0]) << '\n';
+        batch.out() << batchtext::backupWritten(arguments[0]).in(english) << '\n';
         return 0;
     });
 }

@@ -14,8 +14,7 @@
 QString periodArgumentError(const QString& text, bool english)
 {
     try {
-        period::requirePeriod(text, QStringLiteral("Il manque une période (AAAAMM)."),
-                              QStringLiteral("A period (YYYYMM) is missing."));
+        period::requirePeriod(text, batchtext::kPeriodMissing);
         return {};
     } catch (const store::Refusal& refusal) {
         return refusal.selon(english);
@@ -26,7 +25,7 @@ QString rangeArgumentError(const QString& first, const QString& last, bool engli
 {
     if (first.isEmpty() || last.isEmpty() || first <= last)
         return {};
-    return batchtext::rangeReversed(english, first, last);
+    return batchtext::rangeReversed(first, last).in(english);
 }
 
 std::optional<int> refuseOutputs(const QStringList& outputs, const store::DbConfig& database, QTextStream& err)
@@ -40,7 +39,7 @@ std::optional<int> refuseOutputs(const QStringList& outputs, const store::DbConf
 
 int nothingToImport(const BatchEnvironment& environment, const QString& file)
 {
-    environment.err << batchtext::nothingToImport(environment.english, file) << '\n';
+    environment.err << batchtext::nothingToImport(file).in(environment.english) << '\n';
     return kRefused;
 }
 
@@ -48,7 +47,7 @@ QString databaseFailure(const store::DbConfig& database, const store::Error& err
                         bool english)
 {
     if (store::dialect::isBusy(error))
-        return batchtext::databaseBusy(english, database.describe());
+        return batchtext::databaseBusy(database.describe()).in(english);
     return otherwise.arg(database.describe(), error.text());
 }
 
@@ -57,19 +56,19 @@ std::unique_ptr<store::Connection> openExistingDatabase(const BatchEnvironment& 
     const store::DbConfig& database = environment.database;
     const bool english = environment.english;
     if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
-        environment.err << batchtext::databaseMissing(english, database.describe()) << '\n';
+        environment.err << batchtext::databaseMissing(database.describe()).in(english) << '\n';
         return nullptr;
     }
     try {
         auto connection = std::make_unique<store::Connection>(database);
         if (store::schemaVersion(*connection) == 0) {
-            environment.err << batchtext::databaseWithoutTables(english, database.describe()) << '\n';
+            environment.err << batchtext::databaseWithoutTables(database.describe()).in(english) << '\n';
             return nullptr;
         }
         store::ensureSchema(*connection);
         return connection;
     } catch (const store::Error& e) {
-        environment.err << databaseFailure(database, e, batchtext::databaseNotOpened(english), english) << '\n';
+        environment.err << databaseFailure(database, e, batchtext::databaseNotOpened().in(english), english) << '\n';
         return nullptr;
     }
 }
@@ -108,10 +107,10 @@ bool backupBeforeCommand(const BatchEnvironment& environment, const QString& wha
                                              QDateTime::currentDateTime(),
                                              [&progress](int copied, int total) { progress.report(copied, total); });
         }
-        environment.out << batchtext::backupWritten(environment.english, copy) << '\n';
+        environment.out << batchtext::backupWritten(copy).in(environment.english) << '\n';
         return true;
     } catch (const store::Error& e) {
-        environment.err << batchtext::backupBeforeFailed(environment.english).arg(e.text()) << '\n';
+        environment.err << batchtext::backupBeforeFailed().in(environment.english).arg(e.text()) << '\n';
         return false;
     }
 }
@@ -120,7 +119,7 @@ bool BatchContext::companyExists(const QString& company) const
 {
     if (reference::nomCompagnie(connection, company.trimmed()))
         return true;
-    err() << batchtext::companyMissing(english(), company) << '\n';
+    err() << batchtext::companyMissing(company).in(english()) << '\n';
     return false;
 }
 

@@ -17,92 +17,107 @@ bool englishEnvironment();
 namespace batchtext {
 
 // The first lines of the usage, before each command's.
-QString usageHead(bool english);
-QString onlyWithDatabase(bool english, const QString& option);
-QString valueNeeded(bool english, const QString& option);
-QString versionWithInit(bool english);
-QString reportWithVersionOrInit(bool english);
-QString reportOutputs(bool english);
+store::Bilingual usageHead();
+store::Bilingual onlyWithDatabase(const QString& option);
+store::Bilingual valueNeeded(const QString& option);
+store::Bilingual versionWithInit();
+store::Bilingual reportWithVersionOrInit();
+store::Bilingual reportOutputs();
 
-QString databaseMissing(bool english, const QString& database);
-QString databaseWithoutTables(bool english, const QString& database);
-QString databaseNotOpened(bool english); // %1 the database, %2 the engine's text
-QString databaseBusy(bool english, const QString& database);
-QString companyMissing(bool english, const QString& company);
-QString nothingToImport(bool english, const QString& file);
-QString nothingUpdated(bool english);
-QString pagesWritten(bool english, const QString& report, qsizetype pages, const QString& file);
-QString rowsWritten(bool english, const QString& what, qsizetype rows, const QString& file);
-QString backupWritten(bool english, const QString& file);
-QString backupFailed(bool english); // %1 the reason
-QString backupBeforeFailed(bool english); // %1 the reason
-QString unknownArgument(bool english, const QString& argument);
-QString valuesNeeded(bool english, const QString& option, int count);
-QString languageValue(bool english);
-QString databaseValue(bool english);
+store::Bilingual databaseMissing(const QString& database);
+store::Bilingual databaseWithoutTables(const QString& database);
+store::Bilingual databaseNotOpened(); // %1 the database, %2 the engine's text
+store::Bilingual databaseBusy(const QString& database);
+store::Bilingual companyMissing(const QString& company);
+store::Bilingual nothingToImport(const QString& file);
+store::Bilingual nothingUpdated();
+store::Bilingual pagesWritten(const QString& report, qsizetype pages, const QString& file);
+store::Bilingual rowsWritten(const QString& what, qsizetype rows, const QString& file);
+store::Bilingual backupWritten(const QString& file);
+store::Bilingual backupBeforeFailed(); // %1 the reason
+store::Bilingual unknownArgument(const QString& argument);
+store::Bilingual oneValueNeeded(const QString& option);
+store::Bilingual valuesNeeded(const QString& option, int count);
+store::Bilingual languageValue();
+store::Bilingual databaseValue();
 
-QString rangeReversed(bool english, const QString& first, const QString& last);
-QString periodPositionals(bool english);
-QString pdfNeeded(bool english);
-QString pdfOrCsvNeeded(bool english);
-QString compareCsvAlone(bool english);
-QString nothingToCompare(bool english, const QString& company);
-QString comparison(bool english);
-QString comparisonWritten(bool english, qint64 filed, qsizetype pages, const QString& file);
-QString returnFiled(bool english, qint64 id);
-QString unitNeeded(bool english, const QString& option);
-QString registerPositionals(bool english);
-QString registerPdfs(bool english);
-QString registerWithoutPdfs(bool english);
-QString nothingToRegister(bool english, const QString& company, qint64 period, const QString& from, const QString& to);
-QString registerLines(bool english, const QString& company, qint64 period, const QString& from, const QString& to,
-                      qsizetype lines);
-QString notPosted(bool english);
-QString posted(bool english, qint64 lines, qint64 purchases, qint64 odometers, qint64 journal);
+extern const store::Bilingual kPeriodMissing;
+store::Bilingual rangeReversed(const QString& first, const QString& last);
+store::Bilingual periodPositionals();
+store::Bilingual pdfNeeded();
+store::Bilingual pdfOrCsvNeeded();
+store::Bilingual compareCsvAlone();
+store::Bilingual nothingToCompare(const QString& company);
+store::Bilingual comparison();
+store::Bilingual comparisonWritten(qint64 filed, qsizetype pages, const QString& file);
+store::Bilingual returnFiled(qint64 id);
+store::Bilingual unitNeeded(const QString& option);
+store::Bilingual registerPositionals();
+store::Bilingual registerPdfs();
+store::Bilingual registerWithoutPdfs();
+store::Bilingual nothingToRegister(const QString& company, qint64 period, const QString& from, const QString& to);
+store::Bilingual registerLines(const QString& company, qint64 period, const QString& from, const QString& to,
+                               qsizetype lines);
+store::Bilingual notPosted();
+store::Bilingual posted(qint64 lines, qint64 purchases, qint64 odometers, qint64 journal);
 extern const store::Bilingual kRegisterFailed;
 
-QString usageOf(bool english, const store::Bilingual& usage);
-QString periodMalformed(bool english, const QString& period);
-QString periodsReversed(bool english, qint64 first, qint64 last);
-QString noFindings(bool english, const QString& company, qint64 first, qint64 last);
-QString findingsHeading(bool english, const QString& company, qint64 first, qint64 last);
-QString demoFileExists(bool english, const QString& file);
-QString demoCreated(bool english, const QString& file, const QString& company, qint64 first, qint64 last, qint64 tripSheets, qint64 lines);
-QString demoFailed(bool english);
-QString periodsMalformed(bool english, const QString& first, const QString& last);
-QString outputIsDatabase(bool english, const QString& file);
-QString nothingPosted(bool english, const QString& company, qint64 first, qint64 last);
-QString fileNotWritten(bool english, const QString& file);
-QString postedLinesWritten(bool english, qsizetype lines, const QString& company, qint64 first, qint64 last, const QString& file);
-QString noReturnFiled(bool english);
-QString filedReturnLine(bool english, qint64 id, const QString& company, const QString& first, const QString& last, const QString& rates, const QString& filed);
-QString noSuchReturn(bool english, qint64 id);
-QString returnNumber(bool english, qint64 id);
-QString unposted(bool english, qint64 journal, const QString& company, qint64 period, qint64 lines);
-QString journalEntry(bool english);
-QString journalQuantities(bool english);
-QString journalUndone(bool english);
-QString journalEmpty(bool english, const QString& company);
-QString journalHeading(bool english);
-QString noRate(bool english);
-QString notAQuarter(bool english, const QString& quarter);
-QString ratesFileRefused(bool english, const QString& file);
-QString rateChanged(bool english);
-QString ratesRead(bool english, qint64 read, qint64 changed);
-QString quarterRatesKept(bool english, const QString& quarter);
-QString tripFileRefused(bool english, qsizetype rows, const QString& file);
-QString numberTaken(bool english, const QString& company, qint64 number);
-QString numberChanged(bool english, const QString& company, qint64 asked, qint64 number);
-QString tripsImported(bool english, qint64 lines, qint64 tripSheets);
+store::Bilingual usageOf(const store::Bilingual& usage);
+store::Bilingual periodMalformed(const QString& period);
+store::Bilingual periodsReversed(qint64 first, qint64 last);
+store::Bilingual noFindings(const QString& company, qint64 first, qint64 last);
+store::Bilingual findingsHeading(const QString& company, qint64 first, qint64 last);
+store::Bilingual demoFileExists(const QString& file);
+store::Bilingual demoCreated(const QString& file, const QString& company, qint64 first, qint64 last, qint64 tripSheets,
+                             qint64 lines);
+store::Bilingual demoFailed();
+store::Bilingual periodsMalformed(const QString& first, const QString& last);
+store::Bilingual outputIsDatabase(const QString& file);
+store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last);
+store::Bilingual fileNotWritten(const QString& file);
+store::Bilingual postedLinesWritten(qsizetype lines, const QString& company, qint64 first, qint64 last,
+                                    const QString& file);
+store::Bilingual noReturnFiled();
+store::Bilingual filedReturnLine(qint64 id, const QString& company, const QString& first, const QString& last,
+                                 const QString& rates, const QString& filed);
+store::Bilingual noSuchReturn(qint64 id);
+store::Bilingual returnNumber(qint64 id);
+store::Bilingual unposted(qint64 journal, const QString& company, qint64 period, qint64 lines);
+store::Bilingual journalEntry();
+store::Bilingual journalQuantities();
+store::Bilingual journalUndone();
+store::Bilingual journalEmpty(const QString& company);
+store::Bilingual journalHeading();
+store::Bilingual noRate();
+store::Bilingual notAQuarter(const QString& quarter);
+store::Bilingual ratesFileRefused(const QString& file);
+store::Bilingual rateChanged();
+store::Bilingual ratesRead(qint64 read, qint64 changed);
+store::Bilingual quarterRatesKept(const QString& quarter);
+store::Bilingual tripFileRefused(qsizetype rows, const QString& file);
+store::Bilingual numberTaken(const QString& company, qint64 number);
+store::Bilingual numberChanged(const QString& company, qint64 asked, qint64 number);
+store::Bilingual tripsImported(qint64 lines, qint64 tripSheets);
 extern const store::Bilingual kBackupFailed;
 extern const store::Bilingual kUnpostFailed;
 extern const store::Bilingual kRatesUnchanged;
 extern const store::Bilingual kNothingSaved;
 
-// The labels of long work shown on a terminal.
+// %1 what went wrong.
+store::Bilingual reportFailed(const QString& report);
+extern const store::Bilingual kDashboardNotDrawn;
+store::Bilingual writtenTo(const QString& what, const QString& file);
+
+// The labels of long work shown on a terminal, and the percentage after them.
 extern const store::Bilingual kBackupProgress;
 extern const store::Bilingual kRegisterProgress;
 extern const store::Bilingual kReturnProgress;
 extern const store::Bilingual kImportProgress;
+extern const store::Bilingual kPercent; // %1 the percentage
+
+// What the main window says of its database as it opens.
+extern const store::Bilingual kReadOnlyCaption;
+store::Bilingual readOnlyDatabase(const QString& database);
+store::Bilingual databaseCreated(const QString& database);
 
 } // namespace batchtext

@@ -13,18 +13,18 @@ int check(const QStringList& arguments, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
     if (arguments.size() != 3) {
-        environment.err << batchtext::usageOf(english, checkCommand().usage) << '\n';
+        environment.err << batchtext::usageOf(checkCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     const QString company = arguments[0].trimmed().toUpper();
     const int first = period::periodNumber(arguments[1]);
     const int last = period::periodNumber(arguments[2]);
     if (first == 0 || last == 0) {
-        environment.err << batchtext::periodMalformed(english, first == 0 ? arguments[1] : arguments[2]) << '\n';
+        environment.err << batchtext::periodMalformed(first == 0 ? arguments[1] : arguments[2]).in(english) << '\n';
         return kWrongCommandLine;
     }
     if (first > last) {
-        environment.err << batchtext::periodsReversed(english, first, last) << '\n';
+        environment.err << batchtext::periodsReversed(first, last).in(english) << '\n';
         return kWrongCommandLine;
     }
     return runBatch(environment, {}, [&](BatchContext& batch) {
@@ -32,12 +32,12 @@ int check(const QStringList& arguments, const BatchEnvironment& environment)
             return kRefused;
         const std::vector<period::Finding> findings = period::checkBeforeFiling(batch.connection, company, first, last);
         if (findings.empty()) {
-            batch.out() << batchtext::noFindings(english, company, first, last) << '\n';
+            batch.out() << batchtext::noFindings(company, first, last).in(english) << '\n';
             return 0;
         }
         for (const period::Finding& finding : findings)
-            batch.out() << (english ? finding.english : finding.french) << '\n';
-        batch.out() << batchtext::findingsHeading(english, company, first, last) << '\n'
+            batch.out() << finding.text.in(english) << '\n';
+        batch.out() << batchtext::findingsHeading(company, first, last).in(english) << '\n'
                     << period::findingsSummary(findings, english) << '\n';
         return kFindings;
     });

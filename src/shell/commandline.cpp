@@ -2,7 +2,7 @@
 
 QString usageText(bool english)
 {
-    QString text = batchtext::usageHead(english);
+    QString text = batchtext::usageHead().in(english);
     for (const BatchCommand& command : batchCommands())
         text += QStringLiteral("\n       torvataxes %1 [--database ...] [--lang en|fr]").arg(command.usage.in(english));
     return text;
@@ -49,12 +49,12 @@ CommandLine parseBatch(const QStringList& arguments, int start, bool english)
             // database would put a script's data where it was never meant to go.
             const bool joined = arg.contains(QLatin1Char('='));
             if (!joined && i + 1 >= arguments.size())
-                return refused(batchtext::databaseValue(english), english);
+                return refused(batchtext::databaseValue().in(english), english);
             line.database = joined ? arg.mid(arg.indexOf(QLatin1Char('=')) + 1) : arguments[++i];
             if (line.database.trimmed().isEmpty())
-                return refused(batchtext::databaseValue(english), english);
+                return refused(batchtext::databaseValue().in(english), english);
         } else if (i < start) {
-            return refused(batchtext::onlyWithDatabase(english, line.batch), english);
+            return refused(batchtext::onlyWithDatabase(line.batch).in(english), english);
         } else if (i > start) {
             line.batchArguments << arg;
         }
@@ -90,7 +90,7 @@ CommandLine parseCommandLine(const QStringList& typed, bool englishByDefault)
         return line;
     }
     if (!languageKnown)
-        return refused(batchtext::languageValue(english), english);
+        return refused(batchtext::languageValue().in(english), english);
     for (int i = 0; i < arguments.size(); ++i)
         if (findBatchCommand(arguments[i]))
             return parseBatch(arguments, i, english);
@@ -118,8 +118,8 @@ CommandLine parseCommandLine(const QStringList& typed, bool englishByDefault)
             const bool mayBeEmpty = option == QLatin1String("--param") || option == QLatin1String("--title");
             if (!given || (value.trimmed().isEmpty() && !mayBeEmpty)) {
                 if (option == QLatin1String("--database"))
-                    return refused(batchtext::databaseValue(english), english);
-                return refused(batchtext::valueNeeded(english, option), english);
+                    return refused(batchtext::databaseValue().in(english), english);
+                return refused(batchtext::valueNeeded(option).in(english), english);
             }
             if (option == QLatin1String("--database"))
                 line.database = value;
@@ -134,17 +134,17 @@ CommandLine parseCommandLine(const QStringList& typed, bool englishByDefault)
             else
                 line.parameters << value;
         } else {
-            return refused(batchtext::unknownArgument(english, arg), english);
+            return refused(batchtext::unknownArgument(arg).in(english), english);
         }
     }
     const bool report = !line.report.isEmpty() || !line.pdf.isEmpty() || !line.csv.isEmpty() || !line.title.isEmpty() ||
                         !line.parameters.isEmpty();
     if (version && init)
-        return refused(batchtext::versionWithInit(english), english);
+        return refused(batchtext::versionWithInit().in(english), english);
     if (report && (version || init))
-        return refused(batchtext::reportWithVersionOrInit(english), english);
+        return refused(batchtext::reportWithVersionOrInit().in(english), english);
     if (report && (line.report.isEmpty() || (line.pdf.isEmpty() && line.csv.isEmpty())))
-        return refused(batchtext::reportOutputs(english), english);
+        return refused(batchtext::reportOutputs().in(english), english);
     if (report) {
         line.action = CommandLine::Action::Report;
     } else if (version) {

@@ -2,12 +2,11 @@
 
 #include "period/periodinput.h"
 #include "period/screens/dashboardchart.h"
+#include "period/screens/texts.h"
 #include "period/worksession.h"
 #include "reference/recherches.h"
 #include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
-
-#include <QDir>
 
 namespace {
 
@@ -27,26 +26,23 @@ std::optional<DashboardArguments> parse(const QStringList& arguments, bool engli
         const QString& arg = arguments[i];
         if (arg == QLatin1String("--pdf") || arg == QLatin1String("--png")) {
             if (i + 1 >= arguments.size()) {
-                *error = english ? QStringLiteral("%1 needs 1 value").arg(arg)
-                                 : QStringLiteral("%1 demande 1 valeur(s)").arg(arg);
+                *error = batchtext::oneValueNeeded(arg).in(english);
                 return std::nullopt;
             }
             (arg == QLatin1String("--pdf") ? parsed.pdf : parsed.png) = arguments[++i];
         } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = english ? QStringLiteral("unknown argument: %1").arg(arg)
-                             : QStringLiteral("argument inconnu : %1").arg(arg);
+            *error = batchtext::unknownArgument(arg).in(english);
             return std::nullopt;
         } else {
             positional << arg;
         }
     }
     if (positional.size() != 3) {
-        *error = english ? QStringLiteral("the company, the first and the last period (YYYYMM) are needed")
-                         : QStringLiteral("il faut la compagnie, la première et la dernière période (AAAAMM)");
+        *error = batchtext::periodPositionals().in(english);
         return std::nullopt;
     }
     if (parsed.pdf.isEmpty()) {
-        *error = english ? QStringLiteral("--pdf FILE is needed") : QStringLiteral("--pdf FICHIER est demandé");
+        *error = batchtext::pdfNeeded().in(english);
         return std::nullopt;
     }
     parsed.company = positional[0].trimmed();
@@ -73,20 +69,19 @@ int writeDashboard(const BatchContext& batch, const DashboardArguments& argument
         period::quarterFigures(batch.connection, batch.session, arguments.company,
                                period::periodNumber(arguments.first), period::periodNumber(arguments.last));
     if (figures.empty) {
-        batch.err() << period::noPostedDataText(english) << '\n';
+        batch.err() << periodtext::kNoPostedData.in(english) << '\n';
         return kRefused;
     }
     const period::PrintedDashboard page(
         figures, {reference::nomCompagnie(batch.connection, figures.company).value_or(QString()), english,
                   batchPrintContext({}, batch.environment.programFolder, english).locale});
-    const QString title = QStringLiteral("%1 - %2 %3-%4")
-                              .arg(period::dashboardTitle(english), figures.company, arguments.first, arguments.last);
+    const QString title =
+        QStringLiteral("%1 - %2 %3-%4")
+            .arg(periodtext::kDashboardTitle.in(english), figures.company, arguments.first, arguments.last);
     const QByteArray pdf = page.pdf(title);
     const QByteArray png = arguments.png.isEmpty() ? QByteArray() : page.png();
     if (pdf.isEmpty() || (!arguments.png.isEmpty() && png.isEmpty())) {
-        batch.err() << (english ? QStringLiteral("The quarter at a glance could not be drawn.")
-                                : QStringLiteral("Le tableau du trimestre n'a pu être dessiné."))
-                    << '\n';
+        batch.err() << batchtext::kDashboardNotDrawn.in(english) << '\n';
         return kRefused;
     }
     for (const auto& [file, bytes] : {std::pair{arguments.pdf, pdf}, std::pair{arguments.png, png}}) {
@@ -94,9 +89,7 @@ int writeDashboard(const BatchContext& batch, const DashboardArguments& argument
             continue;
         if (!batch.writeFile(file, bytes))
             return kRefused;
-        batch.out() << (english ? QStringLiteral("%1: written to %2") : QStringLiteral("%1 : écrit dans %2"))
-                           .arg(title, QDir::toNativeSeparators(file))
-                    << '\n';
+        batch.out() << batchtext::writtenTo(title, file).in(english) << '\n';
     }
     return 0;
 }
@@ -107,7 +100,7 @@ int runDashboard(const QStringList& arguments, const BatchEnvironment& environme
     const std::optional<DashboardArguments> parsed = parse(arguments, environment.english, &error);
     if (!parsed) {
         environment.err << "--dashboard : " << error << '\n'
-                        << batchtext::usageOf(environment.english, dashboardCommand().usage) << '\n';
+                        << batchtext::usageOf(dashboardCommand().usage).in(environment.english) << '\n';
         return kWrongCommandLine;
     }
     QStringList outputs = {parsed->pdf, parsed->png};

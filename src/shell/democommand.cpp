@@ -16,13 +16,13 @@ int demo(const QStringList& arguments, const BatchEnvironment& environment)
     QTextStream& out = environment.out;
     QTextStream& err = environment.err;
     if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        err << batchtext::usageOf(english, demoCommand().usage) << '\n';
+        err << batchtext::usageOf(demoCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     const QString file = QFileInfo(arguments[0]).absoluteFilePath();
     // A demo never lands on the office's data.
     if (QFileInfo::exists(file)) {
-        err << batchtext::demoFileExists(english, file) << '\n';
+        err << batchtext::demoFileExists(file).in(english) << '\n';
         return kWrongCommandLine;
     }
     store::DbConfig database;
@@ -34,13 +34,14 @@ int demo(const QStringList& arguments, const BatchEnvironment& environment)
             store::ensureSchema(connection);
             summary = period::fillDemo(connection);
         }
-        out << batchtext::demoCreated(english, file, summary.company, summary.firstPeriod, summary.lastPeriod,
+        out << batchtext::demoCreated(file, summary.company, summary.firstPeriod, summary.lastPeriod,
                                       summary.tripSheets, summary.lines)
+                   .in(english)
             << '\n';
         return 0;
     } catch (const store::Error& e) {
         QFile::remove(file);
-        err << batchtext::demoFailed(english).arg(e.text()) << '\n';
+        err << batchtext::demoFailed().in(english).arg(e.text()) << '\n';
         return kRefused;
     }
 }

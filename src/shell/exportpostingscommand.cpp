@@ -22,19 +22,19 @@ int exportPostings(const QStringList& arguments, const BatchEnvironment& environ
             positional << arguments[i];
     }
     if (positional.size() != 3 || csv.isEmpty()) {
-        environment.err << batchtext::usageOf(english, exportPostingsCommand().usage) << '\n';
+        environment.err << batchtext::usageOf(exportPostingsCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     const QString company = positional[0].trimmed().toUpper();
     const int first = period::periodNumber(positional[1]);
     const int last = period::periodNumber(positional[2]);
     if (first == 0 || last == 0 || first > last) {
-        environment.err << batchtext::periodsMalformed(english, positional[1], positional[2]) << '\n';
+        environment.err << batchtext::periodsMalformed(positional[1], positional[2]).in(english) << '\n';
         return kWrongCommandLine;
     }
     const store::DbConfig& database = environment.database;
     if (!database.isPostgres() && QFileInfo(csv).absoluteFilePath() == QFileInfo(database.path).absoluteFilePath()) {
-        environment.err << batchtext::outputIsDatabase(english, csv) << '\n';
+        environment.err << batchtext::outputIsDatabase(csv).in(english) << '\n';
         return kRefused;
     }
     return runBatch(environment, {}, [&](BatchContext& batch) {
@@ -42,14 +42,14 @@ int exportPostings(const QStringList& arguments, const BatchEnvironment& environ
             return kRefused;
         const store::report::Result lines = period::postedLinesOfPeriods(batch.connection, company, first, last);
         if (lines.detail.rows.empty()) {
-            batch.err() << batchtext::nothingPosted(english, company, first, last) << '\n';
+            batch.err() << batchtext::nothingPosted(company, first, last).in(english) << '\n';
             return kRefused;
         }
         if (!store::report::writeCsv(lines, csv)) {
-            batch.err() << batchtext::fileNotWritten(english, csv) << '\n';
+            batch.err() << batchtext::fileNotWritten(csv).in(english) << '\n';
             return kRefused;
         }
-        batch.out() << batchtext::postedLinesWritten(english, lines.detail.rows.size(), company, first, last, csv)
+        batch.out() << batchtext::postedLinesWritten(lines.detail.rows.size(), company, first, last, csv).in(english)
                     << '\n';
         return 0;
     });

@@ -20,7 +20,7 @@ bool writeComparison(const BatchContext& batch, const PeriodArguments& arguments
     const bool english = batch.english();
     const std::optional<period::FiledReturn> filed = period::latestFiledFor(batch.connection, arguments.request);
     if (!filed) {
-        batch.err() << batchtext::nothingToCompare(english, arguments.request.company) << '\n';
+        batch.err() << batchtext::nothingToCompare(arguments.request.company).in(english) << '\n';
         return false;
     }
     const std::vector<period::ComparedLine> lines = period::compareReturns(filed->lines, result.lines);
@@ -28,14 +28,15 @@ bool writeComparison(const BatchContext& batch, const PeriodArguments& arguments
         *filed, lines, batchPrintContext({}, batch.environment.programFolder, english), english);
     if (!batch.writePdf(document, arguments.comparePdf))
         return false;
-    batch.out() << batchtext::comparisonWritten(english, filed->id, document.pages.size(), arguments.comparePdf)
+    batch.out() << batchtext::comparisonWritten(filed->id, document.pages.size(), arguments.comparePdf).in(english)
                 << '\n';
     if (arguments.compareCsv.isEmpty())
         return true;
     if (!batch.writeFile(arguments.compareCsv, period::comparisonCsv(lines)))
         return false;
-    batch.out() << batchtext::rowsWritten(english, batchtext::comparison(english), lines.size(), arguments.compareCsv)
-                << '\n';
+    batch.out()
+        << batchtext::rowsWritten(batchtext::comparison().in(english), lines.size(), arguments.compareCsv).in(english)
+        << '\n';
     return true;
 }
 
@@ -60,14 +61,15 @@ int writeReturn(const BatchContext& batch, const PeriodArguments& arguments)
             period::iftaDocument(batch.environment.database, batch.session, request, context);
         if (!batch.writePdf(document, arguments.pdf))
             return kRefused;
-        batch.out() << batchtext::pagesWritten(english, QStringLiteral("FuelTaxesEntReport, FuelTaxesReport"),
+        batch.out() << batchtext::pagesWritten(QStringLiteral("FuelTaxesEntReport, FuelTaxesReport"),
                                                document.pages.size(), arguments.pdf)
+                           .in(english)
                     << QStringLiteral(" (%1)").arg(context.note) << '\n';
     }
     if (!arguments.csv.isEmpty()) {
         if (!batch.writeFile(arguments.csv, period::iftaCsv(result.lines, result.rateQuarter)))
             return kRefused;
-        batch.out() << batchtext::rowsWritten(english, QStringLiteral("t_res"), result.lines.size(), arguments.csv)
+        batch.out() << batchtext::rowsWritten(QStringLiteral("t_res"), result.lines.size(), arguments.csv).in(english)
                     << '\n';
     }
     if (!arguments.comparePdf.isEmpty() && !writeComparison(batch, arguments, result))
@@ -75,7 +77,7 @@ int writeReturn(const BatchContext& batch, const PeriodArguments& arguments)
     if (arguments.file) {
         const int id = period::fileReturn(batch.connection, batch.session, request, result, kBatchProfile,
                                           QDateTime::currentDateTime());
-        batch.out() << batchtext::returnFiled(english, id) << '\n';
+        batch.out() << batchtext::returnFiled(id).in(english) << '\n';
     }
     return 0;
 }
@@ -86,7 +88,7 @@ int runIfta(const QStringList& arguments, const BatchEnvironment& environment)
     const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, true, environment.english, &error);
     if (!parsed) {
         environment.err << "--ifta : " << error << '\n'
-                        << batchtext::usageOf(environment.english, iftaCommand().usage) << '\n';
+                        << batchtext::usageOf(iftaCommand().usage).in(environment.english) << '\n';
         return kWrongCommandLine;
     }
     QStringList outputs = {parsed->pdf, parsed->csv, parsed->comparePdf, parsed->compareCsv};

@@ -13,7 +13,7 @@ namespace {
 
 QString rate(const QVariant& value, bool english)
 {
-    return value.isNull() ? batchtext::noRate(english) : value.toString();
+    return value.isNull() ? batchtext::noRate().in(english) : value.toString();
 }
 
 int importRates(const QStringList& arguments, const BatchEnvironment& environment)
@@ -25,12 +25,12 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
     if (withQuarter) {
         quarter = parseQuarter(arguments[2]);
         if (!quarter) {
-            err << batchtext::notAQuarter(english, arguments[2]) << '\n';
+            err << batchtext::notAQuarter(arguments[2]).in(english) << '\n';
             return kWrongCommandLine;
         }
     }
     if (arguments.size() != 1 && !withQuarter) {
-        err << batchtext::usageOf(english, importRatesCommand().usage) << '\n';
+        err << batchtext::usageOf(importRatesCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     const auto records = readImportFile(arguments[0], err);
@@ -41,17 +41,17 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
             return kRefused;
         const Outcome outcome = reference::rateimport::importRates(batch.connection, *records, quarter);
         if (!outcome.refusals.isEmpty())
-            return refuseFile(err, batchtext::ratesFileRefused(english, arguments[0]), outcome.refusals);
+            return refuseFile(err, batchtext::ratesFileRefused(arguments[0]).in(english), outcome.refusals);
         if (outcome.read == 0)
             return nothingToImport(environment, arguments[0]);
         for (const RateChange& change : outcome.changes)
-            batch.out() << batchtext::rateChanged(english)
-                               .arg(change.code, rate(change.oldTax, english), store::csv::writeNumber(change.tax),
-                                    rate(change.oldSurtax, english), store::csv::writeNumber(change.surtax))
+            batch.out() << batchtext::rateChanged().in(english).arg(
+                               change.code, rate(change.oldTax, english), store::csv::writeNumber(change.tax),
+                               rate(change.oldSurtax, english), store::csv::writeNumber(change.surtax))
                         << '\n';
-        batch.out() << batchtext::ratesRead(english, outcome.read, qint64(outcome.changes.size())) << '\n';
+        batch.out() << batchtext::ratesRead(outcome.read, qint64(outcome.changes.size())).in(english) << '\n';
         if (quarter)
-            batch.out() << batchtext::quarterRatesKept(english, quarterText(*quarter, english)) << '\n';
+            batch.out() << batchtext::quarterRatesKept(quarterText(*quarter, english)).in(english) << '\n';
         return 0;
     });
 }

@@ -24,7 +24,7 @@ int importTrips(const QStringList& arguments, const BatchEnvironment& environmen
             understood = false;
     }
     if (!understood || file.isEmpty()) {
-        err << batchtext::usageOf(english, importTripsCommand().usage) << '\n';
+        err << batchtext::usageOf(importTripsCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     QString unreadable;
@@ -44,15 +44,15 @@ int importTrips(const QStringList& arguments, const BatchEnvironment& environmen
             return kRefused;
         }
         if (!result.refus.isEmpty())
-            return refuseFile(err, batchtext::tripFileRefused(english, result.lignesRefusees, file), result.refus);
+            return refuseFile(err, batchtext::tripFileRefused(result.lignesRefusees, file).in(english), result.refus);
         if (result.lignes == 0)
             return nothingToImport(environment, file);
         for (const tripsheets::EnveloppeImportee& e : result.enveloppes)
             if (e.numeroRepris)
-                batch.out() << batchtext::numberTaken(english, e.compagnie, e.numero) << '\n';
+                batch.out() << batchtext::numberTaken(e.compagnie, e.numero).in(english) << '\n';
             else if (e.numeroDemande != 0 && e.numeroDemande != e.numero)
-                batch.out() << batchtext::numberChanged(english, e.compagnie, e.numeroDemande, e.numero) << '\n';
-        batch.out() << batchtext::tripsImported(english, result.lignes, qint64(result.enveloppes.size())) << '\n';
+                batch.out() << batchtext::numberChanged(e.compagnie, e.numeroDemande, e.numero).in(english) << '\n';
+        batch.out() << batchtext::tripsImported(result.lignes, qint64(result.enveloppes.size())).in(english) << '\n';
         return 0;
     });
 }

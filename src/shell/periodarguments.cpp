@@ -1,5 +1,6 @@
 #include "period/iftareports.h"
 #include "period/periodinput.h"
+#include "period/texts.h"
 #include "reference/recherches.h"
 #include "report/reportpainter.h"
 #include "shell/batchsupport.h"
@@ -19,7 +20,7 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
         const QString& arg = arguments[i];
         const auto values = [&](int count) {
             if (i + count >= arguments.size()) {
-                *error = batchtext::valuesNeeded(english, arg, count);
+                *error = batchtext::valuesNeeded(arg, count).in(english);
                 return false;
             }
             return true;
@@ -44,22 +45,22 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
         } else if (forReturn && arg == QLatin1String("--file")) {
             parsed.file = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = batchtext::unknownArgument(english, arg);
+            *error = batchtext::unknownArgument(arg).in(english);
             return std::nullopt;
         } else {
             positional << arg;
         }
     }
     if (positional.size() != 3) {
-        *error = batchtext::periodPositionals(english);
+        *error = batchtext::periodPositionals().in(english);
         return std::nullopt;
     }
     if (parsed.pdf.isEmpty() && (!forReturn || parsed.csv.isEmpty())) {
-        *error = forReturn ? batchtext::pdfOrCsvNeeded(english) : batchtext::pdfNeeded(english);
+        *error = forReturn ? batchtext::pdfOrCsvNeeded().in(english) : batchtext::pdfNeeded().in(english);
         return std::nullopt;
     }
     if (!parsed.compareCsv.isEmpty() && parsed.comparePdf.isEmpty()) {
-        *error = batchtext::compareCsvAlone(english);
+        *error = batchtext::compareCsvAlone().in(english);
         return std::nullopt;
     }
     parsed.request.company = positional[0];
@@ -102,8 +103,7 @@ BatchCommand periodReportCommand(const QString& option, const store::report::Def
                 if (const std::optional<int> refused =
                         refuseOutputs({parsed->pdf}, environment.database, environment.err))
                     return *refused;
-                const BatchOptions options{false, {report.layout.name + QStringLiteral(" : %1"),
-                                                   report.layout.name + QStringLiteral(": %1")}};
+                const BatchOptions options{false, batchtext::reportFailed(report.layout.name)};
                 return runBatch(environment, options, [&](BatchContext& batch) {
                     const QVariantList selection = values(parsed->request);
                     if (!batch.companyExists(parsed->request.company))
@@ -111,15 +111,15 @@ BatchCommand periodReportCommand(const QString& option, const store::report::Def
                     const store::report::Result result =
                         store::report::run(batch.connection, report.command, selection);
                     if (result.detail.rows.empty())
-                        throw period::noDataRefusal();
+                        throw period::text::noData();
                     const store::report::Document document = store::report::paginate(
                         report.layout, result,
                         batchPrintContext(period::titrePeriodes(parsed->request), environment.programFolder,
                                           environment.english));
                     if (!batch.writePdf(document, parsed->pdf))
                         return kRefused;
-                    batch.out() << batchtext::pagesWritten(environment.english, report.layout.name,
-                                                           document.pages.size(), parsed->pdf)
+                    batch.out() << batchtext::pagesWritten(report.layout.name, document.pages.size(), parsed->pdf)
+                                       .in(environment.english)
                                 << '\n';
                     return 0;
                 });

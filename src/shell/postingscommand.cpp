@@ -9,18 +9,19 @@ namespace {
 QString describe(const period::JournalEntry& e, const QLocale& locale, bool english)
 {
     QString text =
-        batchtext::journalEntry(english)
+        batchtext::journalEntry()
+            .in(english)
             .arg(e.id)
             .arg(e.company)
             .arg(e.period)
             .arg(e.firstUnit, e.lastUnit, locale.toString(e.postedAt, QStringLiteral("yyyy-MM-dd HH:mm")), e.postedBy)
             .arg(e.lines)
             .arg(e.purchases);
-    text += batchtext::journalQuantities(english)
-                .arg(locale.toString(e.litres, 'f', 2), locale.toString(e.kilometres, 'f', 1));
+    text += batchtext::journalQuantities().in(english).arg(locale.toString(e.litres, 'f', 2),
+                                                           locale.toString(e.kilometres, 'f', 1));
     if (e.reversedAt)
-        text += batchtext::journalUndone(english)
-                    .arg(locale.toString(*e.reversedAt, QStringLiteral("yyyy-MM-dd HH:mm")), e.reversedBy);
+        text += batchtext::journalUndone().in(english).arg(
+            locale.toString(*e.reversedAt, QStringLiteral("yyyy-MM-dd HH:mm")), e.reversedBy);
     return text;
 }
 
@@ -28,19 +29,19 @@ int listPostings(const QStringList& arguments, const BatchEnvironment& environme
 {
     const bool english = environment.english;
     if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].startsWith(QLatin1String("--")))) {
-        environment.err << batchtext::usageOf(english, postingsCommand().usage) << '\n';
+        environment.err << batchtext::usageOf(postingsCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     const QString company = arguments.isEmpty() ? QString() : arguments[0].trimmed().toUpper();
     return runBatch(environment, {}, [&](BatchContext& batch) {
         const std::vector<period::JournalEntry> entries = period::readJournal(batch.connection, company);
         if (entries.empty()) {
-            batch.err() << batchtext::journalEmpty(english, company) << '\n';
+            batch.err() << batchtext::journalEmpty(company).in(english) << '\n';
             return kRefused;
         }
         const QLocale locale =
             english ? QLocale(QLocale::English, QLocale::Canada) : QLocale(QLocale::French, QLocale::Canada);
-        batch.out() << batchtext::journalHeading(english) << '\n';
+        batch.out() << batchtext::journalHeading().in(english) << '\n';
         for (const period::JournalEntry& entry : entries)
             batch.out() << describe(entry, locale, english) << '\n';
         return 0;

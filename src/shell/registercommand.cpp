@@ -34,32 +34,32 @@ std::optional<Arguments> parse(const QStringList& arguments, bool english, QStri
             parsed.accept = true;
         } else if (arg == QLatin1String("--from")) {
             if (!value(&parsed.request.firstEquipment)) {
-                *error = batchtext::unitNeeded(english, arg);
+                *error = batchtext::unitNeeded(arg).in(english);
                 return std::nullopt;
             }
         } else if (arg == QLatin1String("--to")) {
             if (!value(&parsed.request.lastEquipment)) {
-                *error = batchtext::unitNeeded(english, arg);
+                *error = batchtext::unitNeeded(arg).in(english);
                 return std::nullopt;
             }
         } else if (arg == QLatin1String("--pdf")) {
             if (!value(&parsed.part1) || !value(&parsed.part2)) {
-                *error = batchtext::registerPdfs(english);
+                *error = batchtext::registerPdfs().in(english);
                 return std::nullopt;
             }
         } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = batchtext::unknownArgument(english, arg);
+            *error = batchtext::unknownArgument(arg).in(english);
             return std::nullopt;
         } else {
             positional << arg;
         }
     }
     if (positional.size() != 2) {
-        *error = batchtext::registerPositionals(english);
+        *error = batchtext::registerPositionals().in(english);
         return std::nullopt;
     }
     if (parsed.part1.isEmpty()) {
-        *error = batchtext::registerWithoutPdfs(english);
+        *error = batchtext::registerWithoutPdfs().in(english);
         return std::nullopt;
     }
     parsed.request.company = positional[0].trimmed().toUpper();
@@ -84,10 +84,10 @@ bool writePart(const BatchContext& batch, const store::report::Definition& repor
     const Document document =
         paginate(report.layout, result, batchPrintContext(title, batch.environment.programFolder, batch.english()));
     if (!batch.writePdf(document, file)) {
-        batch.err() << batchtext::nothingUpdated(batch.english()) << '\n';
+        batch.err() << batchtext::nothingUpdated().in(batch.english()) << '\n';
         return false;
     }
-    batch.out() << batchtext::pagesWritten(batch.english(), report.layout.name, document.pages.size(), file) << '\n';
+    batch.out() << batchtext::pagesWritten(report.layout.name, document.pages.size(), file).in(batch.english()) << '\n';
     return true;
 }
 
@@ -99,19 +99,21 @@ int runRegister(const BatchContext& batch, const Arguments& arguments)
     const period::RegisterSelection selection =
         period::requestRegister(batch.connection, batch.session, arguments.request);
     if (selection.lines.empty()) {
-        batch.err() << batchtext::nothingToRegister(english, selection.company, selection.period, selection.firstEquipment,
+        batch.err() << batchtext::nothingToRegister(selection.company, selection.period, selection.firstEquipment,
                                                     selection.lastEquipment)
+                           .in(english)
                     << '\n';
         return kRefused;
     }
-    batch.out() << batchtext::registerLines(english, selection.company, selection.period, selection.firstEquipment,
+    batch.out() << batchtext::registerLines(selection.company, selection.period, selection.firstEquipment,
                                             selection.lastEquipment, selection.lines.size())
+                       .in(english)
                 << '\n';
     if (!writePart(batch, period::registreEnv1Report(), arguments.request.period, arguments.part1) ||
         !writePart(batch, period::registreEnv2Report(), QString(), arguments.part2))
         return kRefused;
     if (!arguments.accept) {
-        batch.out() << batchtext::notPosted(english) << '\n';
+        batch.out() << batchtext::notPosted().in(english) << '\n';
         return 0;
     }
     if (!backupBeforeCommand(batch.environment,
@@ -125,7 +127,7 @@ int runRegister(const BatchContext& batch, const Arguments& arguments)
                                       [&progress](period::PostingStep step) { progress.report(qint64(step), kSteps); });
         progress.report(kSteps, kSteps);
     }
-    batch.out() << batchtext::posted(english, posted.linesPosted, posted.purchases, posted.odometers, posted.journal)
+    batch.out() << batchtext::posted(posted.linesPosted, posted.purchases, posted.odometers, posted.journal).in(english)
                 << '\n';
     return 0;
 }

@@ -23,7 +23,7 @@ int reprint(const QStringList& arguments, const BatchEnvironment& environment)
     const int id = positional.value(0).toInt(&isNumber);
     // A PDF, a CSV or both.
     if (positional.size() != 1 || !isNumber || (pdf.isEmpty() && csv.isEmpty())) {
-        environment.err << batchtext::usageOf(english, reprintCommand().usage) << '\n';
+        environment.err << batchtext::usageOf(reprintCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     QStringList outputs = {pdf, csv};
@@ -33,21 +33,21 @@ int reprint(const QStringList& arguments, const BatchEnvironment& environment)
     return runBatch(environment, {}, [&](BatchContext& batch) {
         const std::optional<period::FiledReturn> filed = period::readFiledReturn(batch.connection, id);
         if (!filed) {
-            batch.err() << batchtext::noSuchReturn(english, id) << '\n';
+            batch.err() << batchtext::noSuchReturn(id).in(english) << '\n';
             return kRefused;
         }
-        const QString name = batchtext::returnNumber(english, id);
+        const QString name = batchtext::returnNumber(id).in(english);
         if (!pdf.isEmpty()) {
             const store::report::Document document = period::filedReturnDocument(
                 *filed, batchPrintContext({}, environment.programFolder, english), english);
             if (!batch.writePdf(document, pdf))
                 return kRefused;
-            batch.out() << batchtext::pagesWritten(english, name, document.pages.size(), pdf) << '\n';
+            batch.out() << batchtext::pagesWritten(name, document.pages.size(), pdf).in(english) << '\n';
         }
         if (!csv.isEmpty()) {
             if (!batch.writeFile(csv, period::iftaCsv(filed->lines, filed->rateQuarter)))
                 return kRefused;
-            batch.out() << batchtext::rowsWritten(english, name, filed->lines.size(), csv) << '\n';
+            batch.out() << batchtext::rowsWritten(name, filed->lines.size(), csv).in(english) << '\n';
         }
         return 0;
     });

@@ -10,22 +10,23 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
 {
     const bool english = environment.english;
     if (arguments.size() > 1) {
-        environment.err << batchtext::usageOf(english, returnListCommand().usage) << '\n';
+        environment.err << batchtext::usageOf(returnListCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     return runBatch(environment, {}, [&](BatchContext& batch) {
         const std::vector<period::FiledReturn> returns =
             period::filedReturns(batch.connection, arguments.value(0).trimmed().toUpper());
         if (returns.empty()) {
-            batch.err() << batchtext::noReturnFiled(english) << '\n';
+            batch.err() << batchtext::noReturnFiled().in(english) << '\n';
             return kRefused;
         }
         for (const period::FiledReturn& filed : returns)
-            batch.out() << batchtext::filedReturnLine(english, filed.id, filed.request.company,
-                                                      filed.request.firstPeriod, filed.request.lastPeriod,
+            batch.out() << batchtext::filedReturnLine(filed.id, filed.request.company, filed.request.firstPeriod,
+                                                      filed.request.lastPeriod,
                                                       period::rateSourceText(filed.rateQuarter, english),
                                                       filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
                                                           QStringLiteral(" ") + filed.profile)
+                               .in(english)
                         << '\n';
         return 0;
     });

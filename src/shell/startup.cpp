@@ -6,6 +6,7 @@
 #include "app/profile.h"
 #include "app/qttranslations.h"
 #include "period/worksession.h"
+#include "shell/batchtexts.h"
 #include "shell/frmgo2.h"
 #include "shell/frmlogin.h"
 #include "shell/frmsplash.h"
@@ -103,7 +104,7 @@ void Startup::openMainWindow(const Profile& profile)
     installQtTranslations(m_main, m_context.state);
     QString title = frmGo2::kCaption + QStringLiteral("  [") + profile.usnom1 + QLatin1Char(']');
     if (m_lectureSeule)
-        title += selonLangue(m_context.state, QStringLiteral("  (lecture seule)"), QStringLiteral("  (read-only)"));
+        title += selonLangue(m_context.state, batchtext::kReadOnlyCaption);
     m_main->setWindowTitle(title);
     // Without a window manager "maximised" is only a state: fill the screen too.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -112,22 +113,13 @@ void Startup::openMainWindow(const Profile& profile)
     if (m_lectureSeule)
         // Said before any work is typed, so that none is lost to a refused save.
         m_context.desktop.message(
-            m_main,
-            selonLangue(m_context.state,
-                        QString::fromUtf8("La base de données %1 est en lecture seule : vous pouvez consulter et "
-                                          "imprimer, mais aucune modification ne pourra être enregistrée.")
-                            .arg(m_context.database.describe()),
-                        QStringLiteral("The database %1 is read-only: you can look things up and print, but no "
-                                       "change can be saved.")
-                            .arg(m_context.database.describe())),
+            m_main, selonLangue(m_context.state, batchtext::readOnlyDatabase(m_context.database.describe())),
             QMessageBox::Ok, QMessageBox::Warning);
     if (m_databaseCreated)
         // An installed program keeps its data out of sight, in the user's own
         // folder: say where, for the office's backups.
-        m_context.desktop.message(m_main,
-                                  selonLangue(m_context.state, QStringLiteral("Nouvelle base de données créée : %1"),
-                                              QStringLiteral("New database created: %1"))
-                                      .arg(m_context.database.describe()),
-                                  QMessageBox::Ok, QMessageBox::Information);
+        m_context.desktop.message(
+            m_main, selonLangue(m_context.state, batchtext::databaseCreated(m_context.database.describe())),
+            QMessageBox::Ok, QMessageBox::Information);
     emit finished(m_main);
 }

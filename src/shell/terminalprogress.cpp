@@ -3,8 +3,7 @@
 #include <algorithm>
 
 TerminalProgress::TerminalProgress(QTextStream& err, bool terminal, const store::Bilingual& label, bool english)
-    : m_err(err), m_terminal(terminal),
-      m_format(label.in(english) + (english ? QStringLiteral(": %1%") : QStringLiteral(" : %1 %")))
+    : m_err(err), m_terminal(terminal), m_format(label.in(english) + batchtext::kPercent.in(english))
 {}
 
 TerminalProgress::~TerminalProgress()

@@ -12,7 +12,7 @@ int unpost(const QStringList& arguments, const BatchEnvironment& environment)
     bool number = false;
     const period::JournalId journal = arguments.size() == 1 ? arguments[0].toLongLong(&number) : 0;
     if (!number || journal <= 0) {
-        environment.err << batchtext::usageOf(english, unpostCommand().usage) << '\n';
+        environment.err << batchtext::usageOf(unpostCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
     return runBatch(environment, {false, batchtext::kUnpostFailed}, [&](BatchContext& batch) {
@@ -21,7 +21,7 @@ int unpost(const QStringList& arguments, const BatchEnvironment& environment)
             return kRefused;
         const period::UnpostSummary undone =
             period::unpostRegister(batch.connection, journal, {kSingleProfile, QDateTime::currentDateTime()});
-        batch.out() << batchtext::unposted(english, journal, undone.company, undone.period, undone.linesRestored)
+        batch.out() << batchtext::unposted(journal, undone.company, undone.period, undone.linesRestored).in(english)
                     << '\n';
         return 0;
     });

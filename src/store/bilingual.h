@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 namespace store {
 
@@ -9,7 +10,15 @@ namespace store {
 struct Bilingual {
     QString french;
     QString english;
-    const QString& in(bool inEnglish) const { return inEnglish ? english : french; }
+    const QString& in(bool inEnglish) const& { return inEnglish ? english : french; }
+    // A text made on the spot is handed over whole, so nothing refers into it once it is gone.
+    QString in(bool inEnglish) && { return inEnglish ? std::move(english) : std::move(french); }
+    // Both texts with their lowest %n filled, as QString::arg fills one.
+    template <typename... Fills>
+    Bilingual arg(const Fills&... fills) const
+    {
+        return {french.arg(fills...), english.arg(fills...)};
+    }
 };
 
 } // namespace store

@@ -96,7 +96,7 @@ private slots:
         const int total = printed.parents.columnIndex("Aggregate6");
         QCOMPARE(qRound64(printed.parents.rows[0][total].toDouble() * 100), lineCents);
         const std::vector<period::Finding> after = period::checkBeforeFiling(c, "DM", 202607, 202609);
-        QVERIFY2(after.empty(), after.empty() ? "" : qPrintable(after.front().french));
+        QVERIFY2(after.empty(), after.empty() ? "" : qPrintable(after.front().text.french));
     }
 
     // Imported trip sheets post the same totals, purchases and odometers as

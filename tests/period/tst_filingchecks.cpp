@@ -29,7 +29,7 @@ QStringList texts(const std::vector<Finding>& findings, Finding::Kind kind)
     QStringList list;
     for (const Finding& f : findings)
         if (f.kind == kind)
-            list << f.french;
+            list << f.text.french;
     return list;
 }
 

@@ -174,7 +174,7 @@ private slots:
             QStringList out;
             for (const Finding& f : checkBeforeFiling(c, "TR", first, last))
                 if (f.kind == Finding::Kind::NoTaxRate)
-                    out << f.french;
+                    out << f.text.french;
             return out;
         };
         QCOMPARE(texts(202610, 202612),

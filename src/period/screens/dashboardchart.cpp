@@ -1,5 +1,7 @@
 #include "period/screens/dashboardchart.h"
 
+#include "period/screens/texts.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -36,10 +38,7 @@ const QColor kFarColour(0xd6, 0x2f, 0x2f);
 
 struct Texts {
     const DashboardHeading& heading;
-    QString operator()(const char* french, const char* english) const
-    {
-        return QString::fromUtf8(heading.english ? english : french);
-    }
+    QString operator()(const store::Bilingual& text) const { return text.in(heading.english); }
     QString number(const store::Decimal& value, int places) const
     {
         return heading.locale.toString(value.toDouble(), 'f', places);
@@ -125,20 +124,18 @@ void attachAxes(QChart* chart, const std::vector<QAbstractSeries*>& series, QAbs
 
 QChart* jurisdictionChart(const QuarterFigures& figures, const Texts& t)
 {
-    QBarSet* distance = barSet(t("Distance (km)", "Distance (km)"), "distance", kDistanceColour);
-    QBarSet* fuel = barSet(t("Carburant acheté (litres)", "Fuel bought (litres)"), "fuel", kFuelColour);
+    QBarSet* distance = barSet(t(periodtext::kDistanceKm), "distance", kDistanceColour);
+    QBarSet* fuel = barSet(t(periodtext::kFuelBought), "fuel", kFuelColour);
     QStringList codes;
     for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions) {
         codes << j.code;
         distance->append(j.distance.toDouble());
         fuel->append(j.fuel.toDouble());
     }
-    QChart* chart = newChart(t("Distance et carburant par juridiction", "Distance and fuel by jurisdiction"),
-                             t.heading.locale);
+    QChart* chart = newChart(t(periodtext::kByJurisdiction), t.heading.locale);
     auto* series = barSeries<QBarSeries>("jurisdictions", {distance, fuel});
     chart->addSeries(series);
-    attachAxes(chart, {series}, categoryAxis(codes, t("Juridiction", "Jurisdiction")),
-               valueAxis(t("km, litres", "km, litres")));
+    attachAxes(chart, {series}, categoryAxis(codes, t(periodtext::kJurisdiction)), valueAxis(t(periodtext::kKmLitres)));
     return chart;
 }
 
@@ -146,7 +143,7 @@ QChart* jurisdictionChart(const QuarterFigures& figures, const Texts& t)
 // stand on their bars, turned so that neighbours never overlap.
 QChart* amountChart(const QuarterFigures& figures, const Texts& t)
 {
-    QBarSet* amounts = barSet(t("Taxe à payer (crédit en vert)", "Tax due (credit in green)"), "amount", kTaxColour);
+    QBarSet* amounts = barSet(t(periodtext::kTaxDue), "amount", kTaxColour);
     amounts->setSelectedColor(kCreditColour);
     amounts->setLabelColor(Qt::black);
     QStringList codes;
@@ -156,9 +153,7 @@ QChart* amountChart(const QuarterFigures& figures, const Texts& t)
         if (j.amount < store::Decimal())
             amounts->selectBar(amounts->count() - 1);
     }
-    QChart* chart = newChart(t("Taxe ou crédit par juridiction (taxe et surtaxe)",
-                               "Tax or credit by jurisdiction (tax and surtax)"),
-                             t.heading.locale);
+    QChart* chart = newChart(t(periodtext::kTaxOrCredit), t.heading.locale);
     auto* series = barSeries<QBarSeries>("amounts", {amounts});
     series->setLabelsVisible(true);
     series->setLabelsAngle(-90);
@@ -166,7 +161,7 @@ QChart* amountChart(const QuarterFigures& figures, const Texts& t)
     series->setLabelsFormat(QStringLiteral("@value $"));
     chart->addSeries(series);
     auto* values = valueAxis(QStringLiteral("$"));
-    attachAxes(chart, {series}, categoryAxis(codes, t("Juridiction", "Jurisdiction")), values);
+    attachAxes(chart, {series}, categoryAxis(codes, t(periodtext::kJurisdiction)), values);
     // Room for the labels past the longest bars.
     values->setRange(values->min() * 1.25, values->max() * 1.25);
     values->applyNiceNumbers();
@@ -177,23 +172,21 @@ QChart* amountChart(const QuarterFigures& figures, const Texts& t)
 // each unit keeps one bar.
 QChart* unitChart(const QuarterFigures& figures, const Texts& t)
 {
-    QBarSet* within = barSet(t("km par litre", "km per litre"), "consumption", kDistanceColour);
-    QBarSet* far = barSet(t("Loin de C (moins de ½ ou plus de 2 fois)", "Far from C (below ½ or above twice)"),
-                          "far", kFarColour);
+    QBarSet* within = barSet(t(periodtext::kKmPerLitre), "consumption", kDistanceColour);
+    QBarSet* far = barSet(t(periodtext::kFarFromAverage), "far", kFarColour);
     QStringList labels;
     for (const QuarterFigures::Unit& u : figures.units) {
         const double value = u.consumption ? u.consumption->toDouble() : 0.0;
         within->append(u.far ? 0.0 : value);
         far->append(u.far ? value : 0.0);
-        labels << QStringLiteral("%1 : %2").arg(u.code, u.consumption ? t.number(*u.consumption, 2)
-                                                                      : t("sans carburant", "no fuel"));
+        labels << QStringLiteral("%1 : %2").arg(u.code,
+                                                u.consumption ? t.number(*u.consumption, 2) : t(periodtext::kNoFuel));
     }
-    QChart* chart = newChart(t("Consommation par unité", "Consumption by unit"), t.heading.locale);
+    QChart* chart = newChart(t(periodtext::kByUnit), t.heading.locale);
     auto* series = barSeries<QStackedBarSeries>("units", {within, far});
     auto* average = new QLineSeries;
     average->setObjectName(QStringLiteral("average"));
-    average->setName(t("Moyenne de la flotte C = %1", "Fleet average C = %1")
-                         .arg(t.number(figures.averageConsumption, 2)));
+    average->setName(t(periodtext::fleetAverage(t.number(figures.averageConsumption, 2))));
     const double c = figures.averageConsumption.toDouble();
     average->append(-0.5, c);
     average->append(double(figures.units.size()) - 0.5, c);
@@ -203,27 +196,27 @@ QChart* unitChart(const QuarterFigures& figures, const Texts& t)
     average->setPen(pen);
     chart->addSeries(series);
     chart->addSeries(average);
-    auto* values = valueAxis(t("km par litre", "km per litre"));
+    auto* values = valueAxis(t(periodtext::kKmPerLitre));
     values->setLabelFormat(QStringLiteral("%.1f"));
-    attachAxes(chart, {series, average}, categoryAxis(labels, t("Unité", "Unit")), values);
+    attachAxes(chart, {series, average}, categoryAxis(labels, t(periodtext::kUnit)), values);
     values->setMax(std::max(values->max(), c * 1.15));
     return chart;
 }
 
 QChart* monthChart(const QuarterFigures& figures, const Texts& t)
 {
-    QBarSet* distance = barSet(t("Distance (km)", "Distance (km)"), "monthDistance", kDistanceColour);
-    QBarSet* fuel = barSet(t("Carburant acheté (litres)", "Fuel bought (litres)"), "monthFuel", kFuelColour);
+    QBarSet* distance = barSet(t(periodtext::kDistanceKm), "monthDistance", kDistanceColour);
+    QBarSet* fuel = barSet(t(periodtext::kFuelBought), "monthFuel", kFuelColour);
     QStringList labels;
     for (const QuarterFigures::Month& m : figures.months) {
         distance->append(m.distance.toDouble());
         fuel->append(m.fuel.toDouble());
         labels << QStringLiteral("%1 %2").arg(t.heading.locale.monthName(m.period % 100)).arg(m.period / 100);
     }
-    QChart* chart = newChart(t("Distance et carburant par mois", "Distance and fuel by month"), t.heading.locale);
+    QChart* chart = newChart(t(periodtext::kByMonth), t.heading.locale);
     auto* series = barSeries<QBarSeries>("months", {distance, fuel});
     chart->addSeries(series);
-    attachAxes(chart, {series}, categoryAxis(labels, t("Période", "Period")), valueAxis(t("km, litres", "km, litres")));
+    attachAxes(chart, {series}, categoryAxis(labels, t(periodtext::kPeriod)), valueAxis(t(periodtext::kKmLitres)));
     return chart;
 }
 
@@ -240,17 +233,6 @@ QLabel* label(const QString& text, const char* name, double scale, bool bold, QW
 
 } // namespace
 
-QString dashboardTitle(bool english)
-{
-    return english ? QStringLiteral("Quarter at a glance") : QStringLiteral("Tableau du trimestre");
-}
-
-QString noPostedDataText(bool english)
-{
-    return english ? QStringLiteral("No posted data for this quarter.")
-                   : QStringLiteral("Aucune donnée reportée pour ce trimestre.");
-}
-
 QWidget* dashboardPage(const QuarterFigures& figures, const DashboardHeading& heading, QWidget* parent)
 {
     const Texts t{heading};
@@ -263,14 +245,12 @@ QWidget* dashboardPage(const QuarterFigures& figures, const DashboardHeading& he
     page->setPalette(palette);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label(dashboardTitle(heading.english), "lblTitle", 1.6, true, page));
-    layout->addWidget(label(t("%1 %2, périodes %3 à %4", "%1 %2, periods %3 to %4")
-                                .arg(figures.company, heading.companyName)
-                                .arg(figures.firstPeriod)
-                                .arg(figures.lastPeriod),
-                            "lblCompany", 1.1, false, page));
+    layout->addWidget(label(t(periodtext::kDashboardTitle), "lblTitle", 1.6, true, page));
+    layout->addWidget(label(
+        t(periodtext::companyAndPeriods(figures.company, heading.companyName, figures.firstPeriod, figures.lastPeriod)),
+        "lblCompany", 1.1, false, page));
     if (figures.empty) {
-        QLabel* message = label(noPostedDataText(heading.english), "noPostedData", 1.3, false, page);
+        QLabel* message = label(t(periodtext::kNoPostedData), "noPostedData", 1.3, false, page);
         message->setAlignment(Qt::AlignCenter);
         layout->addWidget(message, 1);
         return page;
@@ -278,13 +258,10 @@ QWidget* dashboardPage(const QuarterFigures& figures, const DashboardHeading& he
     store::Decimal net;
     for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions)
         net += j.amount;
-    layout->addWidget(label(t("Distance totale : %1 km    Carburant : %2 litres    Consommation moyenne (C) : %3 km/litre"
-                              "    Taxe nette : %4",
-                              "Total distance: %1 km    Fuel: %2 litres    Average consumption (C): %3 km per litre"
-                              "    Net tax: %4")
-                                .arg(t.number(figures.totalDistance, 0), t.number(figures.totalFuel, 0),
-                                     t.number(figures.averageConsumption, 2), t.money(net)),
-                            "lblTotals", 1.1, true, page));
+    layout->addWidget(
+        label(t(periodtext::kTotals.arg(t.number(figures.totalDistance, 0), t.number(figures.totalFuel, 0),
+                                        t.number(figures.averageConsumption, 2), t.money(net))),
+              "lblTotals", 1.1, true, page));
     auto* grid = new QGridLayout;
     grid->addWidget(chartView(jurisdictionChart(figures, t), "chartJurisdictions", page), 0, 0);
     grid->addWidget(chartView(amountChart(figures, t), "chartAmounts", page), 0, 1);

@@ -19,9 +19,6 @@ struct DashboardHeading {
     QLocale locale; // the figures' number forms
 };
 
-QString dashboardTitle(bool english);
-QString noPostedDataText(bool english);
-
 // The quarter's page: the title, the company and periods, the return's totals,
 // then four charts (chart views named chartJurisdictions, chartAmounts,
 // chartUnits and chartMonths; their series and bar sets are named after what

@@ -8,6 +8,7 @@
 #include "period/periodinput.h"
 #include "period/posting.h"
 #include "period/registrereports.h"
+#include "period/screens/texts.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ void EnchainementRegistre::deuxiemePartie()
         connect(window, &ReportWindow::terminated, this, &EnchainementRegistre::accepterOuRefuser,
                 Qt::QueuedConnection);
     } catch (const store::Error& e) {
-        echec(QStringLiteral("La 2e partie du registre ne peut être montrée; rien n'a été mis à jour."),
-              QStringLiteral("Part 2 of the register cannot be shown; nothing was posted."), e.text());
+        echec(periodtext::kPart2NotShown, e.text());
     }
 }
 
@@ -53,8 +53,7 @@ void EnchainementRegistre::accepterOuRefuser()
         backupBeforeChange(m_context, m_owner,
                            QStringLiteral("registre-%1-%2").arg(m_selection.company).arg(m_selection.period));
     } catch (const store::Error& e) {
-        echec(QStringLiteral("La copie de sécurité n'a pu être faite; rien n'a été mis à jour."),
-              QStringLiteral("The backup could not be made; nothing was posted."), e.text());
+        echec(periodtext::kBackupNotMade, e.text());
         return;
     }
     try {
@@ -67,15 +66,14 @@ void EnchainementRegistre::accepterOuRefuser()
         desktop.message(m_owner, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok, QMessageBox::Warning,
                         kTitre);
     } catch (const store::Error& e) {
-        echec(QStringLiteral("La mise à jour a échoué; aucune table n'a été changée."),
-              QStringLiteral("The posting failed; no table was changed."), e.text());
+        echec(periodtext::kPostingFailed, e.text());
     }
     deleteLater();
 }
 
-void EnchainementRegistre::echec(const QString& french, const QString& english, const QString& detail)
+void EnchainementRegistre::echec(const store::Bilingual& text, const QString& detail)
 {
-    m_context.desktop.message(m_owner, selonLangue(m_context.state, french, english) + QStringLiteral("\n\n") + detail,
+    m_context.desktop.message(m_owner, selonLangue(m_context.state, text) + QStringLiteral("\n\n") + detail,
                               QMessageBox::Ok, QMessageBox::Critical, kTitre);
     deleteLater();
 }

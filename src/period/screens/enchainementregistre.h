@@ -1,6 +1,7 @@
 #pragma once
 
 #include "period/registre.h"
+#include "store/bilingual.h"
 
 #include <QObject>
 
@@ -25,7 +26,7 @@ public:
 private:
     void deuxiemePartie();
     void accepterOuRefuser();
-    void echec(const QString& french, const QString& english, const QString& detail);
+    void echec(const store::Bilingual& text, const QString& detail);
 
     AppContext& m_context;
     period::RegisterSelection m_selection;

@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 #include "app/reportwindow.h"
 #include "period/screens/dashboardchart.h"
+#include "period/screens/texts.h"
 #include "reference/recherches.h"
 #include "store/outputfile.h"
 
@@ -35,23 +36,19 @@ frmDashboard::frmDashboard(AppContext& context, period::QuarterFigures figures, 
                            QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context), m_figures(std::move(figures)), m_companyName(companyName)
 {
-    const auto texte = [this](const char* french, const char* english) {
-        return selonLangue(m_context.state, QString::fromUtf8(french), QString::fromUtf8(english));
-    };
-    const bool english = enAnglais(context.state);
     setObjectName(QStringLiteral("frmDashboard"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 - %2 %3-%4")
-                       .arg(period::dashboardTitle(english), m_figures.company)
+                       .arg(selonLangue(context.state, periodtext::kDashboardTitle), m_figures.company)
                        .arg(m_figures.firstPeriod)
                        .arg(m_figures.lastPeriod));
 
     auto* bar = new QHBoxLayout;
     bar->addStretch();
-    QPushButton* print = bouton(this, bar, "cmdImprimer", texte("&Imprimer...", "&Print..."));
-    QPushButton* pdf = bouton(this, bar, "cmdPdf", texte("Enregistrer en &PDF...", "Save as P&DF..."));
-    QPushButton* png = bouton(this, bar, "cmdPng", texte("Enregistrer en P&NG...", "Save as PN&G..."));
-    QPushButton* close = bouton(this, bar, "cmdFermer", texte("&Fermer", "&Close"));
+    QPushButton* print = bouton(this, bar, "cmdImprimer", selonLangue(context.state, periodtext::kPrint));
+    QPushButton* pdf = bouton(this, bar, "cmdPdf", selonLangue(context.state, periodtext::kSavePdf));
+    QPushButton* png = bouton(this, bar, "cmdPng", selonLangue(context.state, periodtext::kSavePng));
+    QPushButton* close = bouton(this, bar, "cmdFermer", selonLangue(context.state, periodtext::kClose));
     // An empty quarter has nothing worth printing: its message is all there is.
     for (QPushButton* output : {print, pdf, png})
         output->setEnabled(!m_figures.empty);
@@ -77,28 +74,24 @@ void frmDashboard::imprimer()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const bool english = enAnglais(m_context.state);
     const period::PrintedDashboard page(m_figures, entete());
     if (!page.paint(printer))
-        m_context.desktop.message(this,
-                                  english ? QStringLiteral("The dashboard could not be sent to the printer.")
-                                          : QStringLiteral("Le tableau n'a pu être envoyé à l'imprimante."),
-                                  QMessageBox::Ok, QMessageBox::Critical);
+        m_context.desktop.message(this, selonLangue(m_context.state, periodtext::kNotPrinted), QMessageBox::Ok,
+                                  QMessageBox::Critical);
 }
 
 void frmDashboard::enregistrer(bool pdf)
 {
-    const bool english = enAnglais(m_context.state);
     const QString kind = pdf ? QStringLiteral("PDF") : QStringLiteral("PNG");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = QStringLiteral("%1 %2 %3-%4.%5")
-                             .arg(period::dashboardTitle(english), m_figures.company)
+                             .arg(selonLangue(m_context.state, periodtext::kDashboardTitle), m_figures.company)
                              .arg(m_figures.firstPeriod)
                              .arg(m_figures.lastPeriod)
                              .arg(kind.toLower());
-    const QString file = QFileDialog::getSaveFileName(
-        this, (english ? QStringLiteral("Save as %1") : QStringLiteral("Enregistrer en %1")).arg(kind),
-        QDir(folder).filePath(name), QStringLiteral("%1 (*.%2)").arg(kind, kind.toLower()));
+    const QString file = QFileDialog::getSaveFileName(this, selonLangue(m_context.state, periodtext::saveAs(kind)),
+                                                      QDir(folder).filePath(name),
+                                                      QStringLiteral("%1 (*.%2)").arg(kind, kind.toLower()));
     if (!file.isEmpty())
         pdf ? saveAsPdf(file) : saveAsPng(file);
 }
@@ -124,10 +117,7 @@ bool frmDashboard::ecrit(bool reussi, const QString& file, const QString& reason
 {
     if (reussi)
         return true;
-    const bool english = enAnglais(m_context.state);
-    QString text = (english ? QStringLiteral("The file %1 could not be written.")
-                            : QStringLiteral("Le fichier %1 n'a pu être écrit."))
-                       .arg(QDir::toNativeSeparators(file));
+    QString text = selonLangue(m_context.state, periodtext::fileNotWritten(file));
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     m_context.desktop.message(this, text, QMessageBox::Ok, QMessageBox::Critical);

@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 #include "period/filedreturns.h"
 #include "period/screens/frmrapfueltaxes.h"
+#include "period/screens/texts.h"
 #include "screens/ecranfiche.h"
 
 #include <QHBoxLayout>
@@ -15,23 +16,21 @@
 frmFiledReturns::frmFiledReturns(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context), m_parent(parent), m_grille(new QTableWidget(this))
 {
-    const auto texte = [&context](const char* french, const char* english) {
-        return selonLangue(context.state, QString::fromUtf8(french), QString::fromUtf8(english));
-    };
+    const auto texte = [&context](const store::Bilingual& text) { return selonLangue(context.state, text); };
     setObjectName(QStringLiteral("frmFiledReturns"));
-    setWindowTitle(texte("Déclarations produites (I.F.T.A.)", "Filed returns (IFTA)"));
+    setWindowTitle(texte(periodtext::kFiledReturnsTitle));
     m_grille->setObjectName(QStringLiteral("grdFiledReturns"));
     m_grille->setColumnCount(6);
-    m_grille->setHorizontalHeaderLabels({texte("N°", "No."), texte("Compagnie", "Company"),
-                                         texte("Périodes", "Periods"), texte("Taux", "Rates"),
-                                         texte("Produite le", "Filed on"), texte("Usager", "User")});
+    m_grille->setHorizontalHeaderLabels({texte(periodtext::kNumber), texte(periodtext::kCompany),
+                                         texte(periodtext::kPeriods), texte(periodtext::kRates),
+                                         texte(periodtext::kFiledOn), texte(periodtext::kUser)});
     m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grille->horizontalHeader()->setStretchLastSection(true);
-    auto* reprint = new QPushButton(texte("&Réimprimer", "&Reprint"), this);
+    auto* reprint = new QPushButton(texte(periodtext::kReprint), this);
     reprint->setObjectName(QStringLiteral("cmdReimprimer"));
-    auto* close = new QPushButton(texte("&Fermer", "&Close"), this);
+    auto* close = new QPushButton(texte(periodtext::kClose), this);
     close->setObjectName(QStringLiteral("cmdFermer"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,8 +1,9 @@
 #include "period/screens/frmimprregistre.h"
 
 #include "app/desktop.h"
-#include "period/screens/enchainementregistre.h"
 #include "period/periodinput.h"
+#include "period/screens/enchainementregistre.h"
+#include "period/screens/texts.h"
 #include "screens/ecranfiche.h"
 
 #include <QLineEdit>
@@ -24,9 +25,8 @@ frmImprRegistre::frmImprRegistre(AppContext& context, QWidget* parent)
     m_finEqui = m_forme.champ(QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
                               {QStringLiteral("Label6"), QStringLiteral("Fin      d'impression au code Equip."),
                                QStringLiteral("to the truck code")});
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
-                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("C&ancel")),
-                    [this] { confirmer(); });
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(periodtext::kConfirm), QStringLiteral("cmdAnnuler"),
+                    m_forme.texte(periodtext::kCancel), [this] { confirmer(); });
 }
 
 void frmImprRegistre::confirmer()
@@ -51,7 +51,7 @@ void frmImprRegistre::confirmer()
         close();
     } catch (const store::Refusal& refusal) {
         m_context.desktop.message(this, refusal.selon(anglais), QMessageBox::Ok, QMessageBox::Warning,
-                                  anglais ? QStringLiteral("Trip sheet validation") : QStringLiteral("Registre"));
+                                  periodtext::kRegisterTitle.in(anglais));
         m_peri->setFocus();
         m_peri->selectAll();
     } catch (const store::Error& e) {

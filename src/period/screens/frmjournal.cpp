@@ -7,6 +7,7 @@
 #include "app/reportwindow.h"
 #include "period/periodinput.h"
 #include "period/postingreports.h"
+#include "period/screens/texts.h"
 #include "period/unposting.h"
 #include "screens/ecranfiche.h"
 
@@ -31,10 +32,11 @@ QPushButton* bouton(QWidget* parent, const char* name, const QString& text)
 
 frmJournal::frmJournal(AppContext& context) : m_context(context)
 {
+    const auto texte = [&context](const store::Bilingual& text) { return selonLangue(context.state, text); };
     setObjectName(QStringLiteral("frmJournal"));
-    setWindowTitle(texte(QStringLiteral("Journal des registres"), QStringLiteral("Posting journal")));
+    setWindowTitle(texte(periodtext::kJournalTitle));
 
-    auto* label = new QLabel(texte(QStringLiteral("Code compagnie"), QStringLiteral("Company code")), this);
+    auto* label = new QLabel(texte(periodtext::kCompanyCode), this);
     label->setObjectName(QStringLiteral("Label1"));
     m_compagnie = new QLineEdit(context.state.CompagnieUsager, this);
     m_compagnie->setObjectName(QStringLiteral("textcocomp"));
@@ -50,21 +52,15 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
     m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grille->verticalHeader()->hide();
     m_grille->setColumnCount(11);
-    m_grille->setHorizontalHeaderLabels(
-        {texte(QStringLiteral("N°"), QStringLiteral("No.")), texte(QStringLiteral("Cie"), QStringLiteral("Co.")),
-         texte(QStringLiteral("Période"), QStringLiteral("Period")),
-         texte(QStringLiteral("Unités"), QStringLiteral("Units")),
-         texte(QStringLiteral("Accepté le"), QStringLiteral("Posted on")),
-         texte(QStringLiteral("Profil"), QStringLiteral("Profile")),
-         texte(QStringLiteral("Lignes"), QStringLiteral("Lines")),
-         texte(QStringLiteral("Achats"), QStringLiteral("Purchases")), QStringLiteral("Litres"), QStringLiteral("Km"),
-         texte(QStringLiteral("Annulé le"), QStringLiteral("Undone on"))});
+    m_grille->setHorizontalHeaderLabels({texte(periodtext::kNumber), texte(periodtext::kCompanyShort),
+                                         texte(periodtext::kPeriod), texte(periodtext::kUnits),
+                                         texte(periodtext::kPostedOn), texte(periodtext::kProfile),
+                                         texte(periodtext::kLines), texte(periodtext::kPurchases),
+                                         QStringLiteral("Litres"), QStringLiteral("Km"), texte(periodtext::kUndoneOn)});
 
-    m_imprimer =
-        bouton(this, "cmdImprimer", texte(QStringLiteral("&Imprimer les lignes"), QStringLiteral("&Print the lines")));
-    m_annuler = bouton(this, "cmdAnnulerRegistre",
-                       texte(QStringLiteral("A&nnuler le registre"), QStringLiteral("&Undo the posting")));
-    QPushButton* fermer = bouton(this, "cmdFermer", texte(QStringLiteral("&Fermer"), QStringLiteral("&Close")));
+    m_imprimer = bouton(this, "cmdImprimer", texte(periodtext::kPrintLines));
+    m_annuler = bouton(this, "cmdAnnulerRegistre", texte(periodtext::kUndoPosting));
+    QPushButton* fermer = bouton(this, "cmdFermer", texte(periodtext::kClose));
     connect(m_imprimer, &QPushButton::clicked, this, &frmJournal::imprimer);
     connect(m_annuler, &QPushButton::clicked, this, &frmJournal::annuler);
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);
@@ -84,11 +80,6 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
     page->addLayout(bas);
     resize(900, 420);
     recharger();
-}
-
-QString frmJournal::texte(const QString& french, const QString& english) const
-{
-    return selonLangue(m_context.state, french, english);
 }
 
 void frmJournal::recharger()
@@ -134,10 +125,8 @@ const period::JournalEntry* frmJournal::choisi()
     const int row = m_grille->currentRow();
     if (row >= 0 && row < int(m_entrees.size()))
         return &m_entrees[size_t(row)];
-    m_context.desktop.message(
-        this,
-        texte(QStringLiteral("Choisissez un registre dans la liste."), QStringLiteral("Choose a posting in the list.")),
-        QMessageBox::Ok, QMessageBox::Information);
+    m_context.desktop.message(this, selonLangue(m_context.state, periodtext::kChoosePosting), QMessageBox::Ok,
+                              QMessageBox::Information);
     return nullptr;
 }
 
@@ -162,16 +151,8 @@ void frmJournal::annuler()
     if (!entree)
         return;
     const period::JournalEntry e = *entree;
-    const QString titre = texte(QStringLiteral("Journal des registres"), QStringLiteral("Posting journal"));
-    const QString question =
-        texte(QStringLiteral("Annuler le registre n° %1 (%2 %3)? Ses %4 ligne(s) retournent dans les enveloppes; "
-                             "ses totaux, ses achats et les odomètres qu'il a changés sont retirés."),
-              QStringLiteral("Undo posting number %1 (%2 %3)? Its %4 line(s) go back into the trip sheets; its "
-                             "totals, its purchases and the odometers it set are taken back."))
-            .arg(e.id)
-            .arg(e.company)
-            .arg(e.period)
-            .arg(e.lines);
+    const QString titre = selonLangue(m_context.state, periodtext::kJournalTitle);
+    const QString question = selonLangue(m_context.state, periodtext::undoQuestion(e.id, e.company, e.period, e.lines));
     try {
         {
             store::Connection connection(m_context.database);
@@ -185,12 +166,7 @@ void frmJournal::annuler()
         const period::UnpostSummary undone = period::unpostRegister(
             connection, e.id, {kSingleProfile, QDateTime(m_context.desktop.today(), QTime::currentTime())});
         m_context.desktop.message(this,
-                                  texte(QStringLiteral("Le registre n° %1 est annulé : %2 ligne(s) remise(s) dans "
-                                                       "les enveloppes."),
-                                        QStringLiteral("Posting number %1 is undone: %2 line(s) back in the trip "
-                                                       "sheets."))
-                                      .arg(e.id)
-                                      .arg(undone.linesRestored),
+                                  selonLangue(m_context.state, periodtext::postingUndone(e.id, undone.linesRestored)),
                                   QMessageBox::Ok, QMessageBox::Information, titre);
     } catch (const store::Refusal& refusal) {
         m_context.desktop.message(this, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok,

@@ -24,7 +24,6 @@ private:
     const period::JournalEntry* choisi();
     void imprimer();
     void annuler();
-    QString texte(const QString& french, const QString& english) const;
 
     AppContext& m_context;
     QLineEdit* m_compagnie;

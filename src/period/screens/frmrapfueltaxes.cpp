@@ -4,10 +4,11 @@
 #include "app/desktop.h"
 #include "app/reportwindow.h"
 #include "period/filedreport.h"
-#include "period/screens/frmdashboard.h"
 #include "period/iftareports.h"
 #include "period/periodinput.h"
 #include "period/returncomparison.h"
+#include "period/screens/frmdashboard.h"
+#include "period/screens/texts.h"
 #include "screens/ecranfiche.h"
 
 #include <QLineEdit>
@@ -43,13 +44,10 @@ frmRapFuelTaxes::frmRapFuelTaxes(AppContext& context, QWidget* parent)
                 [this] { confirmer(false); })
 {
     // Made first, so that it sits beside Confirmer.
-    m_requete.forme().bouton(QStringLiteral("cmdTableau"),
-                             m_requete.forme().texte(QStringLiteral("&Tableau"), QStringLiteral("&Dashboard")),
+    m_requete.forme().bouton(QStringLiteral("cmdTableau"), m_requete.forme().texte(periodtext::kDashboardButton),
                              [this] { tableau(); });
-    m_requete.forme().bouton(
-        QStringLiteral("cmdProduire"),
-        m_requete.forme().texte(QStringLiteral("&Produire la déclaration"), QStringLiteral("&File the return")),
-        [this] { confirmer(true); });
+    m_requete.forme().bouton(QStringLiteral("cmdProduire"), m_requete.forme().texte(periodtext::kFileReturn),
+                             [this] { confirmer(true); });
 }
 
 void frmRapFuelTaxes::confirmer(bool produire)
@@ -82,7 +80,7 @@ void frmRapFuelTaxes::confirmer(bool produire)
             };
         montrerRapportIfta(m_context, request, m_parent, note, then);
     } catch (const store::Refusal& refusal) {
-        m_requete.refuser(refusal, QStringLiteral("Rapport I.F.T.A."), QStringLiteral(" IFTA report"));
+        m_requete.refuser(refusal, periodtext::kIftaReportTitle);
         return;
     } catch (const store::Error& e) {
         ErreurOperation(m_context, this, prefixe::Confirmer, e);
@@ -100,7 +98,7 @@ void frmRapFuelTaxes::tableau()
         montrerTableau(m_context, request.company, period::periodNumber(request.firstPeriod),
                        period::periodNumber(request.lastPeriod), m_parent);
     } catch (const store::Refusal& refusal) {
-        m_requete.refuser(refusal, QStringLiteral("Tableau du trimestre"), QStringLiteral("Quarter at a glance"));
+        m_requete.refuser(refusal, periodtext::kDashboardTitle);
     } catch (const store::Error& e) {
         ErreurOperation(m_context, this, prefixe::Confirmer, e);
     }

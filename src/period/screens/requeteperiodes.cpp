@@ -4,6 +4,8 @@
 #include "app/reportwindow.h"
 #include "period/iftareports.h"
 #include "period/periodinput.h"
+#include "period/screens/texts.h"
+#include "period/texts.h"
 #include "screens/ecranfiche.h"
 #include "screens/fieldchecks.h"
 
@@ -34,9 +36,8 @@ RequetePeriodes::RequetePeriodes(AppContext& context, QWidget* screen, const Lib
     m_finEqui = m_forme.champ(
         QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
         {QStringLiteral("Label6"), QStringLiteral("Fin      d'impression au code Equip."), l.finEqui}, false);
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(QStringLiteral("&Confirmer"), QStringLiteral("&OK")),
-                    QStringLiteral("cmdAnnuler"), m_forme.texte(QStringLiteral("&Annuler"), QStringLiteral("C&ancel")),
-                    std::move(confirmer));
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(periodtext::kConfirm), QStringLiteral("cmdAnnuler"),
+                    m_forme.texte(periodtext::kCancel), std::move(confirmer));
     // A company code being typed never keeps the clerk from leaving.
     m_forme.checks().setCausesValidation(screen->findChild<QPushButton*>(QStringLiteral("cmdAnnuler")), false);
 }
@@ -47,25 +48,23 @@ period::IftaRequest RequetePeriodes::selection() const
             m_finEtat->text(),           m_debutEqui->text(), m_finEqui->text()};
 }
 
-void RequetePeriodes::refuser(const store::Refusal& refusal, const QString& french, const QString& english)
+void RequetePeriodes::refuser(const store::Refusal& refusal, const store::Bilingual& title)
 {
     m_context.desktop.message(m_screen, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok,
-                              QMessageBox::Warning, m_forme.texte(french, english));
+                              QMessageBox::Warning, m_forme.texte(title));
 }
 
 bool RequetePeriodes::periodesValides()
 {
-    const QString vide = QStringLiteral("Il est nécessaire d'entrer une période de début et de fin");
-    const QString videAnglais = QStringLiteral("You must enter an start and end period");
     // A missing bound is told first, with the message the clerk knows.
     QLineEdit* manquant = m_peri->text().trimmed().isEmpty()   ? m_peri
                           : m_perf->text().trimmed().isEmpty() ? m_perf
                                                                : nullptr;
     for (QLineEdit* field : manquant ? QList<QLineEdit*>{manquant} : QList<QLineEdit*>{m_peri, m_perf}) {
         try {
-            period::requirePeriod(field->text(), vide, videAnglais);
+            period::requirePeriod(field->text(), period::text::kPeriodsMissing);
         } catch (const store::Refusal& refusal) {
-            refuser(refusal, QStringLiteral("Rapport"), QStringLiteral("Report"));
+            refuser(refusal, periodtext::kReportTitle);
             field->setFocus();
             field->selectAll();
             return false;

@@ -2,6 +2,7 @@
 
 #include "period/ifta.h"
 #include "reference/screens/requeteliste.h"
+#include "store/bilingual.h"
 
 #include <functional>
 
@@ -29,7 +30,7 @@ public:
     // "Rapport"), puts the focus in it and returns false.
     bool periodesValides();
     // A refusal of the request, in a box with that title.
-    void refuser(const store::Refusal& refusal, const QString& french, const QString& english);
+    void refuser(const store::Refusal& refusal, const store::Bilingual& title);
 
 private:
     AppContext& m_context;
