@@ -33,11 +33,7 @@ enum class Langue { Francais, Anglais, Autre };
 // captions but shows no field hints.
 Langue langueProfil(const QString& code);
 inline bool enAnglais(const ProgramState& state) { return langueProfil(state.LangueUsager) == Langue::Anglais; }
-// A message in the profile's language: English for an English profile, French otherwise.
-inline QString selonLangue(const ProgramState& state, const QString& french, const QString& english)
-{
-    return enAnglais(state) ? english : french;
-}
+// A text in the profile's language: English for an English profile, French otherwise.
 inline QString selonLangue(const ProgramState& state, const store::Bilingual& texte)
 {
     return texte.in(enAnglais(state));

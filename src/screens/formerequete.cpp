@@ -26,11 +26,6 @@ FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& 
     QObject::connect(escape, &QShortcut::activated, screen, [screen] { FermerForme(screen); });
 }
 
-FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& name, const QString& french,
-                           const QString& english)
-    : FormeRequete(context, screen, name, store::Bilingual{french, english})
-{}
-
 void FormeRequete::ligne(const Libelle& libelle, QWidget* field)
 {
     auto* label = new QLabel(texte(libelle.texte), m_screen);

@@ -28,15 +28,12 @@ struct Libelle {
 class FormeRequete {
 public:
     FormeRequete(AppContext& context, QWidget* screen, const QString& name, const store::Bilingual& titre);
-    FormeRequete(AppContext& context, QWidget* screen, const QString& name, const QString& french,
-                 const QString& english);
 
     AppContext& context() const { return m_context; }
     QWidget* screen() const { return m_screen; }
     FieldChecks& checks() { return *m_checks; }
     // French or English by the profile.
     QString texte(const store::Bilingual& pair) const { return selonLangue(m_context.state, pair); }
-    QString texte(const QString& french, const QString& english) const { return texte({french, english}); }
 
     // The field that names the company the request is about, once a subsystem
     // has made it (see reference/screens/requeteliste.h).

@@ -3,6 +3,7 @@
 #include "app/centrerforme.h"
 #include "app/desktop.h"
 #include "app/reportwindow.h"
+#include "app/texts.h"
 #include "period/screens/dashboardchart.h"
 #include "period/screens/texts.h"
 #include "reference/recherches.h"
@@ -45,10 +46,10 @@ frmDashboard::frmDashboard(AppContext& context, period::QuarterFigures figures, 
 
     auto* bar = new QHBoxLayout;
     bar->addStretch();
-    QPushButton* print = bouton(this, bar, "cmdImprimer", selonLangue(context.state, periodtext::kPrint));
+    QPushButton* print = bouton(this, bar, "cmdImprimer", selonLangue(context.state, apptext::imprimer));
     QPushButton* pdf = bouton(this, bar, "cmdPdf", selonLangue(context.state, periodtext::kSavePdf));
     QPushButton* png = bouton(this, bar, "cmdPng", selonLangue(context.state, periodtext::kSavePng));
-    QPushButton* close = bouton(this, bar, "cmdFermer", selonLangue(context.state, periodtext::kClose));
+    QPushButton* close = bouton(this, bar, "cmdFermer", selonLangue(context.state, apptext::fermer));
     // An empty quarter has nothing worth printing: its message is all there is.
     for (QPushButton* output : {print, pdf, png})
         output->setEnabled(!m_figures.empty);

@@ -2,6 +2,7 @@
 
 #include "app/centrerforme.h"
 #include "app/desktop.h"
+#include "app/texts.h"
 #include "period/filedreturns.h"
 #include "period/screens/frmrapfueltaxes.h"
 #include "period/screens/texts.h"
@@ -30,7 +31,7 @@ frmFiledReturns::frmFiledReturns(AppContext& context, QWidget* parent)
     m_grille->horizontalHeader()->setStretchLastSection(true);
     auto* reprint = new QPushButton(texte(periodtext::kReprint), this);
     reprint->setObjectName(QStringLiteral("cmdReimprimer"));
-    auto* close = new QPushButton(texte(periodtext::kClose), this);
+    auto* close = new QPushButton(texte(apptext::fermer), this);
     close->setObjectName(QStringLiteral("cmdFermer"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

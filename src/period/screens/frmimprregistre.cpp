@@ -5,13 +5,13 @@
 #include "period/screens/enchainementregistre.h"
 #include "period/screens/texts.h"
 #include "screens/ecranfiche.h"
+#include "screens/texts.h"
 
 #include <QLineEdit>
 
 frmImprRegistre::frmImprRegistre(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprRegistre"), QStringLiteral("Registres"),
-              QStringLiteral("Trip sheet validation report"))
+      m_forme(context, this, QStringLiteral("frmImprRegistre"), periodtext::kRegisterRequestTitle)
 {
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2,
                           {QStringLiteral("Label1"), QStringLiteral("Code compagnie"), QStringLiteral("Company code")},
@@ -25,8 +25,8 @@ frmImprRegistre::frmImprRegistre(AppContext& context, QWidget* parent)
     m_finEqui = m_forme.champ(QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
                               {QStringLiteral("Label6"), QStringLiteral("Fin      d'impression au code Equip."),
                                QStringLiteral("to the truck code")});
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(periodtext::kConfirm), QStringLiteral("cmdAnnuler"),
-                    m_forme.texte(periodtext::kCancel), [this] { confirmer(); });
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(screentext::confirmerRequete), QStringLiteral("cmdAnnuler"),
+                    m_forme.texte(screentext::annulerRequete), [this] { confirmer(); });
 }
 
 void frmImprRegistre::confirmer()

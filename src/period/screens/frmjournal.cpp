@@ -5,6 +5,7 @@
 #include "app/desktop.h"
 #include "app/profile.h"
 #include "app/reportwindow.h"
+#include "app/texts.h"
 #include "period/periodinput.h"
 #include "period/postingreports.h"
 #include "period/screens/texts.h"
@@ -60,7 +61,7 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
 
     m_imprimer = bouton(this, "cmdImprimer", texte(periodtext::kPrintLines));
     m_annuler = bouton(this, "cmdAnnulerRegistre", texte(periodtext::kUndoPosting));
-    QPushButton* fermer = bouton(this, "cmdFermer", texte(periodtext::kClose));
+    QPushButton* fermer = bouton(this, "cmdFermer", texte(apptext::fermer));
     connect(m_imprimer, &QPushButton::clicked, this, &frmJournal::imprimer);
     connect(m_annuler, &QPushButton::clicked, this, &frmJournal::annuler);
     connect(fermer, &QPushButton::clicked, this, &QWidget::close);

@@ -36,11 +36,14 @@ void chainer(AppContext& context, ReportWindow* first, QWidget* parent, std::fun
 frmRapFuelTaxes::frmRapFuelTaxes(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context), m_parent(parent),
       m_requete(context, this,
-                {QStringLiteral("frmRapFuelTaxes"), QStringLiteral("Rapport Fuel Taxes  (I.F.T.A.)"),
-                 QStringLiteral("Fuel taxes report (IFTA)"), QStringLiteral("Company code"),
-                 QStringLiteral("Report date"), QStringLiteral("Rapport entre les périodes:"),
-                 QStringLiteral("Report between the periods:"), QStringLiteral("---"),
-                 QStringLiteral("Start printing with the truck code"), QStringLiteral("to the truck code")},
+                {QStringLiteral("frmRapFuelTaxes"),
+                 {QStringLiteral("Rapport Fuel Taxes  (I.F.T.A.)"), QStringLiteral("Fuel taxes report (IFTA)")},
+                 QStringLiteral("Company code"),
+                 QStringLiteral("Report date"),
+                 {QStringLiteral("Rapport entre les périodes:"), QStringLiteral("Report between the periods:")},
+                 QStringLiteral("---"),
+                 QStringLiteral("Start printing with the truck code"),
+                 QStringLiteral("to the truck code")},
                 [this] { confirmer(false); })
 {
     // Made first, so that it sits beside Confirmer.
@@ -124,13 +127,12 @@ ReportWindow* montrerDeclaration(AppContext& context, const period::FiledReturn&
     const QString note = period::filedNote(filed, enAnglais(context.state));
     ReportWindow* totals =
         showReport(context, period::fuelTaxesEntReport().layout, period::filedTotals(filed), title, parent);
-    chainer(
-        context, totals, parent,
-        [&context, filed, title, parent, note] {
-            return showReport(context, period::fuelTaxesReport().layout, period::filedLines(filed), title, parent,
-                              note);
-        },
-        {});
+    chainer(context, totals, parent,
+            [&context, filed, title, parent, note] {
+                return showReport(context, period::fuelTaxesReport().layout, period::filedLines(filed), title, parent,
+                                  note);
+            },
+            {});
     return totals;
 }
 

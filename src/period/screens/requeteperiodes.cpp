@@ -7,6 +7,7 @@
 #include "period/screens/texts.h"
 #include "period/texts.h"
 #include "screens/ecranfiche.h"
+#include "screens/texts.h"
 #include "screens/fieldchecks.h"
 
 #include <QLineEdit>
@@ -14,13 +15,13 @@
 
 RequetePeriodes::RequetePeriodes(AppContext& context, QWidget* screen, const LibellesPeriodes& l,
                                  std::function<void()> confirmer)
-    : m_context(context), m_screen(screen), m_forme(context, screen, l.name, l.french, l.english)
+    : m_context(context), m_screen(screen), m_forme(context, screen, l.name, l.titre)
 {
     // Only the company code is upper-cased: the bounds compare as typed.
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2,
                           {QStringLiteral("Label1"), QStringLiteral("Code compagnie"), l.compagnie},
                           {QStringLiteral("Label3"), QStringLiteral("Date du rapport"), l.date});
-    std::tie(m_peri, m_perf) = m_forme.plage({QStringLiteral("Label4"), l.periodes, l.periodesAnglais},
+    std::tie(m_peri, m_perf) = m_forme.plage({QStringLiteral("Label4"), l.periodes},
                                              QStringLiteral("txtperi"), QStringLiteral("txtperf"), 6, l.entre);
     m_debutEtat = m_forme.champ(QStringLiteral("txtDebutEtat"), 2, QStringLiteral("**"),
                                 {QStringLiteral("Label8"), QStringLiteral("Début d'impression au code État."),
@@ -36,8 +37,8 @@ RequetePeriodes::RequetePeriodes(AppContext& context, QWidget* screen, const Lib
     m_finEqui = m_forme.champ(
         QStringLiteral("txtFinEqui"), 6, QStringLiteral("ZZZZZZ"),
         {QStringLiteral("Label6"), QStringLiteral("Fin      d'impression au code Equip."), l.finEqui}, false);
-    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(periodtext::kConfirm), QStringLiteral("cmdAnnuler"),
-                    m_forme.texte(periodtext::kCancel), std::move(confirmer));
+    m_forme.boutons(QStringLiteral("cmdConfirmer"), m_forme.texte(screentext::confirmerRequete), QStringLiteral("cmdAnnuler"),
+                    m_forme.texte(screentext::annulerRequete), std::move(confirmer));
     // A company code being typed never keeps the clerk from leaving.
     m_forme.checks().setCausesValidation(screen->findChild<QPushButton*>(QStringLiteral("cmdAnnuler")), false);
 }

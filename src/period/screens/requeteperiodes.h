@@ -11,9 +11,11 @@ class QLineEdit;
 // The captions that differ between the screens asking for a range of posted
 // periods (the IFTA return, the fuel purchases, the mileage per unit).
 struct LibellesPeriodes {
-    QString name, french, english; // the screen
-    QString compagnie, date;       // English captions of Label1 and Label3
-    QString periodes, periodesAnglais, entre;
+    QString name;
+    store::Bilingual titre;
+    QString compagnie, date; // English captions of Label1 and Label3
+    store::Bilingual periodes;
+    QString entre;
     QString debutEqui, finEqui; // English captions of Label5 and Label6
 };
 

@@ -8,13 +8,12 @@
 namespace periodtext {
 
 // Buttons and box titles the screens share.
-inline const store::Bilingual kConfirm{QStringLiteral("&Confirmer"), QStringLiteral("&OK")};
-inline const store::Bilingual kCancel{QStringLiteral("&Annuler"), QStringLiteral("C&ancel")};
-inline const store::Bilingual kClose{QStringLiteral("&Fermer"), QStringLiteral("&Close")};
 inline const store::Bilingual kNumber{QStringLiteral("N°"), QStringLiteral("No.")};
 inline const store::Bilingual kReportTitle{QStringLiteral("Rapport"), QStringLiteral("Report")};
 inline const store::Bilingual kIftaReportTitle{QStringLiteral("Rapport I.F.T.A."), QStringLiteral(" IFTA report")};
 // A refusal of the register request; an English title for any profile but a French one.
+inline const store::Bilingual kRegisterRequestTitle{QStringLiteral("Registres"),
+                                                   QStringLiteral("Trip sheet validation report")};
 inline const store::Bilingual kRegisterTitle{QStringLiteral("Registre"), QStringLiteral("Trip sheet validation")};
 inline const store::Bilingual kDashboardButton{QStringLiteral("&Tableau"), QStringLiteral("&Dashboard")};
 inline const store::Bilingual kFileReturn{QStringLiteral("&Produire la déclaration"),
@@ -62,7 +61,6 @@ inline const store::Bilingual kDashboardTitle{QStringLiteral("Tableau du trimest
                                               QStringLiteral("Quarter at a glance")};
 inline const store::Bilingual kNoPostedData{QStringLiteral("Aucune donnée reportée pour ce trimestre."),
                                             QStringLiteral("No posted data for this quarter.")};
-inline const store::Bilingual kPrint{QStringLiteral("&Imprimer..."), QStringLiteral("&Print...")};
 inline const store::Bilingual kSavePdf{QStringLiteral("Enregistrer en &PDF..."), QStringLiteral("Save as P&DF...")};
 inline const store::Bilingual kSavePng{QStringLiteral("Enregistrer en P&NG..."), QStringLiteral("Save as PN&G...")};
 inline const store::Bilingual kNotPrinted{QStringLiteral("Le tableau n'a pu être envoyé à l'imprimante."),
