@@ -20,7 +20,7 @@ CurrentRate read(const store::DbConfig& config, const QString& company)
 std::optional<double> parse(const QString& text)
 {
     bool ok = false;
-    const double rate = LireNombre(text, &ok);
+    const double rate = store::LireNombre(text, &ok);
     if (!ok || !std::isfinite(rate) || rate <= 0)
         return std::nullopt;
     return rate;

@@ -55,7 +55,7 @@ bool addTo(Decimal& total, const QVariant& value)
         return false;
     bool ok = false;
     const double number =
-        value.metaType().id() == QMetaType::QString ? LireNombre(value.toString(), &ok) : value.toDouble(&ok);
+        value.metaType().id() == QMetaType::QString ? store::LireNombre(value.toString(), &ok) : value.toDouble(&ok);
     if (ok)
         total += Decimal::fromDouble(number);
     return ok;
@@ -103,7 +103,7 @@ QVariant parameterValue(const Parameter& parameter, const QString& text, QString
         value = trimmed.toLongLong(&ok);
         break;
     case ColumnType::Double:
-        value = LireNombre(trimmed, &ok);
+        value = store::LireNombre(trimmed, &ok);
         break;
     case ColumnType::Date: {
         QDate date = QDate::fromString(trimmed, QStringLiteral("dd-MM-yyyy"));

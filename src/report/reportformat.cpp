@@ -48,7 +48,7 @@ QString formatValue(const QVariant& value, NumberFormat format, const QLocale& l
     if (numeric) {
         number = value.toDouble();
     } else if (format != NumberFormat::None) {
-        number = LireNombre(value.toString(), &numeric);
+        number = store::LireNombre(value.toString(), &numeric);
     }
     if (!numeric)
         return value.toString();

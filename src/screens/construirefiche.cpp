@@ -99,7 +99,7 @@ bool confirmer(EcranFiche& fiche)
         return false;
     for (const QLineEdit* field : ChampsLies(fiche.forme)) {
         const QString column = field->objectName().mid(3);
-        fiche.rs.setValue(column, TexteVersValeur(fiche.rs.columnType(column), field->text()));
+        fiche.rs.setValue(column, store::TexteVersValeur(fiche.rs.columnType(column), field->text()));
     }
     fiche.rs.update(); // refused: the row stays in Editing with what was typed
     BoutonsRepos(fiche);

@@ -47,7 +47,7 @@ void AfficherEnr(EcranFiche& fiche)
     if (!fiche.lie)
         return;
     for (QLineEdit* field : ChampsLies(fiche.forme))
-        AfficherTexte(field, ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
+        AfficherTexte(field, store::ValeurVersTexte(fiche.rs.value(field->objectName().mid(3))));
 }
 
 void LierChamps(EcranFiche& fiche, Binding binding)
@@ -186,7 +186,7 @@ QString DescriptionErreur(const EcranFiche& fiche, const store::Error& error)
         return error.description();
     QStringList code;
     for (const QString& column : table->uniqueKey)
-        code << ValeurVersTexte(fiche.rs.value(column));
+        code << store::ValeurVersTexte(fiche.rs.value(column));
     return selonLangue(fiche.context.state, screentext::codeExisteDeja(code.join(QLatin1Char(' '))));
 }
 

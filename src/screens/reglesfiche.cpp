@@ -83,11 +83,11 @@ Regle TauxPlausible(double plafond)
         if (texte.trimmed().isEmpty())
             return std::nullopt;
         bool ok = false;
-        const double taux = LireNombre(texte, &ok);
+        const double taux = store::LireNombre(texte, &ok);
         if (!ok || taux < 0)
             return screentext::tauxInvalide(texte);
         if (taux > plafond)
-            return screentext::tauxTropHaut(texte, EcrireNombre(plafond));
+            return screentext::tauxTropHaut(texte, store::EcrireNombre(plafond));
         return std::nullopt;
     };
 }

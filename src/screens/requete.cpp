@@ -20,7 +20,7 @@ bool LancerRequete(EcranFiche& fiche)
         const store::Column* column = table->column(name);
         if (!column)
             throw store::InputError(store::ErrorNumber::UnknownItem, QStringLiteral("Colonne inconnue : %1").arg(name));
-        conditions.append({column->name, TexteVersValeur(column->type, field->text())});
+        conditions.append({column->name, store::TexteVersValeur(column->type, field->text())});
     }
 
     store::RecordSet result = store::RecordSet::open(fiche.context.database, table->name, conditions);

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <cmath>
 
+namespace store {
+
 namespace {
 
 // Group separators are refused: in English "0,202" would otherwise read 202.
@@ -48,7 +50,7 @@ namespace {
 
 } // namespace
 
-QVariant TexteVersValeur(store::ColumnType type, const QString& text)
+QVariant TexteVersValeur(ColumnType type, const QString& text)
 {
     if (text.isEmpty())
         return {};
@@ -94,3 +96,5 @@ QString ValeurVersTexte(const QVariant& value)
         return value.toString();
     }
 }
+
+} // namespace store

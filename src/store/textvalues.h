@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace store {
+
 // Numbers, dates and column values as the user reads and writes them.
 
 // A number as typed, whatever the workstation's or the profile's language:
@@ -18,6 +20,8 @@ QString EcrireNombre(double value);
 // The text of a field as a value of its column's type: an empty text is no
 // value (NULL); a number in the user's locale; a date as dd/mm/yyyy. Throws
 // InputError 13 when the text is not of the column's type.
-QVariant TexteVersValeur(store::ColumnType type, const QString& text);
+QVariant TexteVersValeur(ColumnType type, const QString& text);
 // A stored value as a field shows it.
 QString ValeurVersTexte(const QVariant& value);
+
+} // namespace store

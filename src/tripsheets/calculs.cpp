@@ -14,7 +14,7 @@ std::optional<double> lireNombre(const QString& texte)
     if (t.isEmpty())
         return std::nullopt;
     bool ok = false;
-    const double valeur = LireNombre(t, &ok);
+    const double valeur = store::LireNombre(t, &ok);
     if (ok)
         return valeur;
     return std::nullopt;

@@ -42,7 +42,7 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         const bool refused = !value.isValid() && !text.isEmpty();
         try {
-            const QVariant result = TexteVersValeur(store::ColumnType(type), text);
+            const QVariant result = store::TexteVersValeur(store::ColumnType(type), text);
             QVERIFY2(!refused, qPrintable(result.toString()));
             QCOMPARE(result, value);
         } catch (const store::InputError& error) {
@@ -54,13 +54,13 @@ private slots:
     void valueToText()
     {
         QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
-        QCOMPARE(ValeurVersTexte(QVariant(0.202)), QString("0,202"));
-        QCOMPARE(ValeurVersTexte(QVariant(12345.5)), QString("12345,5"));
-        QCOMPARE(ValeurVersTexte(QVariant(qlonglong(7))), QString("7"));
-        QCOMPARE(ValeurVersTexte(QVariant(QDate(2004, 3, 5))), QString("05/03/2004"));
-        QCOMPARE(ValeurVersTexte(QVariant()), QString());
+        QCOMPARE(store::ValeurVersTexte(QVariant(0.202)), QString("0,202"));
+        QCOMPARE(store::ValeurVersTexte(QVariant(12345.5)), QString("12345,5"));
+        QCOMPARE(store::ValeurVersTexte(QVariant(qlonglong(7))), QString("7"));
+        QCOMPARE(store::ValeurVersTexte(QVariant(QDate(2004, 3, 5))), QString("05/03/2004"));
+        QCOMPARE(store::ValeurVersTexte(QVariant()), QString());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::Canada));
-        QCOMPARE(ValeurVersTexte(QVariant(0.202)), QString("0.202"));
+        QCOMPARE(store::ValeurVersTexte(QVariant(0.202)), QString("0.202"));
     }
 };
 

@@ -169,7 +169,7 @@ bool frmltchau::numeroLibre()
     // A number that is not a whole number is looked for by nobody: the save
     // refuses it.
     if (!ReponseVerification([&] {
-             const qlonglong numero = TexteVersValeur(store::ColumnType::Integer, m_numero->text()).toLongLong();
+             const qlonglong numero = store::TexteVersValeur(store::ColumnType::Integer, m_numero->text()).toLongLong();
              return reference::chauffeurExiste(m_fiche.context.database, numero);
          }).value_or(false))
         return true;

@@ -78,7 +78,7 @@ void frmTaux::afficherTaux()
         return;
     }
     if (current.found)
-        m_textcotaux->setText(current.rate.isNull() ? QString() : EcrireNombre(current.rate.toDouble()));
+        m_textcotaux->setText(current.rate.isNull() ? QString() : store::EcrireNombre(current.rate.toDouble()));
 }
 
 void frmTaux::avertir(const store::Bilingual& texte)

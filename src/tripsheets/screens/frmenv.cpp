@@ -375,9 +375,9 @@ void frmEnv::AfficherDonnees2()
             ligne->enprov,
             ligne->ennufa,
             tripsheets::ecrireDateSaisie(ligne->endtfa),
-            EcrireNombre(ligne->enquan),
-            EcrireNombre(ligne->entaux),
-            EcrireNombre(ligne->enmont),
+            store::EcrireNombre(ligne->enquan),
+            store::EcrireNombre(ligne->entaux),
+            store::EcrireNombre(ligne->enmont),
             ligne->endevi,
         };
         for (int c = 0; c < NbColonnes; ++c)

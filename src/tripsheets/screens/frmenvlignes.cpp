@@ -200,7 +200,7 @@ void frmEnv::typeAchat(int rangee, store::LineType type)
     if (derniere)
         ajouterLigne(rangee);
     if (prix) {
-        m_cellules[Taux][rangee]->setText(EcrireNombre(*prix));
+        m_cellules[Taux][rangee]->setText(store::EcrireNombre(*prix));
         ligne(rangee).entaux = *prix;
     }
     dateDeLaRangeeDessus(rangee);
@@ -226,7 +226,7 @@ void frmEnv::typeDistance(int rangee)
         numeroLigne(rangee), [this, &equipement] { return tripsheets::odometreStocke(connexion(), equipement); });
     QLineEdit* quantite = m_cellules[Quan][rangee];
     if (depart != 0 && (quantite->text().isEmpty() || quantite->text() == QLatin1String("0"))) {
-        quantite->setText(EcrireNombre(depart));
+        quantite->setText(store::EcrireNombre(depart));
         ligne(rangee).enquan = depart;
     }
     dateDeLaRangeeDessus(rangee);
