@@ -233,8 +233,7 @@ bool ReportWindow::ecrit(bool reussi, const QString& file)
 {
     if (reussi)
         return true;
-    m_desktop.message(this, apptext::fichierNonEcrit(QDir::toNativeSeparators(file)).in(m_english), QMessageBox::Ok,
-                      QMessageBox::Critical);
+    m_desktop.message(this, apptext::fichierNonEcrit(file).in(m_english), QMessageBox::Ok, QMessageBox::Critical);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "app/texts.h"
 
+#include <QDir>
+
 namespace apptext {
 
 store::Bilingual surPages(int pages)
@@ -9,8 +11,9 @@ store::Bilingual surPages(int pages)
 
 store::Bilingual fichierNonEcrit(const QString& file)
 {
-    return {QStringLiteral("Le fichier %1 n'a pu être écrit.").arg(file),
-            QStringLiteral("The file %1 could not be written.").arg(file)};
+    return store::Bilingual{QStringLiteral("Le fichier %1 n'a pu être écrit."),
+                            QStringLiteral("The file %1 could not be written.")}
+        .arg(QDir::toNativeSeparators(file));
 }
 
 } // namespace apptext

@@ -392,13 +392,6 @@ store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last
         .arg(last);
 }
 
-store::Bilingual fileNotWritten(const QString& file)
-{
-    return store::Bilingual{QStringLiteral("Le fichier %1 n'a pu être écrit."),
-                            QStringLiteral("The file %1 could not be written.")}
-        .arg(QDir::toNativeSeparators(file));
-}
-
 store::Bilingual postedLinesWritten(qsizetype lines, const QString& company, qint64 first, qint64 last,
                                     const QString& file)
 {

@@ -74,7 +74,6 @@ store::Bilingual demoFailed();
 store::Bilingual periodsMalformed(const QString& first, const QString& last);
 store::Bilingual outputIsDatabase(const QString& file);
 store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last);
-store::Bilingual fileNotWritten(const QString& file);
 store::Bilingual postedLinesWritten(qsizetype lines, const QString& company, qint64 first, qint64 last,
                                     const QString& file);
 store::Bilingual noReturnFiled();

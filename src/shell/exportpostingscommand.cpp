@@ -1,3 +1,4 @@
+#include "app/texts.h"
 #include "period/periodinput.h"
 #include "period/postingreports.h"
 #include "report/reportcsv.h"
@@ -46,7 +47,7 @@ int exportPostings(const QStringList& arguments, const BatchEnvironment& environ
             return kRefused;
         }
         if (!store::report::writeCsv(lines, csv)) {
-            batch.err() << batchtext::fileNotWritten(csv).in(english) << '\n';
+            batch.err() << apptext::fichierNonEcrit(csv).in(english) << '\n';
             return kRefused;
         }
         batch.out() << batchtext::postedLinesWritten(lines.detail.rows.size(), company, first, last, csv).in(english)

@@ -118,7 +118,7 @@ bool frmDashboard::ecrit(bool reussi, const QString& file, const QString& reason
 {
     if (reussi)
         return true;
-    QString text = selonLangue(m_context.state, periodtext::fileNotWritten(file));
+    QString text = selonLangue(m_context.state, apptext::fichierNonEcrit(file));
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     m_context.desktop.message(this, text, QMessageBox::Ok, QMessageBox::Critical);

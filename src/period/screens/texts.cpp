@@ -1,7 +1,5 @@
 #include "period/screens/texts.h"
 
-#include <QDir>
-
 namespace periodtext {
 
 store::Bilingual undoQuestion(qint64 id, const QString& company, int period, int lines)
@@ -28,13 +26,6 @@ store::Bilingual postingUndone(qint64 id, int lines)
 store::Bilingual saveAs(const QString& kind)
 {
     return store::Bilingual{QStringLiteral("Enregistrer en %1"), QStringLiteral("Save as %1")}.arg(kind);
-}
-
-store::Bilingual fileNotWritten(const QString& file)
-{
-    return store::Bilingual{QStringLiteral("Le fichier %1 n'a pu être écrit."),
-                            QStringLiteral("The file %1 could not be written.")}
-        .arg(QDir::toNativeSeparators(file));
 }
 
 store::Bilingual companyAndPeriods(const QString& company, const QString& name, int first, int last)

@@ -66,7 +66,6 @@ inline const store::Bilingual kSavePng{QStringLiteral("Enregistrer en P&NG..."),
 inline const store::Bilingual kNotPrinted{QStringLiteral("Le tableau n'a pu être envoyé à l'imprimante."),
                                           QStringLiteral("The dashboard could not be sent to the printer.")};
 store::Bilingual saveAs(const QString& kind);
-store::Bilingual fileNotWritten(const QString& file);
 store::Bilingual companyAndPeriods(const QString& company, const QString& name, int first, int last);
 // %1 the distance, %2 the fuel, %3 the average consumption, %4 the net tax.
 inline const store::Bilingual kTotals{
