@@ -4,7 +4,8 @@ namespace screentext {
 
 store::Bilingual codeExisteDeja(const QString& code)
 {
-    return {QStringLiteral("Le code %1 existe déjà.").arg(code), QStringLiteral("The code %1 already exists.").arg(code)};
+    return {QStringLiteral("Le code %1 existe déjà.").arg(code),
+            QStringLiteral("The code %1 already exists.").arg(code)};
 }
 
 store::Refusal tauxInvalide(const QString& taux)

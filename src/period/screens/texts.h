@@ -13,7 +13,7 @@ inline const store::Bilingual kReportTitle{QStringLiteral("Rapport"), QStringLit
 inline const store::Bilingual kIftaReportTitle{QStringLiteral("Rapport I.F.T.A."), QStringLiteral(" IFTA report")};
 // A refusal of the register request; an English title for any profile but a French one.
 inline const store::Bilingual kRegisterRequestTitle{QStringLiteral("Registres"),
-                                                   QStringLiteral("Trip sheet validation report")};
+                                                    QStringLiteral("Trip sheet validation report")};
 inline const store::Bilingual kRegisterTitle{QStringLiteral("Registre"), QStringLiteral("Trip sheet validation")};
 inline const store::Bilingual kDashboardButton{QStringLiteral("&Tableau"), QStringLiteral("&Dashboard")};
 inline const store::Bilingual kFileReturn{QStringLiteral("&Produire la déclaration"),

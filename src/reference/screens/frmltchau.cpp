@@ -123,14 +123,14 @@ frmltchau::frmltchau(AppContext& context, QWidget* parent)
 
     m_onglets = new QTabWidget(this);
     m_onglets->setObjectName(QStringLiteral("SSTab1"));
-    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraMain"), selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[0]),
-                 infoChauffeur());
-    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraPaie"), selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[1]),
-                 paie());
-    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraEnveloppe"), selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[2]),
-                 enveloppe());
-    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraVerification"), selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[3]),
-                 verification());
+    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraMain"),
+                 selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[0]), infoChauffeur());
+    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraPaie"),
+                 selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[1]), paie());
+    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraEnveloppe"),
+                 selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[2]), enveloppe());
+    PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraVerification"),
+                 selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[3]), verification());
     m_numero = findChild<QLineEdit*>(QStringLiteral("txtchnume"));
 
     ConstruireFiche(m_fiche, m_onglets,
@@ -184,7 +184,8 @@ bool frmltchau::numeroDonne()
     const QString numero = m_numero->text();
     if (m_fiche.modeSaisie != EditMode::Add || !(numero.isEmpty() || numero == QLatin1String("0")))
         return true;
-    if (const std::optional<QString> texte = selonLangueConnue(m_fiche.context.state, referencetext::entrerCodeChauffeur))
+    if (const std::optional<QString> texte =
+            selonLangueConnue(m_fiche.context.state, referencetext::entrerCodeChauffeur))
         m_fiche.context.desktop.message(this, *texte, QMessageBox::Ok, QMessageBox::Warning,
                                         selonLangue(m_fiche.context.state, referencetext::erreurAjout));
     // Everything typed stays: the clerk only adds the number.

@@ -90,8 +90,7 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
     ConstruireFiche(m_fiche, onglets, {QStringLiteral("Choix"), QStringLiteral("Requete"), QStringLiteral("sb1")});
     m_fiche.listeOfferte = false;
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
-    DeclarerRegle(m_fiche, m_code,
-                  CodeRequis(referencetext::codeCompagnieRequis()));
+    DeclarerRegle(m_fiche, m_code, CodeRequis(referencetext::codeCompagnieRequis()));
     m_fiche.checks->onLostFocus(m_province, [this] { return provinceValide(); });
     AjoutVersPremierChamp(m_fiche, m_code);
 

@@ -84,10 +84,7 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
     OuvrirFiche(m_fiche, 6870, 9645);
 }
 
-void frmltfuty::LangueLabels()
-{
-    LabelsAnglais(m_fiche, champs());
-}
+void frmltfuty::LangueLabels() { LabelsAnglais(m_fiche, champs()); }
 
 std::optional<Refus> frmltfuty::codeRefuse(const QString& compagnie, const QString& code)
 {

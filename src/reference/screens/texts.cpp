@@ -57,7 +57,8 @@ store::Refusal codePays()
 
 store::Refusal codeCompagnieRequis()
 {
-    return {QStringLiteral("Veuillez entrer le code de la compagnie."), QStringLiteral("Please enter the company code.")};
+    return {QStringLiteral("Veuillez entrer le code de la compagnie."),
+            QStringLiteral("Please enter the company code.")};
 }
 
 store::Refusal codeTypeRequis()

@@ -60,8 +60,8 @@ inline const store::Bilingual profilIllisible{QStringLiteral("Lecture du profil 
                                               QStringLiteral("The profile could not be read.")};
 inline const store::Bilingual usagersIllisibles{QStringLiteral("Lecture des usagers impossible."),
                                                 QStringLiteral("The users could not be read.")};
-inline const store::Bilingual modificationsNonEnregistrees{QStringLiteral("Les modifications n'ont pas été enregistrées."),
-                                                           QStringLiteral("The changes were not saved.")};
+inline const store::Bilingual modificationsNonEnregistrees{
+    QStringLiteral("Les modifications n'ont pas été enregistrées."), QStringLiteral("The changes were not saved.")};
 // Another workstation changed (or, `supprime`, deleted) a user meanwhile.
 store::Bilingual conflitUsagers(bool supprime);
 store::Bilingual nomUsagerObligatoire(int ligne);

@@ -14,8 +14,7 @@ namespace tripsheettext {
 inline const store::Bilingual enveloppes{QStringLiteral("ENVELOPPES"), QStringLiteral("Trip sheets")};
 // The titles of its boxes.
 inline const store::Bilingual titreSaisie{QStringLiteral("Saisie des enveloppes"), QStringLiteral("Enveloppe input")};
-inline const store::Bilingual titreConfirmation{QStringLiteral("Saisie enveloppes"),
-                                                QStringLiteral("Enveloppe input")};
+inline const store::Bilingual titreConfirmation{QStringLiteral("Saisie enveloppes"), QStringLiteral("Enveloppe input")};
 inline const store::Bilingual titreFermeture{QStringLiteral("Saise des enveloppes"), QStringLiteral("Enveloppe input")};
 
 // The header's hints.
