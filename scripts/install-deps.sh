@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building ("run") or testing ("test") needs.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-liberation2 qt6-translations-l10n
+          libboost-dev)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libqt6sql6-psql postgresql poppler-utils)
 fi

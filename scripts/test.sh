@@ -9,7 +9,7 @@ python3 scripts/check-layers.py src
 cmake --build build
 # The rules stand without widgets: their libraries load no Qt Widgets.
 for rules in store/libtorvataxes_store report/libtorvataxes_report reference/libtorvataxes_reference \
-  tripsheets/libtorvataxes_tripsheets period/libtorvataxes_period; do
+  tripsheets/libtorvataxes_tripsheets period/libtorvataxes_period gps/libtorvataxes_gps; do
   if ldd "build/src/$rules.so" | grep -q Qt6Widgets; then
     echo "$rules.so loads Qt Widgets" >&2
     exit 1

@@ -1,0 +1,132 @@
+#include "gps/texts.h"
+
+#include "gps/distance.h"
+
+namespace gps::text {
+
+using store::Bilingual;
+
+namespace {
+
+Bilingual at(const QString& file, qint64 line, const Bilingual& what)
+{
+    return {QStringLiteral("%1, ligne %2 : %3").arg(file, QString::number(line), what.french),
+            QStringLiteral("%1, line %2: %3").arg(file, QString::number(line), what.english)};
+}
+
+} // namespace
+
+Bilingual cannotOpen(const QString& file, const QString& reason)
+{
+    return {QStringLiteral("Le fichier %1 ne peut être lu : %2").arg(file, reason),
+            QStringLiteral("The file %1 cannot be read: %2").arg(file, reason)};
+}
+
+Bilingual emptyFile(const QString& file)
+{
+    return {QStringLiteral("Le fichier %1 ne contient aucune position.").arg(file),
+            QStringLiteral("The file %1 holds no position.").arg(file)};
+}
+
+Bilingual notUtf8(const QString& file, qint64 line)
+{
+    return at(file, line, {QStringLiteral("le texte n'est pas en UTF-8."), QStringLiteral("the text is not UTF-8.")});
+}
+
+Bilingual nulByte(const QString& file, qint64 line)
+{
+    return at(file, line, {QStringLiteral("octet nul."), QStringLiteral("NUL byte.")});
+}
+
+Bilingual missingColumn(const QString& file, const QString& column)
+{
+    return {QStringLiteral("%1 : la colonne « %2 » manque dans l'en-tête.").arg(file, column),
+            QStringLiteral("%1: the header has no \"%2\" column.").arg(file, column)};
+}
+
+Bilingual badLatitude(const QString& file, qint64 line, const QString& value)
+{
+    return at(file, line,
+              {QStringLiteral("latitude « %1 » invalide (de -90 à 90).").arg(value),
+               QStringLiteral("latitude \"%1\" is not valid (-90 to 90).").arg(value)});
+}
+
+Bilingual badLongitude(const QString& file, qint64 line, const QString& value)
+{
+    return at(file, line,
+              {QStringLiteral("longitude « %1 » invalide (de -180 à 180).").arg(value),
+               QStringLiteral("longitude \"%1\" is not valid (-180 to 180).").arg(value)});
+}
+
+Bilingual badTime(const QString& file, qint64 line, const QString& value)
+{
+    return at(file, line,
+              {QStringLiteral("heure « %1 » illisible (ISO 8601 avec Z ou un décalage).").arg(value),
+               QStringLiteral("time \"%1\" does not parse (ISO 8601 with Z or an offset).").arg(value)});
+}
+
+Bilingual badOdometer(const QString& file, qint64 line, const QString& value)
+{
+    return at(file, line,
+              {QStringLiteral("odomètre « %1 » invalide.").arg(value),
+               QStringLiteral("odometer \"%1\" is not valid.").arg(value)});
+}
+
+Bilingual unknownUnit(const QString& file, qint64 line, const QString& unit)
+{
+    return at(file, line,
+              {QStringLiteral("l'unité « %1 » n'est pas de la compagnie.").arg(unit),
+               QStringLiteral("the unit \"%1\" is not in the company.").arg(unit)});
+}
+
+Bilingual fieldsMissing(const QString& file, qint64 line)
+{
+    return at(file, line, {QStringLiteral("il manque des champs."), QStringLiteral("fields are missing.")});
+}
+
+Bilingual badXml(const QString& file, qint64 line, const QString& reason)
+{
+    return at(file, line, {QStringLiteral("GPX illisible : %1").arg(reason),
+                           QStringLiteral("GPX does not parse: %1").arg(reason)});
+}
+
+Bilingual gpxUnitNeeded(const QString& file)
+{
+    return {QStringLiteral("%1 : un fichier GPX demande --unit.").arg(file),
+            QStringLiteral("%1: a GPX file needs --unit.").arg(file)};
+}
+
+Bilingual flagText(int flag)
+{
+    switch (Flag(flag)) {
+    case Flag::Gap:
+        return {QStringLiteral("trou de plus de 10 minutes ou perte du signal"),
+                QStringLiteral("gap of more than 10 minutes or loss of signal")};
+    case Flag::Speed:
+        return {QStringLiteral("vitesse de plus de 130 km/h"), QStringLiteral("speed above 130 km/h")};
+    case Flag::OdometerDisagrees:
+        return {QStringLiteral("l'odomètre ne concorde pas avec le tracé"),
+                QStringLiteral("odometer disagrees with the track")};
+    case Flag::OdometerBackwards:
+        return {QStringLiteral("l'odomètre recule"), QStringLiteral("odometer goes backwards")};
+    case Flag::Outside:
+        return {QStringLiteral("hors de toute juridiction (eau, pont) : attribué"),
+                QStringLiteral("outside every jurisdiction (water, bridge): assigned")};
+    case Flag::NotIfta:
+        return {QStringLiteral("juridiction hors IFTA"), QStringLiteral("not an IFTA jurisdiction")};
+    }
+    return {};
+}
+
+Bilingual reordered(const QString& unit)
+{
+    return {QStringLiteral("Unité %1 : positions hors d'ordre chronologique, triées.").arg(unit),
+            QStringLiteral("Unit %1: positions out of time order, sorted.").arg(unit)};
+}
+
+Bilingual unitTotal(const QString& unit)
+{
+    return {QStringLiteral("Total de l'unité %1").arg(unit), QStringLiteral("Total of unit %1").arg(unit)};
+}
+
+} // namespace gps::text

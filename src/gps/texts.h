@@ -1,0 +1,49 @@
+#pragma once
+
+#include "store/bilingual.h"
+
+#include <QString>
+
+// The GPS rules' texts, each in French and in English: refusals of a track
+// file, the flags, and the report's headings.
+namespace gps::text {
+
+store::Bilingual cannotOpen(const QString& file, const QString& reason);
+store::Bilingual emptyFile(const QString& file);
+store::Bilingual notUtf8(const QString& file, qint64 line);
+store::Bilingual nulByte(const QString& file, qint64 line);
+store::Bilingual missingColumn(const QString& file, const QString& column);
+store::Bilingual badLatitude(const QString& file, qint64 line, const QString& value);
+store::Bilingual badLongitude(const QString& file, qint64 line, const QString& value);
+store::Bilingual badTime(const QString& file, qint64 line, const QString& value);
+store::Bilingual badOdometer(const QString& file, qint64 line, const QString& value);
+store::Bilingual unknownUnit(const QString& file, qint64 line, const QString& unit);
+store::Bilingual fieldsMissing(const QString& file, qint64 line);
+store::Bilingual badXml(const QString& file, qint64 line, const QString& reason);
+store::Bilingual gpxUnitNeeded(const QString& file);
+
+// What each flag is called in the outputs' flags column (fixed words, for
+// programs), and how the report tells it.
+store::Bilingual flagText(int flag);
+store::Bilingual reordered(const QString& unit);
+
+inline const store::Bilingual kTitle{QStringLiteral("Distance par juridiction selon le GPS"),
+                                     QStringLiteral("Distance per jurisdiction from GPS")};
+inline const store::Bilingual kSourceOdometer{QStringLiteral("odomètre"), QStringLiteral("odometer")};
+inline const store::Bilingual kSourceGps{QStringLiteral("GPS"), QStringLiteral("GPS")};
+inline const store::Bilingual kUnit{QStringLiteral("Unité"), QStringLiteral("Unit")};
+inline const store::Bilingual kDate{QStringLiteral("Date"), QStringLiteral("Date")};
+inline const store::Bilingual kJurisdiction{QStringLiteral("Juridiction"), QStringLiteral("Jurisdiction")};
+inline const store::Bilingual kKm{QStringLiteral("Km"), QStringLiteral("Km")};
+inline const store::Bilingual kMiles{QStringLiteral("Milles"), QStringLiteral("Miles")};
+inline const store::Bilingual kEntered{QStringLiteral("Entrée"), QStringLiteral("Entered")};
+inline const store::Bilingual kLeft{QStringLiteral("Sortie"), QStringLiteral("Left")};
+inline const store::Bilingual kOdometerStart{QStringLiteral("Odo. début"), QStringLiteral("Odo. start")};
+inline const store::Bilingual kOdometerEnd{QStringLiteral("Odo. fin"), QStringLiteral("Odo. end")};
+inline const store::Bilingual kSource{QStringLiteral("Source"), QStringLiteral("Source")};
+inline const store::Bilingual kFlags{QStringLiteral("Signalements"), QStringLiteral("Flags")};
+inline const store::Bilingual kTime{QStringLiteral("Heure"), QStringLiteral("Time")};
+inline const store::Bilingual kPosition{QStringLiteral("Position"), QStringLiteral("Position")};
+store::Bilingual unitTotal(const QString& unit);
+
+} // namespace gps::text
