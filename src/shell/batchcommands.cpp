@@ -2,6 +2,7 @@
 #include "shell/commandline.h"
 #include "shell/dashboardcommand.h"
 #include "shell/democommand.h"
+#include "shell/gpsdistancecommand.h"
 #include "shell/importratescommand.h"
 #include "shell/importtripscommand.h"
 #include "shell/periodcommands.h"
@@ -16,7 +17,7 @@ const std::vector<BatchCommand>& batchCommands()
         registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),
         importTripsCommand(), importRatesCommand(),    checkCommand(),     demoCommand(),
         returnListCommand(),  reprintCommand(),        postingsCommand(),  exportPostingsCommand(),
-        unpostCommand(),      backupCommand(),         dashboardCommand(),
+        unpostCommand(),      backupCommand(),         dashboardCommand(), gpsDistanceCommand(),
     };
     return commands;
 }

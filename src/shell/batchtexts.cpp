@@ -588,4 +588,38 @@ store::Bilingual databaseCreated(const QString& database)
         .arg(database);
 }
 
+const store::Bilingual kGpsProgress{QStringLiteral("Distance GPS"), QStringLiteral("GPS distance")};
+
+store::Bilingual gpsOutputNeeded()
+{
+    return {QStringLiteral("--csv FICHIER, --pdf FICHIER ou --segments FICHIER est demandé"),
+            QStringLiteral("--csv FILE, --pdf FILE or --segments FILE is needed")};
+}
+
+store::Bilingual gpsDateMalformed(const QString& date)
+{
+    return {QStringLiteral("Date « %1 » invalide : AAAA-MM-JJ attendue").arg(date),
+            QStringLiteral("Date \"%1\" is not valid: YYYY-MM-DD expected").arg(date)};
+}
+
+store::Bilingual odometerUnitValue()
+{
+    return {QStringLiteral("--odometer-unit prend km ou mi"), QStringLiteral("--odometer-unit takes km or mi")};
+}
+
+store::Bilingual outputIsInput(const QString& file)
+{
+    return {QStringLiteral("%1 est un fichier à lire : il ne sera pas écrasé").arg(file),
+            QStringLiteral("%1 is a file to read: it will not be overwritten").arg(file)};
+}
+
+store::Bilingual gpsDone(qsizetype units, qint64 pings, qsizetype flags)
+{
+    return store::Bilingual{QStringLiteral("%1 unité(s), %2 position(s), %3 signalement(s)"),
+                            QStringLiteral("%1 unit(s), %2 position(s), %3 flag(s)")}
+        .arg(units)
+        .arg(pings)
+        .arg(flags);
+}
+
 } // namespace batchtext

@@ -119,4 +119,12 @@ extern const store::Bilingual kReadOnlyCaption;
 store::Bilingual readOnlyDatabase(const QString& database);
 store::Bilingual databaseCreated(const QString& database);
 
+// --gps-distance
+extern const store::Bilingual kGpsProgress;
+store::Bilingual gpsOutputNeeded();
+store::Bilingual gpsDateMalformed(const QString& date);
+store::Bilingual odometerUnitValue();
+store::Bilingual outputIsInput(const QString& file);
+store::Bilingual gpsDone(qsizetype units, qint64 pings, qsizetype flags);
+
 } // namespace batchtext
