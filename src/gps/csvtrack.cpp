@@ -132,7 +132,7 @@ public:
         if (std::memchr(raw.data(), 0, raw.size()))
             refuse(text::nulByte(m_path, number));
         if (!ascii(raw)) {
-            QStringDecoder decoder(QStringDecoder::Utf8);
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
             (void)QString(decoder.decode(QByteArrayView(raw.data(), qsizetype(raw.size()))));
             if (decoder.hasError())
                 refuse(text::notUtf8(m_path, number));

@@ -63,6 +63,8 @@ public:
         m_bounds.clear();
         m_bounds.push_back(0);
         m_boundaries.crossings(from, to, m_bounds);
+        // Only a segment that meets no edge is sure to stay where it was.
+        const bool metEdge = m_bounds.size() > 1;
         m_bounds.push_back(1);
         // A ping on a border meets it at 0 or 1: no piece of no length.
         m_bounds.erase(std::unique(m_bounds.begin(), m_bounds.end(), [](double x, double y) { return y - x < 1e-12; }),
@@ -121,7 +123,7 @@ public:
                 piece.odometerMicrometres = upTo - shared;
                 shared = upTo;
             }
-            if (m_lengths.size() == 1 && m_located) {
+            if (!metEdge && m_located) {
                 piece.jurisdiction = m_current;
             } else {
                 piece.jurisdiction = m_boundaries.locate(between(from, to, (t0 + t1) / 2));

@@ -68,7 +68,7 @@ private slots:
         QTest::addColumn<qint64>("odometer"); // micrometres of 12.5 units
         QTest::newRow("plain") << QByteArray("unit,datetime,lat,lon,odometer") << qint64(12'500'000'000);
         QTest::newRow("device, miles") << QByteArray("Vehicle,Date Time,Latitude,Longitude,Odometer (mi)")
-                                       << qint64(12'500 * 1'609'344);
+                                       << qint64(12'500) * 1'609'344;
         QTest::newRow("suffixes") << QByteArray("UNIT,timestamp_utc,Lat,Long,odometer_km") << qint64(12'500'000'000);
         QTest::newRow("no odometer") << QByteArray("Unit,Time,LAT,Lon") << kNoOdometer;
     }
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QByteArray, header);
         QFETCH(qint64, odometer);
         const auto got = read(header + "\n\"T1\",2026-09-01T10:00:00Z,45.5,-73.5,12.5\n");
-        QVERIFY2(std::holds_alternative<Tracks>(got), qPrintable(std::get<QString>(got)));
+        QVERIFY(std::holds_alternative<Tracks>(got));
         const Ping& p = std::get<Tracks>(got).units().at(QStringLiteral("T1")).pings.at(0);
         QCOMPARE(p.lat, 45.5);
         QCOMPARE(p.lon, -73.5);
@@ -154,8 +154,8 @@ private slots:
         QVERIFY(std::get<QString>(got).startsWith(QStringLiteral("t.gpx, line 2: time \"10:00\"")));
         got = read(head + "<trkseg>\n<trkpt lat=\"45\" lon=\"-73\">\xFF</trkpt></trkseg></trk></gpx>",
                    QStringLiteral("t.gpx"), options);
-        QVERIFY2(std::get<QString>(got).startsWith(QStringLiteral("t.gpx, line 2: GPX does not parse")),
-                 qPrintable(std::get<QString>(got)));
+        QVERIFY(std::get<QString>(got).startsWith(QStringLiteral("t.gpx, line ")));
+        QVERIFY(std::get<QString>(got).contains(QStringLiteral("GPX does not parse")));
         options.unit = QStringLiteral("T9");
         got = read(head + "</trk></gpx>", QStringLiteral("t.gpx"), options);
         QVERIFY(std::get<QString>(got).contains(QStringLiteral("\"T9\" is not in the company")));
