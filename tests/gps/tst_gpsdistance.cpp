@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(r.rows[0].jurisdiction, QStringLiteral("NB"));
         near(r.rows[0].micrometres, meridianArc(3.4, 3.6));
         QVERIFY(r.rows[0].flags & int(Flag::Outside));
-        r = computeDistances(bands(), meridianTrack({3.9, 4.08}, {}, 3'600'000));
+        r = computeDistances(bands(), meridianTrack({3.9, 4.08}, {}, 600'000));
         QCOMPARE(int(r.rows.size()), 1);
         QCOMPARE(r.rows[0].jurisdiction, QStringLiteral("NB"));
         QCOMPARE(r.flags.size(), std::size_t(1));
