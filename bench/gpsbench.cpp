@@ -14,12 +14,22 @@
 #include <cmath>
 #include <random>
 #include <sys/resource.h>
+#include <ctime>
 
 using namespace gps;
 
 namespace {
 
 constexpr int kUnits = 200;
+
+// The machine is shared: the time this thread spent on a core tells the
+// work apart from the waiting.
+qint64 cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
 
 long peakMegabytes()
 {
@@ -96,9 +106,10 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
+    qint64 cpu = cpuMs();
     const Boundaries& boundaries = Boundaries::shipped();
     out << "boundary data: " << boundaries.count() << " jurisdictions, " << boundaries.vertexCount()
-        << " vertices, loaded and indexed in " << timer.elapsed() << " ms\n";
+        << " vertices, loaded and indexed in " << timer.elapsed() << " ms (" << cpuMs() - cpu << " ms on a core)\n";
 
     Fleet fleet;
     for (int u = 0; u < kUnits; ++u)
@@ -107,30 +118,40 @@ int main(int argc, char** argv)
     options.fleet = &fleet;
 
     timer.restart();
+    cpu = cpuMs();
     Tracks tracks;
     readTrackFile(csvPath, options, tracks);
     tracks.finish();
     const qint64 readMs = timer.elapsed();
+    const qint64 readCpu = cpuMs() - cpu;
     timer.restart();
+    cpu = cpuMs();
     Result result = computeDistances(boundaries, tracks);
     const qint64 computeMs = timer.elapsed();
+    const qint64 computeCpu = cpuMs() - cpu;
     out << "CSV, " << tracks.pingCount() << " pings: read " << readMs << " ms, computed " << computeMs
-        << " ms, total " << readMs + computeMs << " ms; " << result.rows.size() << " rows, " << result.flags.size()
+        << " ms, total " << readMs + computeMs << " ms (on a core: " << readCpu << " + " << computeCpu << " = "
+        << readCpu + computeCpu << " ms); " << result.rows.size() << " rows, " << result.flags.size()
         << " flags; peak memory " << peakMegabytes() << " MB\n";
     out.flush();
     tracks = Tracks();
     result = Result();
 
     timer.restart();
+    cpu = cpuMs();
     options.unit = QStringLiteral("T0");
     Tracks gpx;
     readTrackFile(gpxPath, options, gpx);
     gpx.finish();
     const qint64 gpxReadMs = timer.elapsed();
+    const qint64 gpxReadCpu = cpuMs() - cpu;
     timer.restart();
+    cpu = cpuMs();
     result = computeDistances(boundaries, gpx);
     const qint64 gpxComputeMs = timer.elapsed();
+    const qint64 gpxComputeCpu = cpuMs() - cpu;
     out << "GPX, " << gpx.pingCount() << " pings: read " << gpxReadMs << " ms, computed " << gpxComputeMs
-        << " ms, total " << gpxReadMs + gpxComputeMs << " ms; peak memory " << peakMegabytes() << " MB\n";
+        << " ms, total " << gpxReadMs + gpxComputeMs << " ms (on a core: " << gpxReadCpu << " + " << gpxComputeCpu
+        << " = " << gpxReadCpu + gpxComputeCpu << " ms); peak memory " << peakMegabytes() << " MB\n";
     return 0;
 }

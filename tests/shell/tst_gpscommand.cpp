@@ -1,0 +1,84 @@
+#include "store/csv.h"
+#include "testapp.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void write(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QString read(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+// --gps-distance from the command line, on the demo company's units.
+class TestGpsCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        QVERIFY(runProgram({"--demo", m_dir.filePath("demo.mdb")}).code == 0);
+    }
+
+    // A unit driving north from North Dakota into Manitoba: the rows, their
+    // odometer (in miles, from the header) and the audit trail.
+    void distanceAsCsv()
+    {
+        const QString track = m_dir.filePath("track.csv");
+        write(track, "Vehicle,Timestamp,Lat,Lon,Odometer (mi)\n"
+                     "T101,2026-09-14T13:00:00Z,48.98,-98,1000.0\n"
+                     "T101,2026-09-14T13:01:00Z,48.99,-98,1000.7\n"
+                     "T101,2026-09-14T13:03:00Z,49.01,-98,1002.1\n");
+        const QString csv = m_dir.filePath("km.csv");
+        const QString segments = m_dir.filePath("segments.csv");
+        ProgramRun run = runProgram({"--gps-distance", track, "--company", "DM", "--csv", csv, "--segments", segments,
+                                     "--database", m_dir.filePath("demo.mdb"), "--lang", "en"});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains("1 unit(s), 3 position(s), 0 flag(s)"), qPrintable(run.out));
+        const QStringList rows = read(csv).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.value(0), "unit,date,jurisdiction,km,miles,entered,left,odometer_start,odometer_end,source,flags");
+        QCOMPARE(rows.size(), 3);
+        QVERIFY2(rows[1].startsWith("T101,2026-09-14,MB,"), qPrintable(rows[1]));
+        QVERIFY(rows[2].startsWith("T101,2026-09-14,ND,"));
+        QVERIFY(rows[1].endsWith(",1002.1,odometer,"));
+        QVERIFY(rows[2].contains(",1000.0,"));
+        // The two rows add up to the odometer's 2.1 miles.
+        const double km = rows[1].section(',', 3, 3).toDouble() + rows[2].section(',', 3, 3).toDouble();
+        QVERIFY(std::abs(km - 2.1 * 1.609344) < 0.0015);
+        QCOMPARE(read(segments).count('\n'), 4); // header, one piece, then two across the border
+    }
+
+    void refusals()
+    {
+        const QString database = m_dir.filePath("demo.mdb");
+        const QString track = m_dir.filePath("bad.csv");
+        const QString out = m_dir.filePath("out.csv");
+        write(track, "unit,time,lat,lon\nT999,2026-09-14T13:00:00Z,48.98,-98\n");
+        ProgramRun run = runProgram({"--gps-distance", track, "--csv", out, "--database", database, "--lang", "fr"});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains("ligne 2 : l'unité « T999 » n'est pas de la compagnie."), qPrintable(run.err));
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(runProgram({"--gps-distance", track, "--database", database}).code, 2); // no output asked
+        QCOMPARE(runProgram({"--gps-distance", track, "--csv", track, "--database", database}).code, 1);
+        QCOMPARE(runProgram({"--gps-distance", track, "--csv", out, "--from", "14/09/2026", "--database", database}).code,
+                 2);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestGpsCommand)
+#include "tst_gpscommand.moc"
