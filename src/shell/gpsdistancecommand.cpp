@@ -101,7 +101,7 @@ int gpsDistance(const QStringList& arguments, const BatchEnvironment& environmen
         for (const QString& file : parsed.files)
             if (store::resolvedPath(output) == store::resolvedPath(file)) {
                 environment.err << batchtext::outputIsInput(output).in(english) << '\n';
-                return kRefused;
+                return kWrongCommandLine;
             }
     return runBatch(environment, {}, [&](BatchContext& batch) {
         if (!parsed.company.isEmpty() && !batch.companyExists(parsed.company))

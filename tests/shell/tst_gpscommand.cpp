@@ -71,7 +71,7 @@ private slots:
         QVERIFY2(run.err.contains("ligne 2 : l'unité « T999 » n'est pas de la compagnie."), qPrintable(run.err));
         QVERIFY(!QFile::exists(out));
         QCOMPARE(runProgram({"--gps-distance", track, "--database", database}).code, 2); // no output asked
-        QCOMPARE(runProgram({"--gps-distance", track, "--csv", track, "--database", database}).code, 1);
+        QCOMPARE(runProgram({"--gps-distance", track, "--csv", track, "--database", database}).code, 2);
         QCOMPARE(runProgram({"--gps-distance", track, "--csv", out, "--from", "14/09/2026", "--database", database}).code,
                  2);
     }
