@@ -2,6 +2,7 @@
 
 #include "gps/distance.h"
 #include "gps/gpscsv.h"
+#include "gps/gpsreport.h"
 #include "gps/texts.h"
 #include "shell/batchsupport.h"
 #include "store/outputfile.h"
@@ -133,6 +134,15 @@ int gpsDistance(const QStringList& arguments, const BatchEnvironment& environmen
                     return kRefused;
                 batch.out() << batchtext::rowsWritten(QStringLiteral("--gps-distance"), qsizetype(result.rows.size()),
                                                       parsed.csv)
+                                   .in(english)
+                            << '\n';
+            }
+            if (!parsed.pdf.isEmpty()) {
+                const store::report::Document report = gps::distanceReport(result, english);
+                if (!batch.writePdf(report, parsed.pdf))
+                    return kRefused;
+                batch.out() << batchtext::pagesWritten(gps::text::kTitle.in(english), qsizetype(report.pages.size()),
+                                                       parsed.pdf)
                                    .in(english)
                             << '\n';
             }

@@ -1,5 +1,6 @@
 #include "store/csv.h"
 #include "testapp.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,8 +44,9 @@ private slots:
                      "T101,2026-09-14T13:03:00Z,49.01,-98,1002.1\n");
         const QString csv = m_dir.filePath("km.csv");
         const QString segments = m_dir.filePath("segments.csv");
+        const QString pdf = m_dir.filePath("km.pdf");
         ProgramRun run = runProgram({"--gps-distance", track, "--company", "DM", "--csv", csv, "--segments", segments,
-                                     "--database", m_dir.filePath("demo.mdb"), "--lang", "en"});
+                                     "--pdf", pdf, "--database", m_dir.filePath("demo.mdb"), "--lang", "en"});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QVERIFY2(run.out.contains("1 unit(s), 3 position(s), 0 flag(s)"), qPrintable(run.out));
         const QStringList rows = read(csv).split('\n', Qt::SkipEmptyParts);
@@ -58,6 +60,10 @@ private slots:
         const double km = rows[1].section(',', 3, 3).toDouble() + rows[2].section(',', 3, 3).toDouble();
         QVERIFY(std::abs(km - 2.1 * 1.609344) < 0.0015);
         QCOMPARE(read(segments).count('\n'), 4); // header, one piece, then two across the border
+        const QString printed = pdfText(pdf);
+        QVERIFY2(printed.contains("Distance per jurisdiction from GPS"), qPrintable(printed));
+        QVERIFY(printed.contains("Total of unit T101"));
+        QVERIFY(printed.contains(rows[1].section(',', 3, 3))); // MB's km as in the CSV
     }
 
     void refusals()
