@@ -8,7 +8,12 @@ namespace gps {
 
 namespace {
 
-QString localTime(qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs).toString(Qt::ISODate); }
+// Local, with its offset, so the text means one instant.
+QString localTime(qint64 msecs)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs);
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
+}
 
 QString utcTime(qint64 msecs)
 {

@@ -27,7 +27,7 @@ const Column kColumns[] = {
     {&text::kMiles, 1200, Qt::AlignRight},       {&text::kEntered, 1500, Qt::AlignLeft},
     {&text::kLeft, 1500, Qt::AlignLeft},         {&text::kOdometerStart, 1100, Qt::AlignRight},
     {&text::kOdometerEnd, 1100, Qt::AlignRight}, {&text::kSource, 900, Qt::AlignLeft},
-    {&text::kFlags, 3900, Qt::AlignLeft},
+    {&text::kFlags, 2900, Qt::AlignLeft},
 };
 
 QString shortTime(qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
@@ -57,7 +57,7 @@ public:
         for (int i = 0; i < cells.size() && i < int(std::size(kColumns)); ++i) {
             const Column& c = kColumns[i];
             Item item;
-            item.rect = QRect(x, m_y, c.width - 60, kLine);
+            item.rect = cell(x, c);
             item.text = cells[i];
             item.align = c.align;
             item.bold = bold;
@@ -82,6 +82,12 @@ public:
 
     void gap() { m_y += kLine / 2; }
 
+    // A text starts a little after a figure that ends against its column's edge.
+    QRect cell(int x, const Column& c) const
+    {
+        return c.align == Qt::AlignRight ? QRect(x, m_y, c.width - 60, kLine) : QRect(x + 120, m_y, c.width - 120, kLine);
+    }
+
     store::report::Document take() { return std::move(m_document); }
 
 private:
@@ -102,7 +108,7 @@ private:
         int x = kMargin;
         for (int i = 0; i < heads.size(); ++i) {
             Item item;
-            item.rect = QRect(x, m_y, kColumns[i].width - 60, kLine);
+            item.rect = cell(x, kColumns[i]);
             item.text = heads[i];
             item.bold = true;
             item.align = kColumns[i].align;
@@ -127,8 +133,8 @@ QString flagsText(int flags, bool english)
     QStringList out;
     for (int i = 0; i < kFlagCount; ++i)
         if (flags & (1 << i))
-            out << text::flagText(1 << i).in(english);
-    return out.join(QStringLiteral("; "));
+            out << text::flagShort(1 << i).in(english);
+    return out.join(QStringLiteral(", "));
 }
 
 } // namespace

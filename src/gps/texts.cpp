@@ -118,6 +118,25 @@ Bilingual flagText(int flag)
     return {};
 }
 
+Bilingual flagShort(int flag)
+{
+    switch (Flag(flag)) {
+    case Flag::Gap:
+        return {QStringLiteral("trou"), QStringLiteral("gap")};
+    case Flag::Speed:
+        return {QStringLiteral("vitesse"), QStringLiteral("speed")};
+    case Flag::OdometerDisagrees:
+        return {QStringLiteral("odomètre ≠ tracé"), QStringLiteral("odometer ≠ track")};
+    case Flag::OdometerBackwards:
+        return {QStringLiteral("odomètre recule"), QStringLiteral("odometer backwards")};
+    case Flag::Outside:
+        return {QStringLiteral("hors limites"), QStringLiteral("outside")};
+    case Flag::NotIfta:
+        return {QStringLiteral("hors IFTA"), QStringLiteral("non-IFTA")};
+    }
+    return {};
+}
+
 Bilingual reordered(const QString& unit)
 {
     return {QStringLiteral("Unité %1 : positions hors d'ordre chronologique, triées.").arg(unit),

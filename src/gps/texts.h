@@ -25,6 +25,7 @@ store::Bilingual gpxUnitNeeded(const QString& file);
 // What each flag is called in the outputs' flags column (fixed words, for
 // programs), and how the report tells it.
 store::Bilingual flagText(int flag);
+store::Bilingual flagShort(int flag); // a word or two, for a report's column
 store::Bilingual reordered(const QString& unit);
 
 inline const store::Bilingual kTitle{QStringLiteral("Distance par juridiction selon le GPS"),
