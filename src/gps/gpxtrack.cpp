@@ -32,6 +32,9 @@ void readGpxTrack(const QString& path, const ReadOptions& options, Tracks& track
     const qint64 total = file.size();
     UnitTrack& track = tracks.unit(options.unit, odometerUnitOf(options.unit, options, std::nullopt));
     QXmlStreamReader xml(&file);
+    // GPX files name their elements without a prefix: resolving namespaces
+    // would only cost time.
+    xml.setNamespaceProcessing(false);
     bool sawPoint = false;
     bool newSegment = false;
     bool inPoint = false;
@@ -62,7 +65,12 @@ void readGpxTrack(const QString& path, const ReadOptions& options, Tracks& track
         } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("trkpt")) {
             inPoint = false;
             sawPoint = true;
-            const std::optional<qint64> msecs = parseIsoTime(timeText.toLatin1());
+            char bytes[64];
+            const qsizetype n = std::min<qsizetype>(timeText.size(), qsizetype(sizeof bytes));
+            for (qsizetype i = 0; i < n; ++i)
+                bytes[i] = timeText[i].unicode() < 0x80 ? char(timeText[i].unicode()) : '?';
+            const std::optional<qint64> msecs =
+                n < timeText.size() ? std::nullopt : parseIsoTime(QByteArrayView(bytes, n));
             if (!msecs)
                 refuse(text::badTime(path, pointLine, timeText));
             ping.msecs = *msecs;

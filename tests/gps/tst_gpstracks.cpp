@@ -1,5 +1,7 @@
 #include "gps/tracks.h"
+#include "store/database.h"
 #include "store/error.h"
+#include "testdatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,6 +43,21 @@ std::variant<Tracks, QString> read(const QByteArray& bytes, const QString& name 
 class TestGpsTracks : public QObject {
     Q_OBJECT
 private slots:
+    // The units a company may report on, with their odometers' units.
+    void fleet_data() { testdb::addEngineRows(); }
+    void fleet()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig config = testdb::fresh(engine);
+        for (const auto& [code, company, odometer] : {std::tuple{"T1", "AA", "K"}, std::tuple{"T2", "AA", "M"},
+                                                      std::tuple{"T3", "AA", "D"}, std::tuple{"X1", "BB", "K"}})
+            testdb::exec(config, "INSERT INTO equipt (eqcode, eqcomp, eqodom) VALUES (?, ?, ?)", {code, company, odometer});
+        store::Connection connection(config);
+        const Fleet fleet = loadFleet(connection, QStringLiteral("AA"));
+        QCOMPARE(fleet, (Fleet{{"T1", OdometerUnit::Kilometres}, {"T2", OdometerUnit::Miles}, {"T3", OdometerUnit::None}}));
+        QCOMPARE(loadFleet(connection, QString()).size(), 4);
+    }
+
     void times_data()
     {
         QTest::addColumn<QByteArray>("text");
