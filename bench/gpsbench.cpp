@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <sys/resource.h>
-#include <ctime>
 
 using namespace gps;
 
@@ -78,8 +78,8 @@ void writeTracks(const QString& csvPath, const QString& gpxPath, qint64 pings)
         move(t, random);
         odometers[std::size_t(u)] += kKmPerMinute * 1.01;
         const QString time = QDateTime::fromMSecsSinceEpoch(start + minute * 60'000, Qt::UTC).toString(Qt::ISODate);
-        c << 'T' << u << ',' << time << ',' << QString::number(t.lat, 'f', 6) << ','
-          << QString::number(t.lon, 'f', 6) << ',' << QString::number(odometers[std::size_t(u)], 'f', 1) << '\n';
+        c << 'T' << u << ',' << time << ',' << QString::number(t.lat, 'f', 6) << ',' << QString::number(t.lon, 'f', 6)
+          << ',' << QString::number(odometers[std::size_t(u)], 'f', 1) << '\n';
         // The GPX holds as many pings, of one truck driving on and on.
         move(solo, random);
         g << "<trkpt lat=\"" << QString::number(solo.lat, 'f', 6) << "\" lon=\"" << QString::number(solo.lon, 'f', 6)
@@ -129,10 +129,10 @@ int main(int argc, char** argv)
     Result result = computeDistances(boundaries, tracks);
     const qint64 computeMs = timer.elapsed();
     const qint64 computeCpu = cpuMs() - cpu;
-    out << "CSV, " << tracks.pingCount() << " pings: read " << readMs << " ms, computed " << computeMs
-        << " ms, total " << readMs + computeMs << " ms (on a core: " << readCpu << " + " << computeCpu << " = "
-        << readCpu + computeCpu << " ms); " << result.rows.size() << " rows, " << result.flags.size()
-        << " flags; peak memory " << peakMegabytes() << " MB\n";
+    out << "CSV, " << tracks.pingCount() << " pings: read " << readMs << " ms, computed " << computeMs << " ms, total "
+        << readMs + computeMs << " ms (on a core: " << readCpu << " + " << computeCpu << " = " << readCpu + computeCpu
+        << " ms); " << result.rows.size() << " rows, " << result.flags.size() << " flags; peak memory "
+        << peakMegabytes() << " MB\n";
     out.flush();
     tracks = Tracks();
     result = Result();

@@ -192,15 +192,15 @@ void Boundaries::crossings(LonLat a, LonLat b, std::vector<double>& out) const
         points.clear();
         bg::intersection(path, it->first, points);
         for (const Point& q : points) {
-            const double t = std::abs(dx) >= std::abs(dy) ? (dx == 0 ? 0.0 : (q.x() - a.lon) / dx)
-                                                           : (q.y() - a.lat) / dy;
+            const double t =
+                std::abs(dx) >= std::abs(dy) ? (dx == 0 ? 0.0 : (q.x() - a.lon) / dx) : (q.y() - a.lat) / dy;
             out.push_back(std::clamp(t, 0.0, 1.0));
         }
     }
     std::sort(out.begin() + std::ptrdiff_t(first), out.end());
-    out.erase(std::unique(out.begin() + std::ptrdiff_t(first), out.end(),
-                          [](double x, double y) { return y - x < 1e-12; }),
-              out.end());
+    out.erase(
+        std::unique(out.begin() + std::ptrdiff_t(first), out.end(), [](double x, double y) { return y - x < 1e-12; }),
+        out.end());
 }
 
 double geodesicMetres(LonLat a, LonLat b)

@@ -29,11 +29,11 @@ std::optional<Column> columnOf(const QString& header, std::optional<OdometerUnit
     }
     text.remove(QLatin1Char(' ')).remove(QLatin1Char('_')).remove(QLatin1Char('-'));
     static const QHash<QString, Column> names = {
-        {QStringLiteral("vehicle"), UnitColumn},   {QStringLiteral("unit"), UnitColumn},
-        {QStringLiteral("datetime"), TimeColumn},  {QStringLiteral("time"), TimeColumn},
-        {QStringLiteral("timestamp"), TimeColumn}, {QStringLiteral("lat"), LatColumn},
-        {QStringLiteral("latitude"), LatColumn},   {QStringLiteral("lon"), LonColumn},
-        {QStringLiteral("long"), LonColumn},       {QStringLiteral("longitude"), LonColumn},
+        {QStringLiteral("vehicle"), UnitColumn},      {QStringLiteral("unit"), UnitColumn},
+        {QStringLiteral("datetime"), TimeColumn},     {QStringLiteral("time"), TimeColumn},
+        {QStringLiteral("timestamp"), TimeColumn},    {QStringLiteral("lat"), LatColumn},
+        {QStringLiteral("latitude"), LatColumn},      {QStringLiteral("lon"), LonColumn},
+        {QStringLiteral("long"), LonColumn},          {QStringLiteral("longitude"), LonColumn},
         {QStringLiteral("odometer"), OdometerColumn},
     };
     if (!names.contains(text)) {

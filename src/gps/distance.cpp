@@ -74,9 +74,9 @@ public:
         m_lengths.clear();
         double total = 0;
         for (std::size_t k = 1; k < m_bounds.size(); ++k) {
-            const double metres = m_bounds[k] > m_bounds[k - 1]
-                                      ? geodesicMetres(between(from, to, m_bounds[k - 1]), between(from, to, m_bounds[k]))
-                                      : 0;
+            const double metres = m_bounds[k] > m_bounds[k - 1] ? geodesicMetres(between(from, to, m_bounds[k - 1]),
+                                                                                 between(from, to, m_bounds[k]))
+                                                                : 0;
             m_lengths.push_back(metres);
             total += metres;
         }
@@ -116,9 +116,9 @@ public:
                 // Shares by the cumulated length, so they add up to the change exactly.
                 cumulative += m_lengths[k];
                 const bool last = k + 1 == m_lengths.size();
-                const qint64 upTo = last || total <= 0 ? odometer
-                                                       : qint64(std::llround(static_cast<long double>(odometer) *
-                                                                             cumulative / total));
+                const qint64 upTo = last || total <= 0
+                                        ? odometer
+                                        : qint64(std::llround(static_cast<long double>(odometer) * cumulative / total));
                 piece.odometerFrom = a.odometer + shared;
                 piece.odometerMicrometres = upTo - shared;
                 shared = upTo;
@@ -181,8 +181,8 @@ private:
                                      : m_boundaries.nearest(between(piece.from, piece.to, 0.5));
             piece.flags |= int(Flag::Outside);
             if (i == 0)
-                m_result.flags.push_back({m_track.unit, Flag::Outside, piece.fromMsecs, piece.from,
-                                          m_boundaries.code(piece.jurisdiction)});
+                m_result.flags.push_back(
+                    {m_track.unit, Flag::Outside, piece.fromMsecs, piece.from, m_boundaries.code(piece.jurisdiction)});
             add(piece);
         }
         m_outside.clear();
@@ -242,7 +242,7 @@ private:
 
 QString flagWords(int flags)
 {
-    static const char* const words[kFlagCount] = {"gap", "speed", "odometer-disagrees", "odometer-backwards",
+    static const char* const words[kFlagCount] = {"gap",     "speed",   "odometer-disagrees", "odometer-backwards",
                                                   "outside", "non-ifta"};
     QStringList out;
     for (int i = 0; i < kFlagCount; ++i)

@@ -30,7 +30,10 @@ const Column kColumns[] = {
     {&text::kFlags, 2900, Qt::AlignLeft},
 };
 
-QString shortTime(qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+QString shortTime(qint64 msecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
 
 class Pages {
 public:
@@ -85,7 +88,8 @@ public:
     // A text starts a little after a figure that ends against its column's edge.
     QRect cell(int x, const Column& c) const
     {
-        return c.align == Qt::AlignRight ? QRect(x, m_y, c.width - 60, kLine) : QRect(x + 120, m_y, c.width - 120, kLine);
+        return c.align == Qt::AlignRight ? QRect(x, m_y, c.width - 60, kLine)
+                                         : QRect(x + 120, m_y, c.width - 120, kLine);
     }
 
     store::report::Document take() { return std::move(m_document); }
@@ -148,11 +152,15 @@ store::report::Document distanceReport(const Result& result, bool english)
         const DayRow& r = result.rows[i];
         km += r.km();
         miles += r.miles();
-        pages.row({r.unit, r.date.toString(Qt::ISODate), r.jurisdiction, r.km().toString(), r.miles().toString(),
-                   shortTime(r.enteredMsecs), shortTime(r.leftMsecs),
-                   r.fromOdometer && r.odometerStart != kNoOdometer ? odometerReading(r.odometerStart, r.odometerUnit).toString() : QString(),
-                   r.fromOdometer && r.odometerEnd != kNoOdometer ? odometerReading(r.odometerEnd, r.odometerUnit).toString() : QString(),
-                   (r.fromOdometer ? text::kSourceOdometer : text::kSourceGps).in(english), flagsText(r.flags, english)});
+        pages.row(
+            {r.unit, r.date.toString(Qt::ISODate), r.jurisdiction, r.km().toString(), r.miles().toString(),
+             shortTime(r.enteredMsecs), shortTime(r.leftMsecs),
+             r.fromOdometer && r.odometerStart != kNoOdometer
+                 ? odometerReading(r.odometerStart, r.odometerUnit).toString()
+                 : QString(),
+             r.fromOdometer && r.odometerEnd != kNoOdometer ? odometerReading(r.odometerEnd, r.odometerUnit).toString()
+                                                            : QString(),
+             (r.fromOdometer ? text::kSourceOdometer : text::kSourceGps).in(english), flagsText(r.flags, english)});
         if (i + 1 == result.rows.size() || result.rows[i + 1].unit != r.unit) {
             // A printed total is the sum of its printed lines.
             pages.row({QString(), QString(), QString(), km.toString(), miles.toString()}, true,

@@ -86,8 +86,8 @@ Bilingual fieldsMissing(const QString& file, qint64 line)
 
 Bilingual badXml(const QString& file, qint64 line, const QString& reason)
 {
-    return at(file, line, {QStringLiteral("GPX illisible : %1").arg(reason),
-                           QStringLiteral("GPX does not parse: %1").arg(reason)});
+    return at(file, line,
+              {QStringLiteral("GPX illisible : %1").arg(reason), QStringLiteral("GPX does not parse: %1").arg(reason)});
 }
 
 Bilingual gpxUnitNeeded(const QString& file)

@@ -35,9 +35,10 @@ qint64 micrometresPerThousandth(OdometerUnit unit)
 Fleet loadFleet(store::Connection& connection, const QString& company)
 {
     Fleet fleet;
-    QSqlQuery q = company.isEmpty()
-                      ? connection.exec(QStringLiteral("SELECT eqcode, eqodom FROM equipt"))
-                      : connection.exec(QStringLiteral("SELECT eqcode, eqodom FROM equipt WHERE eqcomp = ?"), {company});
+    QSqlQuery q =
+        company.isEmpty()
+            ? connection.exec(QStringLiteral("SELECT eqcode, eqodom FROM equipt"))
+            : connection.exec(QStringLiteral("SELECT eqcode, eqodom FROM equipt WHERE eqcomp = ?"), {company});
     while (q.next()) {
         const QString odometer = q.value(1).toString().trimmed().toUpper();
         fleet.insert(q.value(0).toString().trimmed(), odometer == QLatin1String("M")   ? OdometerUnit::Miles

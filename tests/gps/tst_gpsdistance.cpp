@@ -49,8 +49,7 @@ const Boundaries& bands()
 const qint64 kStart = 1'789'000'000'000; // 2026-09-09 UTC, mid-morning
 
 // A track along the meridian 0.5°E: one ping per latitude, a minute apart.
-Tracks meridianTrack(const std::vector<double>& lats, const std::vector<qint64>& odometers = {},
-                     qint64 step = 60'000)
+Tracks meridianTrack(const std::vector<double>& lats, const std::vector<qint64>& odometers = {}, qint64 step = 60'000)
 {
     Tracks tracks;
     UnitTrack& t = tracks.unit(QStringLiteral("T1"), odometers.empty() ? OdometerUnit::None : OdometerUnit::Kilometres);
@@ -84,8 +83,10 @@ int flagsOf(const Result& r)
 
 void near(qint64 micrometres, double metres, double tolerance = 0.01)
 {
-    QVERIFY2(std::abs(double(micrometres) / 1e6 - metres) < tolerance,
-             qPrintable(QStringLiteral("%1 m, expected %2 m").arg(double(micrometres) / 1e6, 0, 'f', 4).arg(metres, 0, 'f', 4)));
+    QVERIFY2(
+        std::abs(double(micrometres) / 1e6 - metres) < tolerance,
+        qPrintable(
+            QStringLiteral("%1 m, expected %2 m").arg(double(micrometres) / 1e6, 0, 'f', 4).arg(metres, 0, 'f', 4)));
 }
 
 } // namespace
@@ -163,18 +164,15 @@ private slots:
         QTest::addColumn<QList<qint64>>("odometers"); // whole metres, or none
         QTest::addColumn<qint64>("step");
         QTest::addColumn<int>("flags");
-        QTest::newRow("gap of 11 minutes") << QList<double>{0.1, 0.11} << QList<qint64>{} << qint64(660'000)
-                                           << int(Flag::Gap);
+        QTest::newRow("gap of 11 minutes")
+            << QList<double>{0.1, 0.11} << QList<qint64>{} << qint64(660'000) << int(Flag::Gap);
         QTest::newRow("speed") << QList<double>{0.1, 0.2} << QList<qint64>{} << qint64(60'000) << int(Flag::Speed);
-        QTest::newRow("odometer backwards")
-            << QList<double>{0.1, 0.11, 0.12} << QList<qint64>{1000, 2100, 1500} << qint64(60'000)
-            << int(Flag::OdometerBackwards);
+        QTest::newRow("odometer backwards") << QList<double>{0.1, 0.11, 0.12} << QList<qint64>{1000, 2100, 1500}
+                                            << qint64(60'000) << int(Flag::OdometerBackwards);
         QTest::newRow("odometer twice the track")
-            << QList<double>{0.1, 0.11} << QList<qint64>{1000, 3200} << qint64(60'000)
-            << int(Flag::OdometerDisagrees);
+            << QList<double>{0.1, 0.11} << QList<qint64>{1000, 3200} << qint64(60'000) << int(Flag::OdometerDisagrees);
         QTest::newRow("odometer short by more than its step")
-            << QList<double>{0.1, 0.11} << QList<qint64>{1000, 1800} << qint64(60'000)
-            << int(Flag::OdometerDisagrees);
+            << QList<double>{0.1, 0.11} << QList<qint64>{1000, 1800} << qint64(60'000) << int(Flag::OdometerDisagrees);
         QTest::newRow("odometer within its step over a short stretch")
             << QList<double>{0.1, 0.103, 0.106} << QList<qint64>{1000, 1300, 1700} << qint64(60'000) << 0;
     }
@@ -281,8 +279,8 @@ private slots:
         for (std::size_t i = 1; i < pings.size(); ++i)
             whole += geodesicMetres({pings[i - 1].lon, pings[i - 1].lat}, {pings[i].lon, pings[i].lat});
         std::vector<Piece> pieces;
-        const Result r = computeDistances(Boundaries::shipped(), tracks,
-                                          {[&pieces](const Piece& p) { pieces.push_back(p); }, {}});
+        const Result r =
+            computeDistances(Boundaries::shipped(), tracks, {[&pieces](const Piece& p) { pieces.push_back(p); }, {}});
         const auto got = byJurisdiction(r);
         QCOMPARE(int(got.size()), 3);
         near(got.at("MB"), meridianArc(49.0, 49.25));

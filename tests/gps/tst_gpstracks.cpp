@@ -51,17 +51,19 @@ private slots:
         const store::DbConfig config = testdb::fresh(engine);
         for (const auto& [code, company, odometer] : {std::tuple{"T1", "AA", "K"}, std::tuple{"T2", "AA", "M"},
                                                       std::tuple{"T3", "AA", "D"}, std::tuple{"X1", "BB", "K"}})
-            testdb::exec(config, "INSERT INTO equipt (eqcode, eqcomp, eqodom) VALUES (?, ?, ?)", {code, company, odometer});
+            testdb::exec(config, "INSERT INTO equipt (eqcode, eqcomp, eqodom) VALUES (?, ?, ?)",
+                         {code, company, odometer});
         store::Connection connection(config);
         const Fleet fleet = loadFleet(connection, QStringLiteral("AA"));
-        QCOMPARE(fleet, (Fleet{{"T1", OdometerUnit::Kilometres}, {"T2", OdometerUnit::Miles}, {"T3", OdometerUnit::None}}));
+        QCOMPARE(fleet,
+                 (Fleet{{"T1", OdometerUnit::Kilometres}, {"T2", OdometerUnit::Miles}, {"T3", OdometerUnit::None}}));
         QCOMPARE(loadFleet(connection, QString()).size(), 4);
     }
 
     void times_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<qint64>("msecs"); // -1: refused
+        QTest::addColumn<qint64>("msecs");     // -1: refused
         const qint64 base = 1'788'256'800'000; // 2026-09-01T10:00:00Z
         QTest::newRow("Z") << QByteArray("2026-09-01T10:00:00Z") << base;
         QTest::newRow("offset") << QByteArray("2026-09-01T06:00:00-04:00") << base;
@@ -109,15 +111,19 @@ private slots:
         const QByteArray head = "unit,time,lat,lon\nT1,2026-09-01T10:00:00Z,45,-73\n";
         QTest::newRow("empty") << QByteArray() << "The file t.csv holds no position.";
         QTest::newRow("header alone") << QByteArray("unit,time,lat,lon\n") << "The file t.csv holds no position.";
-        QTest::newRow("missing column") << QByteArray("vehicle,time,lon\n") << "t.csv: the header has no \"latitude\" column.";
-        QTest::newRow("not UTF-8") << head + "T1,2026-09-01T10:01:00Z,45,-73,\xE9\n" << "t.csv, line 3: the text is not UTF-8.";
-        QTest::newRow("NUL") << head + QByteArray("T1,2026-09-01T10:01:00Z,45\0,-73\n", 33) << "t.csv, line 3: NUL byte.";
+        QTest::newRow("missing column") << QByteArray("vehicle,time,lon\n")
+                                        << "t.csv: the header has no \"latitude\" column.";
+        QTest::newRow("not UTF-8") << head + "T1,2026-09-01T10:01:00Z,45,-73,\xE9\n"
+                                   << "t.csv, line 3: the text is not UTF-8.";
+        QTest::newRow("NUL") << head + QByteArray("T1,2026-09-01T10:01:00Z,45\0,-73\n", 33)
+                             << "t.csv, line 3: NUL byte.";
         QTest::newRow("latitude out of range") << head + "T1,2026-09-01T10:01:00Z,91,-73\n"
                                                << "t.csv, line 3: latitude \"91\" is not valid (-90 to 90).";
         QTest::newRow("longitude not a number") << head + "T1,2026-09-01T10:01:00Z,45,abc\n"
                                                 << "t.csv, line 3: longitude \"abc\" is not valid (-180 to 180).";
-        QTest::newRow("time") << head + "T1,01/09/2026 10:01,45,-73\n"
-                              << "t.csv, line 3: time \"01/09/2026 10:01\" does not parse (ISO 8601 with Z or an offset).";
+        QTest::newRow("time")
+            << head + "T1,01/09/2026 10:01,45,-73\n"
+            << "t.csv, line 3: time \"01/09/2026 10:01\" does not parse (ISO 8601 with Z or an offset).";
         QTest::newRow("unit not in the company") << head + "T9,2026-09-01T10:01:00Z,45,-73\n"
                                                  << "t.csv, line 3: the unit \"T9\" is not in the company.";
     }
@@ -163,7 +169,8 @@ private slots:
         const auto& pings = std::get<Tracks>(got).units().at(QStringLiteral("T1")).pings;
         QCOMPARE(int(pings.size()), 3);
         QVERIFY(!pings[0].newTrack && !pings[1].newTrack && pings[2].newTrack);
-        got = read(head + "<trkseg>\n<trkpt lat=\"95\" lon=\"-73\"><time>2026-09-01T10:00:00Z</time></trkpt></trkseg></trk></gpx>",
+        got = read(head + "<trkseg>\n<trkpt lat=\"95\" "
+                          "lon=\"-73\"><time>2026-09-01T10:00:00Z</time></trkpt></trkseg></trk></gpx>",
                    QStringLiteral("t.gpx"), options);
         QCOMPARE(std::get<QString>(got), QStringLiteral("t.gpx, line 2: latitude \"95\" is not valid (-90 to 90)."));
         got = read(head + "<trkseg>\n<trkpt lat=\"45\" lon=\"-73\"><time>10:00</time></trkpt></trkseg></trk></gpx>",

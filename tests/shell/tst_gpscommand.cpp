@@ -50,7 +50,8 @@ private slots:
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QVERIFY2(run.out.contains("1 unit(s), 3 position(s), 0 flag(s)"), qPrintable(run.out));
         const QStringList rows = read(csv).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(rows.value(0), "unit,date,jurisdiction,km,miles,entered,left,odometer_start,odometer_end,source,flags");
+        QCOMPARE(rows.value(0),
+                 "unit,date,jurisdiction,km,miles,entered,left,odometer_start,odometer_end,source,flags");
         QCOMPARE(rows.size(), 3);
         QVERIFY2(rows[1].startsWith("T101,2026-09-14,MB,"), qPrintable(rows[1]));
         QVERIFY(rows[2].startsWith("T101,2026-09-14,ND,"));
@@ -78,8 +79,9 @@ private slots:
         QVERIFY(!QFile::exists(out));
         QCOMPARE(runProgram({"--gps-distance", track, "--database", database}).code, 2); // no output asked
         QCOMPARE(runProgram({"--gps-distance", track, "--csv", track, "--database", database}).code, 2);
-        QCOMPARE(runProgram({"--gps-distance", track, "--csv", out, "--from", "14/09/2026", "--database", database}).code,
-                 2);
+        QCOMPARE(
+            runProgram({"--gps-distance", track, "--csv", out, "--from", "14/09/2026", "--database", database}).code,
+            2);
     }
 
 private:
