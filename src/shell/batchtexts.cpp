@@ -376,13 +376,6 @@ store::Bilingual periodsMalformed(const QString& first, const QString& last)
         .arg(first, last);
 }
 
-store::Bilingual outputIsDatabase(const QString& file)
-{
-    return store::Bilingual{QStringLiteral("Le fichier %1 est la base de données; il n'est pas remplacé."),
-                            QStringLiteral("The file %1 is the database; it is not replaced.")}
-        .arg(QDir::toNativeSeparators(file));
-}
-
 store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last)
 {
     return store::Bilingual{QStringLiteral("Aucune ligne postée pour %1, périodes %2 à %3."),

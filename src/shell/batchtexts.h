@@ -72,7 +72,6 @@ store::Bilingual demoCreated(const QString& file, const QString& company, qint64
                              qint64 lines);
 store::Bilingual demoFailed();
 store::Bilingual periodsMalformed(const QString& first, const QString& last);
-store::Bilingual outputIsDatabase(const QString& file);
 store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last);
 store::Bilingual postedLinesWritten(qsizetype lines, const QString& company, qint64 first, qint64 last,
                                     const QString& file);

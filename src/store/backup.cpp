@@ -91,15 +91,19 @@ void backupSqlite(const QString& source, const QString& target, const BackupProg
     }
 }
 
+QString backupsFolder(const QString& databasePath)
+{
+    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("backups"));
+}
+
 QString backupBeforeChange(const DbConfig& config, const QString& what, int kept, const QDateTime& now,
                            const BackupProgress& progress)
 {
     const QFileInfo database(config.path);
-    QDir folder = database.absoluteDir();
-    const QString subfolder = QStringLiteral("backups");
-    if (!folder.mkpath(subfolder) || !folder.cd(subfolder))
+    QDir folder(backupsFolder(config.path));
+    if (!folder.mkpath(QStringLiteral(".")))
         throw DbError(ErrorNumber::None, QStringLiteral("Le dossier %1 ne peut être créé.")
-                                               .arg(QDir::toNativeSeparators(folder.filePath(subfolder))));
+                                               .arg(QDir::toNativeSeparators(folder.path())));
     // Only letters, digits and dashes from `what`, which may carry what was typed.
     QString label = what;
     label.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("-"));

@@ -25,6 +25,10 @@ void backupSqlite(const QString& source, const QString& target, const BackupProg
 QString backupBeforeChange(const DbConfig& config, const QString& what, int kept, const QDateTime& now,
                            const BackupProgress& progress = {});
 
+// The folder "backups" beside the SQLite database file, where the copies
+// taken before a change go.
+QString backupsFolder(const QString& databasePath);
+
 // What the program tells of backups of a PostgreSQL store: they are the
 // server's.
 QString serverBackupNotice();
