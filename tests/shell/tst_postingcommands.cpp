@@ -207,11 +207,16 @@ private slots:
         const QStringList exportCsv{"--export-postings", "TR", "202401", "202412", "--csv"};
         const QStringList backup{"--backup"};
         for (const auto& [name, command] : {std::pair{"export", exportCsv}, std::pair{"backup", backup}}) {
-            QTest::addRow("%s, the store", name) << command << "store" << "est la base de données";
-            QTest::addRow("%s, a link to the store", name) << command << "link" << "est la base de données";
-            QTest::addRow("%s, its journal", name) << command << "wal" << "son journal -wal";
-            QTest::addRow("%s, a copy", name) << command << "copy" << "dossier des copies de sécurité";
-            QTest::addRow("%s, beside the copies", name) << command << "new" << "dossier des copies de sécurité";
+            QTest::addRow("%s, the store", name) << command << "store"
+                                                 << "est la base de données";
+            QTest::addRow("%s, a link to the store", name) << command << "link"
+                                                           << "est la base de données";
+            QTest::addRow("%s, its journal", name) << command << "wal"
+                                                   << "son journal -wal";
+            QTest::addRow("%s, a copy", name) << command << "copy"
+                                              << "dossier des copies de sécurité";
+            QTest::addRow("%s, beside the copies", name) << command << "new"
+                                                         << "dossier des copies de sécurité";
         }
     }
     void outputsOverTheStoreOrItsCopies()
