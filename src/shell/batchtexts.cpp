@@ -488,6 +488,19 @@ store::Bilingual rateChanged()
                             QStringLiteral("%1: rate %2 -> %3, surtax %4 -> %5")};
 }
 
+store::Bilingual rateKept()
+{
+    return store::Bilingual{QStringLiteral("%1 : taux %2, surtaxe %3 gardés (absent du fichier)"),
+                            QStringLiteral("%1: rate %2, surtax %3 kept (not in the file)")};
+}
+
+store::Bilingual quarterWithoutRate(const QString& quarter, const QStringList& codes)
+{
+    return store::Bilingual{QStringLiteral("Sans taux au trimestre %1 (absentes du fichier) : %2"),
+                            QStringLiteral("No rate in the quarter %1 (not in the file): %2")}
+        .arg(quarter, codes.join(QStringLiteral(", ")));
+}
+
 store::Bilingual ratesRead(qint64 read, qint64 changed)
 {
     return store::Bilingual{QStringLiteral("%1 juridiction(s) lue(s), %2 changée(s)."),

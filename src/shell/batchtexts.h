@@ -90,6 +90,10 @@ store::Bilingual noRate();
 store::Bilingual notAQuarter(const QString& quarter);
 store::Bilingual ratesFileRefused(const QString& file);
 store::Bilingual rateChanged();
+// A jurisdiction a quarter's file left out, %1 its code, %2 and %3 the rates
+// it keeps.
+store::Bilingual rateKept();
+store::Bilingual quarterWithoutRate(const QString& quarter, const QStringList& codes);
 store::Bilingual ratesRead(qint64 read, qint64 changed);
 store::Bilingual quarterRatesKept(const QString& quarter);
 store::Bilingual tripFileRefused(qsizetype rows, const QString& file);
