@@ -1,6 +1,7 @@
 #include "reference/rateimport.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace reference::rateimport {
 
@@ -37,46 +38,84 @@ QHash<QString, Stored> quarterRates(store::Connection& connection, const Quarter
                                   {quarter.year, quarter.number});
     const auto number = [](const QVariant& text) { return text.isNull() ? QVariant() : QVariant(text.toDouble()); };
     while (q.next())
-        rates.insert(q.value(0).toString(), {q.value(0).toString(), number(q.value(1)), number(q.value(2))});
+        rates.insert(q.value(0).toString().trimmed().toUpper(),
+                     {q.value(0).toString(), number(q.value(1)), number(q.value(2))});
     return rates;
 }
 
 bool sameRate(const QVariant& stored, double rate) { return !stored.isNull() && stored.toDouble() == rate; }
 
-void writeCurrent(store::Connection& connection, const std::vector<RateChange>& rates, Outcome& outcome)
+// The file's rates that differ from what the destination holds (ltetat or
+// the quarter's matrix), each with what it held.
+std::vector<RateChange> changedRates(store::Connection& connection, const std::vector<RateChange>& rates,
+                                     const std::optional<Quarter>& quarter)
 {
-    for (const RateChange& rate : rates) {
-        if (sameRate(rate.oldTax, rate.tax) && sameRate(rate.oldSurtax, rate.surtax))
-            continue;
-        connection.exec(QStringLiteral("UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?"),
-                        {rate.tax, rate.surtax, rate.code});
-        outcome.changes.push_back(rate);
-    }
-}
-
-void writeQuarter(store::Connection& connection, const Quarter& quarter, std::vector<RateChange>& rates,
-                  Outcome& outcome)
-{
-    const QHash<QString, Stored> before = quarterRates(connection, quarter);
-    connection.exec(QStringLiteral("DELETE FROM quarter_rates WHERE rate_year = ? AND rate_quarter = ?"),
-                    {quarter.year, quarter.number});
-    for (RateChange& rate : rates) {
-        connection.exec(QStringLiteral("INSERT INTO quarter_rates (rate_year, rate_quarter, etcode, tax_rate, "
-                                       "surtax_rate) VALUES (?, ?, ?, ?, ?)"),
-                        {quarter.year, quarter.number, rate.code, store::csv::writeNumber(rate.tax),
-                         store::csv::writeNumber(rate.surtax)});
-        const Stored old = before.value(rate.code);
+    const QHash<QString, Stored> before = quarter ? quarterRates(connection, *quarter) : storedRates(connection);
+    std::vector<RateChange> changed;
+    for (RateChange rate : rates) {
+        const Stored old = before.value(rate.code.trimmed().toUpper());
         rate.oldTax = old.tax;
         rate.oldSurtax = old.surtax;
         if (!sameRate(rate.oldTax, rate.tax) || !sameRate(rate.oldSurtax, rate.surtax))
-            outcome.changes.push_back(rate);
+            changed.push_back(rate);
     }
+    return changed;
+}
+
+void write(store::Connection& connection, const RateChange& rate, const std::optional<Quarter>& quarter)
+{
+    if (!quarter) {
+        connection.exec(QStringLiteral("UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?"),
+                        {rate.tax, rate.surtax, rate.code});
+        return;
+    }
+    connection.exec(QStringLiteral("DELETE FROM quarter_rates WHERE rate_year = ? AND rate_quarter = ? AND etcode = ?"),
+                    {quarter->year, quarter->number, rate.code});
+    connection.exec(QStringLiteral("INSERT INTO quarter_rates (rate_year, rate_quarter, etcode, tax_rate, "
+                                   "surtax_rate) VALUES (?, ?, ?, ?, ?)"),
+                    {quarter->year, quarter->number, rate.code, store::csv::writeNumber(rate.tax),
+                     store::csv::writeNumber(rate.surtax)});
+}
+
+// A file of a few jurisdictions updates those alone: the others keep the
+// quarter's rates, so that a correction never wipes the rest of the matrix.
+void tellKept(store::Connection& connection, const Quarter& quarter, const std::vector<RateChange>& rates,
+              const QHash<QString, Stored>& jurisdictions, Outcome& outcome)
+{
+    const QHash<QString, Stored> matrix = quarterRates(connection, quarter);
+    QSet<QString> given;
+    for (const RateChange& rate : rates)
+        given.insert(rate.code.trimmed().toUpper());
+    QStringList codes = jurisdictions.keys();
+    codes.sort();
+    for (const QString& code : codes) {
+        if (given.contains(code))
+            continue;
+        const QString& stored = jurisdictions[code].code;
+        if (const auto old = matrix.find(code); old != matrix.end() && !old->tax.isNull())
+            outcome.kept.push_back({stored, old->tax, old->surtax, old->tax.toDouble(), old->surtax.toDouble()});
+        else
+            outcome.withoutRate << stored;
+    }
+}
+
+// Why a rate as written cannot be stored as it is; empty when it can.
+QString rateFault(const char* name, const QString& text, double rate)
+{
+    if (rate < 0)
+        return QStringLiteral("%1 %2 négatif").arg(QLatin1String(name), text);
+    if (rate > kHighestRate)
+        return QStringLiteral("%1 %2 au-delà de %3").arg(QLatin1String(name), text).arg(kHighestRate);
+    const std::optional<store::Decimal> exact = store::Decimal::fromText(text);
+    if (!exact || exact->rounded(kRatePlaces, store::Rounding::HalfAwayFromZero) != *exact)
+        return QStringLiteral("%1 %2 : plus de %3 décimales").arg(QLatin1String(name), text).arg(kRatePlaces);
+    return {};
 }
 
 } // namespace
 
 Outcome importRates(store::Connection& connection, const std::vector<store::csv::Record>& records,
-                    const std::optional<Quarter>& quarter)
+                    const std::optional<Quarter>& quarter, const std::function<bool()>& beforeWrite)
 {
     Outcome outcome;
     const QHash<QString, Stored> stored = storedRates(connection);
@@ -103,8 +142,8 @@ Outcome importRates(store::Connection& connection, const std::vector<store::csv:
             const std::optional<double> rate = store::csv::number(text);
             if (!rate)
                 reasons << QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QLatin1String(names[k]), text);
-            else if (*rate < 0)
-                reasons << QStringLiteral("%1 %2 négatif").arg(QLatin1String(names[k]), text);
+            else if (const QString fault = rateFault(names[k], text, *rate); !fault.isEmpty())
+                reasons << fault;
             else
                 values[k] = *rate;
         }
@@ -120,12 +159,20 @@ Outcome importRates(store::Connection& connection, const std::vector<store::csv:
     outcome.read = int(rates.size());
     if (!outcome.refusals.isEmpty())
         return outcome;
-    store::TransactionGuard transaction(connection);
+    // Nothing is copied or written for a file that changes nothing.
+    if (!changedRates(connection, rates, quarter).empty()) {
+        if (beforeWrite && !beforeWrite()) {
+            outcome.stopped = true;
+            return outcome;
+        }
+        store::TransactionGuard transaction(connection);
+        outcome.changes = changedRates(connection, rates, quarter);
+        for (const RateChange& rate : outcome.changes)
+            write(connection, rate, quarter);
+        transaction.commit();
+    }
     if (quarter)
-        writeQuarter(connection, *quarter, rates, outcome);
-    else
-        writeCurrent(connection, rates, outcome);
-    transaction.commit();
+        tellKept(connection, *quarter, rates, stored, outcome);
     return outcome;
 }
 

@@ -14,6 +14,8 @@ int backup(const QStringList& arguments, const BatchEnvironment& environment)
         environment.err << store::serverBackupNotice() << '\n';
         return kRefused;
     }
+    if (const std::optional<int> refused = refuseOutputs(arguments, environment.database, environment.err))
+        return *refused;
     return runBatch(environment, {false, batchtext::kBackupFailed}, [&](BatchContext& batch) {
         {
             TerminalProgress progress(batch.err(), environment.terminal, batchtext::kBackupProgress, english);

@@ -376,13 +376,6 @@ store::Bilingual periodsMalformed(const QString& first, const QString& last)
         .arg(first, last);
 }
 
-store::Bilingual outputIsDatabase(const QString& file)
-{
-    return store::Bilingual{QStringLiteral("Le fichier %1 est la base de données; il n'est pas remplacé."),
-                            QStringLiteral("The file %1 is the database; it is not replaced.")}
-        .arg(QDir::toNativeSeparators(file));
-}
-
 store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last)
 {
     return store::Bilingual{QStringLiteral("Aucune ligne postée pour %1, périodes %2 à %3."),
@@ -493,6 +486,19 @@ store::Bilingual rateChanged()
 {
     return store::Bilingual{QStringLiteral("%1 : taux %2 -> %3, surtaxe %4 -> %5"),
                             QStringLiteral("%1: rate %2 -> %3, surtax %4 -> %5")};
+}
+
+store::Bilingual rateKept()
+{
+    return store::Bilingual{QStringLiteral("%1 : taux %2, surtaxe %3 gardés (absent du fichier)"),
+                            QStringLiteral("%1: rate %2, surtax %3 kept (not in the file)")};
+}
+
+store::Bilingual quarterWithoutRate(const QString& quarter, const QStringList& codes)
+{
+    return store::Bilingual{QStringLiteral("Sans taux au trimestre %1 (absentes du fichier) : %2"),
+                            QStringLiteral("No rate in the quarter %1 (not in the file): %2")}
+        .arg(quarter, codes.join(QStringLiteral(", ")));
 }
 
 store::Bilingual ratesRead(qint64 read, qint64 changed)

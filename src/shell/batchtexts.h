@@ -72,7 +72,6 @@ store::Bilingual demoCreated(const QString& file, const QString& company, qint64
                              qint64 lines);
 store::Bilingual demoFailed();
 store::Bilingual periodsMalformed(const QString& first, const QString& last);
-store::Bilingual outputIsDatabase(const QString& file);
 store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last);
 store::Bilingual postedLinesWritten(qsizetype lines, const QString& company, qint64 first, qint64 last,
                                     const QString& file);
@@ -91,6 +90,10 @@ store::Bilingual noRate();
 store::Bilingual notAQuarter(const QString& quarter);
 store::Bilingual ratesFileRefused(const QString& file);
 store::Bilingual rateChanged();
+// A jurisdiction a quarter's file left out, %1 its code, %2 and %3 the rates
+// it keeps.
+store::Bilingual rateKept();
+store::Bilingual quarterWithoutRate(const QString& quarter, const QStringList& codes);
 store::Bilingual ratesRead(qint64 read, qint64 changed);
 store::Bilingual quarterRatesKept(const QString& quarter);
 store::Bilingual tripFileRefused(qsizetype rows, const QString& file);

@@ -5,8 +5,6 @@
 #include "shell/batchsupport.h"
 #include "shell/postingcommands.h"
 
-#include <QFileInfo>
-
 namespace {
 
 int exportPostings(const QStringList& arguments, const BatchEnvironment& environment)
@@ -33,11 +31,8 @@ int exportPostings(const QStringList& arguments, const BatchEnvironment& environ
         environment.err << batchtext::periodsMalformed(positional[1], positional[2]).in(english) << '\n';
         return kWrongCommandLine;
     }
-    const store::DbConfig& database = environment.database;
-    if (!database.isPostgres() && QFileInfo(csv).absoluteFilePath() == QFileInfo(database.path).absoluteFilePath()) {
-        environment.err << batchtext::outputIsDatabase(csv).in(english) << '\n';
-        return kRefused;
-    }
+    if (const std::optional<int> refused = refuseOutputs({csv}, environment.database, environment.err))
+        return *refused;
     return runBatch(environment, {}, [&](BatchContext& batch) {
         if (!batch.companyExists(company))
             return kRefused;

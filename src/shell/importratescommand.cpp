@@ -37,9 +37,11 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
     if (!records)
         return kRefused;
     return runBatch(environment, {false, batchtext::kRatesUnchanged}, [&](BatchContext& batch) {
-        if (!backupBeforeCommand(environment, QStringLiteral("import-rates")))
+        const Outcome outcome = reference::rateimport::importRates(batch.connection, *records, quarter, [&environment] {
+            return backupBeforeCommand(environment, QStringLiteral("import-rates"));
+        });
+        if (outcome.stopped)
             return kRefused;
-        const Outcome outcome = reference::rateimport::importRates(batch.connection, *records, quarter);
         if (!outcome.refusals.isEmpty())
             return refuseFile(err, batchtext::ratesFileRefused(arguments[0]).in(english), outcome.refusals);
         if (outcome.read == 0)
@@ -49,6 +51,14 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
                                change.code, rate(change.oldTax, english), store::csv::writeNumber(change.tax),
                                rate(change.oldSurtax, english), store::csv::writeNumber(change.surtax))
                         << '\n';
+        for (const RateChange& kept : outcome.kept)
+            batch.out() << batchtext::rateKept().in(english).arg(kept.code, store::csv::writeNumber(kept.tax),
+                                                                 store::csv::writeNumber(kept.surtax))
+                        << '\n';
+        if (!outcome.withoutRate.isEmpty())
+            batch.out()
+                << batchtext::quarterWithoutRate(quarterText(*quarter, english), outcome.withoutRate).in(english)
+                << '\n';
         batch.out() << batchtext::ratesRead(outcome.read, qint64(outcome.changes.size())).in(english) << '\n';
         if (quarter)
             batch.out() << batchtext::quarterRatesKept(quarterText(*quarter, english)).in(english) << '\n';

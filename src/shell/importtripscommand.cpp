@@ -33,12 +33,13 @@ int importTrips(const QStringList& arguments, const BatchEnvironment& environmen
         return kRefused;
     }
     return runBatch(environment, {false, batchtext::kNothingSaved}, [&](BatchContext& batch) {
-        if (!backupBeforeCommand(environment, QStringLiteral("import-trips")))
-            return kRefused;
         TerminalProgress progress(batch.err(), environment.terminal, batchtext::kImportProgress, english);
         const tripsheets::ResultatImport result = tripsheets::importerFichierEnveloppes(
             batch.connection, file, company, QDate::currentDate(),
-            [&progress](qint64 done, qint64 total) { progress.report(done, total); });
+            [&progress](qint64 done, qint64 total) { progress.report(done, total); },
+            [&environment] { return backupBeforeCommand(environment, QStringLiteral("import-trips")); });
+        if (result.arrete)
+            return kRefused;
         if (!result.fichierRefuse.isEmpty()) {
             err << result.fichierRefuse << '\n';
             return kRefused;

@@ -1,5 +1,7 @@
 #include "store/backup.h"
 
+#include "store/schema.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +28,39 @@ struct Handle {
     sqlite3* db = nullptr;
     ~Handle() { sqlite3_close(db); }
 };
+
+void run(sqlite3* db, const char* sql)
+{
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        fail(QStringLiteral("Copie de sécurité"), db, code);
+}
+
+bool hasTable(sqlite3* db, const QString& name)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", -1,
+                           &statement, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("Copie de sécurité"), db, sqlite3_errcode(db));
+    const QByteArray utf8 = name.toUtf8();
+    sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+// A copy is the office's data: the rows a register or a return in progress
+// left in the work tables, and the sessions that own them, are no part of
+// it, and their bytes are overwritten rather than left in free pages.
+void emptyWorkRows(sqlite3* db)
+{
+    run(db, "PRAGMA secure_delete = ON");
+    run(db, "BEGIN IMMEDIATE");
+    for (const QString& table : kWorkTables + QStringList{kSessionTable})
+        if (hasTable(db, table)) // the names are the program's own, never typed
+            run(db, QStringLiteral("DELETE FROM \"%1\"").arg(table).toUtf8().constData());
+    run(db, "COMMIT");
+}
 
 void open(Handle& handle, const QString& path, int flags)
 {
@@ -57,9 +92,48 @@ void copyPages(const QString& source, const QString& target, const BackupProgres
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE)
         fail(QStringLiteral("Copie de sécurité"), nullptr, code);
+    emptyWorkRows(to.db);
 }
 
 QString sameFile(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+// A copy whose writer was killed keeps its temporary name; one whose writer
+// still runs holds a write lock on it for as long as it copies.
+bool beingWritten(const QString& partial)
+{
+    Handle handle;
+    if (sqlite3_open_v2(QFile::encodeName(partial).constData(), &handle.db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
+        return false;
+    return sqlite3_exec(handle.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_BUSY;
+}
+
+// The temporary files of copies named by `name` (a pattern) that were never
+// finished, with their journals.
+void removeAbandoned(QDir folder, const QString& name)
+{
+    const QRegularExpression abandoned(QStringLiteral("^(%1\\.[0-9a-f]{8}\\.partiel)(-journal|-wal|-shm)?$").arg(name));
+    for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = abandoned.match(file);
+        if (match.hasMatch() && !beingWritten(folder.filePath(match.captured(1))))
+            folder.remove(file);
+    }
+}
+
+// The copies of one database in its backups folder, and no other file: its
+// exact base name, the UTC stamp (fixed width, so that names sort by time),
+// the label and its extension. A label has no "_", so the copies of "a.mdb"
+// never take those of "a_b.mdb" for theirs.
+QString extension(const QFileInfo& database)
+{
+    return database.suffix().isEmpty() ? QString() : QLatin1Char('.') + database.suffix();
+}
+
+QString copyPattern(const QFileInfo& database)
+{
+    return QStringLiteral("%1_\\d{8}-\\d{6}-\\d{3}Z_[A-Za-z0-9-]*%2")
+        .arg(QRegularExpression::escape(database.completeBaseName()), QRegularExpression::escape(extension(database)));
+}
 
 } // namespace
 
@@ -74,6 +148,7 @@ void backupSqlite(const QString& source, const QString& target, const BackupProg
         throw DbError(
             QStringLiteral("0"),
             QStringLiteral("Le fichier %1 existe déjà; il n'est pas remplacé.").arg(QDir::toNativeSeparators(target)));
+    removeAbandoned(targetInfo.absoluteDir(), QRegularExpression::escape(targetInfo.fileName()));
     const QString partial = QStringLiteral("%1.%2.partiel")
                                 .arg(targetInfo.absoluteFilePath())
                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -91,27 +166,35 @@ void backupSqlite(const QString& source, const QString& target, const BackupProg
     }
 }
 
+QString backupsFolder(const QString& databasePath)
+{
+    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("backups"));
+}
+
 QString backupBeforeChange(const DbConfig& config, const QString& what, int kept, const QDateTime& now,
                            const BackupProgress& progress)
 {
     const QFileInfo database(config.path);
-    QDir folder = database.absoluteDir();
-    const QString subfolder = QStringLiteral("backups");
-    if (!folder.mkpath(subfolder) || !folder.cd(subfolder))
-        throw DbError(ErrorNumber::None, QStringLiteral("Le dossier %1 ne peut être créé.")
-                                               .arg(QDir::toNativeSeparators(folder.filePath(subfolder))));
+    QDir folder(backupsFolder(config.path));
+    if (!folder.mkpath(QStringLiteral(".")))
+        throw DbError(ErrorNumber::None,
+                      QStringLiteral("Le dossier %1 ne peut être créé.").arg(QDir::toNativeSeparators(folder.path())));
     // Only letters, digits and dashes from `what`, which may carry what was typed.
     QString label = what;
     label.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("-"));
-    const QString prefix = database.completeBaseName() + QLatin1Char('_');
-    const QString suffix = database.suffix().isEmpty() ? QString() : QLatin1Char('.') + database.suffix();
-    const QString target =
-        folder.filePath(prefix + now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz_")) + label + suffix);
+    const QString target = folder.filePath(database.completeBaseName() + QLatin1Char('_') +
+                                           now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+                                           QStringLiteral("Z_") + label + extension(database));
+    const QString pattern = copyPattern(database);
+    removeAbandoned(folder, pattern);
     backupSqlite(database.absoluteFilePath(), target, progress);
 
-    // The names begin with the date and time, so they sort oldest first.
-    QStringList copies = folder.entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
-    while (copies.size() > qMax(kept, 1))
+    // The oldest go first; the copy just taken stays even when the clock was
+    // set back since the last one.
+    const QRegularExpression copy(QStringLiteral("^%1$").arg(pattern));
+    QStringList copies = folder.entryList(QDir::Files, QDir::Name).filter(copy);
+    copies.removeOne(QFileInfo(target).fileName());
+    while (copies.size() > qMax(kept, 1) - 1)
         folder.remove(copies.takeFirst());
     return target;
 }

@@ -1,5 +1,7 @@
 #include "store/outputfile.h"
 
+#include "store/backup.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -43,7 +45,13 @@ QString resolvedPath(const QString& path)
 
 QString refusedOutputs(const QStringList& outputs, const DbConfig& database)
 {
+    // The copies pruning manages must stay as they were written, and the
+    // pruning must never take a file of the user's for one of them.
+    const QString backups = database.isPostgres() ? QString() : resolvedPath(backupsFolder(database.path));
     for (qsizetype i = 0; i < outputs.size(); ++i) {
+        if (!backups.isEmpty() && QFileInfo(resolvedPath(outputs[i])).absolutePath() == backups)
+            return QStringLiteral("Le fichier %1 est dans le dossier des copies de sécurité %2 : rien n'a été écrit.")
+                .arg(native(outputs[i]), native(backups));
         if (!database.isPostgres())
             for (const char* suffix : {"", "-journal", "-wal", "-shm"})
                 if (sameFile(outputs[i], database.path + QLatin1String(suffix)))

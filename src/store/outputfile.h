@@ -16,8 +16,9 @@ namespace store {
 QString resolvedPath(const QString& path);
 
 // Why these outputs may not be written for a command on `database`: one of
-// them is the database file or one of its journals, or two of them are the
-// same file. Empty when they may. Nothing is written to find out.
+// them is the database file or one of its journals, or lies in the folder of
+// its backups, or two of them are the same file. Empty when they may.
+// Nothing is written to find out.
 QString refusedOutputs(const QStringList& outputs, const DbConfig& database);
 
 // Writes the bytes to a temporary file beside `path`, checks every write and

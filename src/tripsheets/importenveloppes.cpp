@@ -102,6 +102,7 @@ public:
     // The first reading: every row checked, each bad one told.
     void verifier(const store::csv::Record& record);
     bool refuse() const { return m_resultat.lignesRefusees > 0; }
+    bool vide() const { return m_enveloppes.empty(); }
     // Between the readings, within the transaction: the numbers given.
     void numeroter();
     // The second reading: false when a row no longer passes as it did.
@@ -372,7 +373,7 @@ private:
 };
 
 ResultatImport importer(store::Connection& connection, Lecture& lecture, const QString& compagnie,
-                        const QDate& aujourdhui)
+                        const QDate& aujourdhui, const AvantEcriture& avantEcriture = {})
 {
     Import import(connection, compagnie, aujourdhui);
     const auto fichierRefuse = [&] {
@@ -385,8 +386,13 @@ ResultatImport importer(store::Connection& connection, Lecture& lecture, const Q
             return true;
         }))
         return fichierRefuse();
-    if (import.refuse())
+    if (import.refuse() || import.vide())
         return import.resultat();
+    if (avantEcriture && !avantEcriture()) {
+        ResultatImport arrete;
+        arrete.arrete = true;
+        return arrete;
+    }
     store::TransactionGuard transaction(connection);
     import.numeroter();
     LignesAInserer insertions(connection);
@@ -406,12 +412,12 @@ ResultatImport importerEnveloppes(store::Connection& connection, const std::vect
     return importer(connection, lecture, compagnie, aujourdhui);
 }
 
-ResultatImport importerFichierEnveloppes(store::Connection& connection, const QString& chemin,
-                                         const QString& compagnie, const QDate& aujourdhui,
-                                         const ProgressionImport& progression)
+ResultatImport importerFichierEnveloppes(store::Connection& connection, const QString& chemin, const QString& compagnie,
+                                         const QDate& aujourdhui, const ProgressionImport& progression,
+                                         const AvantEcriture& avantEcriture)
 {
     LectureFichier lecture(chemin, progression);
-    return importer(connection, lecture, compagnie, aujourdhui);
+    return importer(connection, lecture, compagnie, aujourdhui, avantEcriture);
 }
 
 } // namespace tripsheets

@@ -33,11 +33,17 @@ struct ResultatImport {
     // The file itself refused: unreadable, not a regular file, not CSV, bytes
     // that are not UTF-8 or a NUL, changed while it was read. Nothing stored.
     QString fichierRefuse;
-    QStringList refus; // "ligne N : reason" for the first bad rows; nothing stored then
+    QStringList refus;      // "ligne N : reason" for the first bad rows; nothing stored then
     int lignesRefusees = 0; // every bad row, told or not
     std::vector<EnveloppeImportee> enveloppes;
     int lignes = 0;
+    bool arrete = false; // the file passed, but avantEcriture said not to write it
 };
+
+// Called once the file has passed every check and before anything is
+// written, only when there is something to write (the copy of the store is
+// taken then); false stops the import, nothing written.
+using AvantEcriture = std::function<bool()>;
 
 // Of the bad rows, those told: a file of a million bad rows is refused as
 // surely with the first thousand listed.
@@ -60,8 +66,8 @@ using ProgressionImport = std::function<void(qint64 fait, qint64 total)>;
 // from one row to the next is the state of each trip sheet (its key, first
 // line, rows so far and start odometer) and the store's values looked up.
 // A path that is not a regular file is refused before anything is read.
-ResultatImport importerFichierEnveloppes(store::Connection& connection, const QString& chemin,
-                                         const QString& compagnie, const QDate& aujourdhui,
-                                         const ProgressionImport& progression = {});
+ResultatImport importerFichierEnveloppes(store::Connection& connection, const QString& chemin, const QString& compagnie,
+                                         const QDate& aujourdhui, const ProgressionImport& progression = {},
+                                         const AvantEcriture& avantEcriture = {});
 
 } // namespace tripsheets

@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(c.scalar("SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(), 0.5);
     }
 
-    // A matrix imported again replaces the quarter's whole; the rates read
+    // A file imported again updates its own jurisdictions; the rates read
     // back as the digits typed.
     void reimport_data() { testdb::addEngineRows(); }
     void reimport()
@@ -156,9 +156,9 @@ private slots:
         importQuarter(c, "2026Q3", kQ3);
         importQuarter(c, "2026Q3", {"QC,0.2020,0"});
         const RateChoice rates = ratesOfQuarter(c, *parseQuarter("2026Q3"));
-        QCOMPARE(rates.byCode.size(), 1);
+        QCOMPARE(rates.byCode.size(), 2);
         QCOMPARE(rates.of("QC").tax, QString("0.202"));
-        QVERIFY(rates.of("ON").tax.isEmpty());
+        QCOMPARE(rates.of("ON").tax, QString("0.147")); // left out of the second file: kept
     }
 
     // The checks name the jurisdictions that have distance and no rate for

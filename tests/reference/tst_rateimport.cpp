@@ -9,12 +9,13 @@ using store::DbConfig;
 
 namespace {
 
-Outcome importText(const DbConfig& config, const QString& text)
+Outcome importText(const DbConfig& config, const QString& text,
+                   const std::optional<reference::rateimport::Quarter>& quarter = std::nullopt)
 {
     QString error;
     const auto records = store::csv::read(text, &error);
     store::Connection connection(config);
-    return importRates(connection, records);
+    return importRates(connection, records, quarter);
 }
 
 double rate(const DbConfig& config, const char* column, const QString& code)
@@ -64,6 +65,12 @@ private slots:
                                << "ligne 3 : taux «  » n'est pas un nombre";
         QTest::newRow("twice") << "IN,0.2,0"
                                << "ligne 3 : juridiction IN déjà donnée à la ligne 1";
+        QTest::newRow("absurd") << "NY,1e300,0"
+                                << "ligne 3 : taux 1e300 au-delà de 5";
+        QTest::newRow("past the bound") << "NY,0.2,5.000001"
+                                        << "ligne 3 : taux de surtaxe 5.000001 au-delà de 5";
+        QTest::newRow("finer than kept") << "NY,0.1234567,0"
+                                         << "ligne 3 : taux 0.1234567 : plus de 6 décimales";
         QTest::newRow("fields") << "NY,0.2"
                                 << "ligne 3 : 2 champ(s) au lieu de 3 (code, taux, surtaxe)";
     }
@@ -76,6 +83,31 @@ private slots:
         QCOMPARE(outcome.refusals, QStringList{reason});
         QVERIFY(outcome.changes.empty());
         QVERIFY(testdb::scalar(config, "SELECT ettxfc FROM ltetat WHERE etcode = ?", {"IN"}).isNull());
+    }
+
+    // A quarter's file of a few jurisdictions updates those and leaves the
+    // rest of the matrix as it was, saying which rates each one keeps.
+    void quarterKeepsWhatTheFileLeavesOut_data() { testdb::addEngineRows(); }
+    void quarterKeepsWhatTheFileLeavesOut()
+    {
+        QFETCH(QString, engine);
+        const DbConfig config = testdb::fresh(engine);
+        const auto q3 = reference::rateimport::parseQuarter("2026Q3");
+        QVERIFY(importText(config, "QC,0.202,0.011\nON,0.147,0\nNY,0.1512,0\n", q3).refusals.isEmpty());
+        const Outcome outcome = importText(config, "QC,0.21,0.011\n", q3);
+        QVERIFY2(outcome.refusals.isEmpty(), qPrintable(outcome.refusals.join('\n')));
+        QCOMPARE(outcome.changes.size(), size_t(1));
+        QCOMPARE(outcome.changes[0].oldTax.toDouble(), 0.202);
+        QStringList kept;
+        for (const auto& rate : outcome.kept)
+            kept << QString("%1 %2 %3").arg(rate.code).arg(rate.tax).arg(rate.surtax);
+        QCOMPARE(kept, (QStringList{"NY 0.1512 0", "ON 0.147 0"}));
+        QVERIFY(!outcome.withoutRate.contains("QC") && outcome.withoutRate.contains("AB"));
+        QCOMPARE(testdb::scalar(config, "SELECT COUNT(*) FROM quarter_rates").toInt(), 3);
+        QCOMPARE(testdb::scalar(config, "SELECT tax_rate FROM quarter_rates WHERE etcode = 'QC'").toString(),
+                 QString("0.21"));
+        QCOMPARE(testdb::scalar(config, "SELECT tax_rate FROM quarter_rates WHERE etcode = 'NY'").toString(),
+                 QString("0.1512"));
     }
 };
 

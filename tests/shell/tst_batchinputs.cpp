@@ -1,4 +1,8 @@
+#include "store/backup.h"
 #include "testapp.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +21,16 @@ void write(const QString& file, const QByteArray& bytes)
 QString location(const store::DbConfig& config) { return config.isPostgres() ? config.describe() : config.path; }
 
 int tripLines(const store::DbConfig& config) { return testdb::scalar(config, "SELECT COUNT(*) FROM ltfuen").toInt(); }
+
+// A store where trip sheets of TR's unit T100 and driver 12 can be imported.
+store::DbConfig withTripReferences(const QString& engine)
+{
+    const store::DbConfig config = testdb::fresh(engine);
+    testdb::exec(config, "INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROY')");
+    testdb::exec(config, "INSERT INTO ltchau (chnume, chnomc) VALUES (12, 'BOUCHARD')");
+    testdb::exec(config, "INSERT INTO equipt (eqcode, eqodom) VALUES ('T100', 'K')");
+    return config;
+}
 
 } // namespace
 
@@ -66,16 +80,50 @@ private slots:
         }
     }
 
+    // An import takes its copy of the store once the file has passed its
+    // checks, and only when it is about to change something: refused files
+    // never push the older copies out.
+    void copyOnlyBeforeAChange_data() { testdb::addEngineRows(); }
+    void copyOnlyBeforeAChange()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig config = withTripReferences(engine);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("in.csv");
+        const QDir backups(store::backupsFolder(config.path));
+        const QStringList ours{QFileInfo(config.path).completeBaseName() + "_2*"};
+        const struct {
+            const char* option;
+            QByteArray bytes;
+            int code;
+            bool copied;
+        } steps[] = {
+            {"--import-rates", "QC,0.2,0\nON,abc,0\n", 1, false},
+            {"--import-rates", "QC,0.2,0\n", 0, true},
+            {"--import-rates", "QC,0.2,0\n", 0, false}, // nothing changes
+            {"--import-rates", "QC,0.2,0\nON,9,0\n", 1, false},
+            {"--import-trips", "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,ZZ,F-1,03/08/2026,40,1,,\n", 1, false},
+            {"--import-trips", "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,NY,F-1,03/08/2026,40,1,,\n", 0, true},
+        };
+        for (const auto& step : steps) {
+            write(file, step.bytes);
+            const qsizetype before = backups.entryList(ours, QDir::Files).size();
+            const ProgramRun run = runProgram({step.option, file, "--database", location(config)});
+            QVERIFY2(run.code == step.code, qPrintable(step.bytes + run.err));
+            const bool copied = config.isPostgres() ? run.out.contains("pg_dump")
+                                                    : backups.entryList(ours, QDir::Files).size() == before + 1;
+            QVERIFY2(copied == step.copied, qPrintable(step.bytes + run.out));
+        }
+        QCOMPARE(tripLines(config), 1);
+    }
+
     // Bytes that are not UTF-8 and a NUL are refused with their line, and
     // nothing is stored, on either engine.
     void charactersRefused_data() { testdb::addEngineRows(); }
     void charactersRefused()
     {
         QFETCH(QString, engine);
-        const store::DbConfig config = testdb::fresh(engine);
-        testdb::exec(config, "INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROY')");
-        testdb::exec(config, "INSERT INTO ltchau (chnume, chnomc) VALUES (12, 'BOUCHARD')");
-        testdb::exec(config, "INSERT INTO equipt (eqcode, eqodom) VALUES ('T100', 'K')");
+        const store::DbConfig config = withTripReferences(engine);
         QTemporaryDir dir;
         const QString file = dir.filePath("trips.csv");
         const QByteArray good = "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,NY,F-1,03/08/2026,40,1,,\n";

@@ -1,3 +1,4 @@
+#include "store/backup.h"
 #include "store/csv.h"
 #include "testapp.h"
 
@@ -180,11 +181,9 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
         testdb::exec(config, "DELETE FROM ltfuen");
-        for (const QString& target : {copy, config.path}) {
-            run = on(config, {"--backup", target});
-            QCOMPARE(run.code, 1);
-            QVERIFY2(run.err.contains("n'est pas remplacé"), qPrintable(run.err));
-        }
+        run = on(config, {"--backup", copy});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains("n'est pas remplacé"), qPrintable(run.err));
         QFile file(copy);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
@@ -195,6 +194,59 @@ private slots:
             QCOMPARE(run.code, 1);
             QVERIFY2(run.err.contains("pg_dump"), qPrintable(run.err));
         }
+    }
+
+    // The posting export and the copy on demand never write over the store,
+    // its journals or its copies, however the path reaches them, and say so
+    // as a wrong command line.
+    void outputsOverTheStoreOrItsCopies_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("refusal");
+        const QStringList exportCsv{"--export-postings", "TR", "202401", "202412", "--csv"};
+        const QStringList backup{"--backup"};
+        for (const auto& [name, command] : {std::pair{"export", exportCsv}, std::pair{"backup", backup}}) {
+            QTest::addRow("%s, the store", name) << command << "store"
+                                                 << "est la base de données";
+            QTest::addRow("%s, a link to the store", name) << command << "link"
+                                                           << "est la base de données";
+            QTest::addRow("%s, its journal", name) << command << "wal"
+                                                   << "son journal -wal";
+            QTest::addRow("%s, a copy", name) << command << "copy"
+                                              << "dossier des copies de sécurité";
+            QTest::addRow("%s, beside the copies", name) << command << "new"
+                                                         << "dossier des copies de sécurité";
+        }
+    }
+    void outputsOverTheStoreOrItsCopies()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, target);
+        QFETCH(QString, refusal);
+        const store::DbConfig config = seeded("sqlite");
+        QTemporaryDir dir;
+        const QString copy = store::backupBeforeChange(config, "test", 100, QDateTime::currentDateTime());
+        const QString link = dir.filePath("lien.csv");
+        QVERIFY(QFile::link(config.path, link));
+        const QHash<QString, QString> paths{{"store", config.path},
+                                            {"link", link},
+                                            {"wal", config.path + "-wal"},
+                                            {"copy", copy},
+                                            {"new", QFileInfo(copy).dir().filePath("nouvelle.mdb")}};
+        const auto bytes = [](const QString& file) {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray store = bytes(config.path);
+        const QByteArray copied = bytes(copy);
+        const ProgramRun run = on(config, command << paths[target]);
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(refusal), qPrintable(run.err));
+        QCOMPARE(bytes(config.path), store);
+        QCOMPARE(bytes(copy), copied);
+        QVERIFY(!QFile::exists(config.path + "-wal") && !QFile::exists(paths["new"]));
+        QFile::remove(copy);
     }
 };
 

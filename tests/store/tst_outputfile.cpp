@@ -88,6 +88,8 @@ private slots:
         QTest::newRow("hard link") << QStringList{"hard.pdf"} << "est la base de données";
         QTest::newRow("link to a journal to come") << QStringList{"journal.pdf"} << "son journal -journal";
         QTest::newRow("shared memory") << QStringList{"w.mdb-shm"} << "son journal -shm";
+        QTest::newRow("a copy of the store") << QStringList{"backups/w_1.mdb"} << "dossier des copies de sécurité";
+        QTest::newRow("into the copies' folder") << QStringList{"tocopies/new.pdf"} << "dossier des copies";
         QTest::newRow("twice") << QStringList{"same.pdf", "./same.pdf"} << "sont le même fichier";
         QTest::newRow("twice through a link") << QStringList{"a.pdf", "toa.pdf"} << "sont le même fichier";
     }
@@ -103,6 +105,9 @@ private slots:
         QVERIFY(::link(qPrintable(folder + "/w.mdb"), qPrintable(folder + "/hard.pdf")) == 0);
         QVERIFY(QFile::link(folder + "/w.mdb-journal", folder + "/journal.pdf"));
         QVERIFY(QFile::link(folder + "/a.pdf", folder + "/toa.pdf"));
+        QVERIFY(QDir(folder).mkdir("backups"));
+        put(folder + "/backups/w_1.mdb", "copy");
+        QVERIFY(QFile::link(folder + "/backups", folder + "/tocopies"));
         const QString before = QDir::currentPath();
         QDir::setCurrent(folder);
         DbConfig database;

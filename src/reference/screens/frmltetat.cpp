@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "reference/screens/frmimpretat.h"
+#include "reference/rateimport.h"
 #include "reference/recherches.h"
 #include "reference/screens/texts.h"
 #include "screens/champsfiche.h"
@@ -65,11 +66,9 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
                   CodeRequis(referencetext::codeEtatRequis()));
     DeclarerRegle(m_fiche, findChild<QLineEdit*>(QStringLiteral("txtetpays")),
                   CodeParmi({QStringLiteral("C"), QStringLiteral("U")}, referencetext::codePays()));
-    // Per litre or per gallon, no jurisdiction's fuel tax comes near this: a
-    // rate past it is a misplaced decimal mark.
-    constexpr double kTauxMaximum = 5.0;
     for (const char* taux : {"txtettxfc", "txtettxfa"})
-        DeclarerRegle(m_fiche, findChild<QLineEdit*>(QString::fromLatin1(taux)), TauxPlausible(kTauxMaximum));
+        DeclarerRegle(m_fiche, findChild<QLineEdit*>(QString::fromLatin1(taux)),
+                      TauxPlausible(reference::rateimport::kHighestRate));
     const auto deverrouiller = [this] { m_code->setReadOnly(false); };
     m_fiche.etapes[RecordButton::cmdConfirmer].apres = deverrouiller;
     m_fiche.etapes[RecordButton::cmdAnnuler].apres = deverrouiller;
