@@ -4,6 +4,9 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libqt6sql6-psql postgresql poppler-utils)
+  # The fuzz targets: clang's libFuzzer, and Boost's exact integers as the
+  # decimal target's reference.
+  packages+=(clang-14 libfuzzer-14-dev libboost-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,89 @@
+// The CSV reader over whole files: read at once, fed in pieces cut anywhere,
+// read from disk a piece at a time, and written back.
+#include "fuzzsupport.h"
+
+#include "store/csv.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using store::csv::Record;
+
+bool same(const std::vector<Record>& a, const std::vector<Record>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].line != b[i].line || a[i].fields != b[i].fields)
+            return false;
+    return true;
+}
+
+QString scratchFile()
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("input.csv"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::setUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = fuzz::text(data, size);
+    QString error;
+    const std::vector<Record> whole = store::csv::read(text, &error);
+
+    // Cut where the first byte says, and again every few characters after.
+    const qsizetype step = size ? 1 + data[0] % 7 : 1;
+    store::csv::Parser parser;
+    std::vector<Record> pieces;
+    for (qsizetype at = 0; at < text.size(); at += step)
+        parser.feed(QStringView(text).mid(at, step), pieces);
+    QString pieceError;
+    const bool closed = parser.finish(pieces, &pieceError);
+    fuzz::check(closed == error.isEmpty() && pieceError == error, "pieces and whole disagree on the error", error);
+    fuzz::check(same(whole, pieces), "pieces and whole disagree on the records");
+
+    for (const Record& record : whole) {
+        fuzz::check(record.line >= 1 && !record.fields.isEmpty(), "a record without a line or fields");
+        for (const QString& field : record.fields)
+            store::csv::number(field);
+        if (record.line == 1 && record.fields[0].startsWith(QChar(0xFEFF)))
+            continue; // a leading byte-order mark is taken as one when read back
+        QString again;
+        const std::vector<Record> back = store::csv::read(store::csv::writeRecord(record.fields), &again);
+        fuzz::check(again.isEmpty() && back.size() == 1 && back[0].fields == record.fields,
+                    "a record written does not read back", store::csv::writeRecord(record.fields));
+    }
+
+    // From disk, bytes that are not UTF-8 and NULs are faults; otherwise the
+    // same records as the text.
+    QFile file(scratchFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        fuzz::fail("scratch file not written");
+    file.close();
+    store::csv::FileReader reader;
+    QString openError;
+    fuzz::check(reader.open(scratchFile(), &openError), "scratch file not opened", openError);
+    std::vector<Record> read;
+    Record record;
+    while (reader.next(record))
+        read.push_back(record);
+    fuzz::check(reader.bytesRead() == qint64(size) || !reader.error().isEmpty(), "file not read to its end");
+    const bool clean = reader.error().isEmpty() && reader.faultCount() == 0;
+    const bool validText =
+        text.toUtf8() == QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)) &&
+        !text.contains(QChar(0));
+    if (clean && validText && error.isEmpty())
+        fuzz::check(same(whole, read), "file and text disagree on the records");
+    return 0;
+}
