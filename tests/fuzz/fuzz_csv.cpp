@@ -11,14 +11,18 @@ namespace {
 
 using store::csv::Record;
 
-bool same(const std::vector<Record>& a, const std::vector<Record>& b)
+// Where two readings part: empty when they agree.
+QString difference(const std::vector<Record>& a, const std::vector<Record>& b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
         if (a[i].line != b[i].line || a[i].fields != b[i].fields)
-            return false;
-    return true;
+            return QStringLiteral("record %1: line %2 [%3] / line %4 [%5]")
+                .arg(i)
+                .arg(a[i].line)
+                .arg(a[i].fields.join(u'|'))
+                .arg(b[i].line)
+                .arg(b[i].fields.join(u'|'));
+    return a.size() == b.size() ? QString() : QStringLiteral("%1 records / %2").arg(a.size()).arg(b.size());
 }
 
 QString scratchFile()
@@ -50,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString pieceError;
     const bool closed = parser.finish(pieces, &pieceError);
     fuzz::check(closed == error.isEmpty() && pieceError == error, "pieces and whole disagree on the error", error);
-    fuzz::check(same(whole, pieces), "pieces and whole disagree on the records");
+    const QString split = closed ? difference(whole, pieces) : QString(); // read() gives nothing of a broken file
+    fuzz::check(split.isEmpty(), "pieces and whole disagree on the records", split);
 
     for (const Record& record : whole) {
         fuzz::check(record.line >= 1 && !record.fields.isEmpty(), "a record without a line or fields");
@@ -74,16 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store::csv::FileReader reader;
     QString openError;
     fuzz::check(reader.open(scratchFile(), &openError), "scratch file not opened", openError);
-    std::vector<Record> read;
+    std::vector<Record> fromDisk;
     Record record;
     while (reader.next(record))
-        read.push_back(record);
+        fromDisk.push_back(record);
     fuzz::check(reader.bytesRead() == qint64(size) || !reader.error().isEmpty(), "file not read to its end");
     const bool clean = reader.error().isEmpty() && reader.faultCount() == 0;
     const bool validText =
         text.toUtf8() == QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)) &&
         !text.contains(QChar(0));
     if (clean && validText && error.isEmpty())
-        fuzz::check(same(whole, read), "file and text disagree on the records");
+        fuzz::check(difference(whole, fromDisk).isEmpty(), "file and text disagree on the records",
+                    difference(whole, fromDisk));
     return 0;
 }
