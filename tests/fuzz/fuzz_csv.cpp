@@ -4,7 +4,9 @@
 
 #include "store/csv.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -25,9 +27,13 @@ QString difference(const std::vector<Record>& a, const std::vector<Record>& b)
     return a.size() == b.size() ? QString() : QStringLiteral("%1 records / %2").arg(a.size()).arg(b.size());
 }
 
+// In memory where the machine has it: truncating a file on disk for every
+// input costs milliseconds, a hundred times the reading.
 QString scratchFile()
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/torva-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/torva-fuzz-XXXXXX"));
     return folder.filePath(QStringLiteral("input.csv"));
 }
 
