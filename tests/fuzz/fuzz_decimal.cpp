@@ -66,7 +66,8 @@ void agree(const char* operation, const std::function<Decimal()>& actual, const 
 {
     try {
         const Decimal result = actual();
-        fuzz::check(!expected.overflows, operation, QStringLiteral("gave %1 where it cannot be held").arg(result.toString()));
+        fuzz::check(!expected.overflows, operation,
+                    QStringLiteral("gave %1 where it cannot be held").arg(result.toString()));
         fuzz::check(big(result.units()) == expected.units && result.scale() == expected.scale, operation,
                     QStringLiteral("gave %1, not %2e-%3")
                         .arg(result.toString(), QString::fromStdString(expected.units.str()))
@@ -152,13 +153,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Big x = big(a.units()), y = big(b.units());
     const int xs = a.scale(), ys = b.scale();
 
-    agree("a + b", [&] { return a + b; }, sum(x, xs, y, ys));
-    agree("a - b", [&] { return a - b; }, sum(x, xs, -y, ys));
-    agree("a × b", [&] { return a * b; }, product(x, xs, y, ys));
-    agree("roundCents", [&] { return store::roundCents(a); }, rounded(x, xs, 2, Rounding::HalfAwayFromZero));
-    agree("roundThousandths", [&] { return store::roundThousandths(a); },
-          rounded(x, xs, 3, Rounding::HalfAwayFromZero));
-    agree("roundTaxableLitres", [&] { return store::roundTaxableLitres(a); }, rounded(x, xs, 0, Rounding::HalfUp));
+    agree(
+        "a + b", [&] { return a + b; }, sum(x, xs, y, ys));
+    agree(
+        "a - b", [&] { return a - b; }, sum(x, xs, -y, ys));
+    agree(
+        "a × b", [&] { return a * b; }, product(x, xs, y, ys));
+    agree(
+        "roundCents", [&] { return store::roundCents(a); }, rounded(x, xs, 2, Rounding::HalfAwayFromZero));
+    agree(
+        "roundThousandths", [&] { return store::roundThousandths(a); }, rounded(x, xs, 3, Rounding::HalfAwayFromZero));
+    agree(
+        "roundTaxableLitres", [&] { return store::roundTaxableLitres(a); }, rounded(x, xs, 0, Rounding::HalfUp));
 
     const int order = x * ten(std::max(xs, ys) - xs) < y * ten(std::max(xs, ys) - ys)   ? -1
                       : x * ten(std::max(xs, ys) - xs) > y * ten(std::max(xs, ys) - ys) ? 1
@@ -169,13 +175,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(!store::roundCents(a, b) && !store::roundTaxableLitres(a, b), "a division by zero answered");
         return 0;
     }
-    agree("roundCents ÷", [&] { return *store::roundCents(a, b); },
-          quotient(x, xs, y, ys, 2, Rounding::HalfAwayFromZero));
-    agree("roundConsumption ÷", [&] { return *store::roundConsumption(a, b); },
-          quotient(x, xs, y, ys, 2, Rounding::HalfAwayFromZero));
-    agree("roundThousandths ÷", [&] { return *store::roundThousandths(a, b); },
-          quotient(x, xs, y, ys, 3, Rounding::HalfAwayFromZero));
-    agree("roundTaxableLitres ÷", [&] { return *store::roundTaxableLitres(a, b); },
-          quotient(x, xs, y, ys, 0, Rounding::HalfUp));
+    agree(
+        "roundCents ÷", [&] { return *store::roundCents(a, b); },
+        quotient(x, xs, y, ys, 2, Rounding::HalfAwayFromZero));
+    agree(
+        "roundConsumption ÷", [&] { return *store::roundConsumption(a, b); },
+        quotient(x, xs, y, ys, 2, Rounding::HalfAwayFromZero));
+    agree(
+        "roundThousandths ÷", [&] { return *store::roundThousandths(a, b); },
+        quotient(x, xs, y, ys, 3, Rounding::HalfAwayFromZero));
+    agree(
+        "roundTaxableLitres ÷", [&] { return *store::roundTaxableLitres(a, b); },
+        quotient(x, xs, y, ys, 0, Rounding::HalfUp));
     return 0;
 }
