@@ -217,10 +217,14 @@ private slots:
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("path");
-        QTest::newRow("name") << "taxes.mdb" << "/srv/torva/taxes.mdb";
-        QTest::newRow("absolute") << " /var/data/w.mdb " << "/var/data/w.mdb";
-        QTest::newRow("Qt resource mark") << ":sec|e@db" << "/srv/torva/:sec|e@db";
-        QTest::newRow("SQLite memory") << ":memory:" << "/srv/torva/:memory:";
+        QTest::newRow("name") << "taxes.mdb"
+                              << "/srv/torva/taxes.mdb";
+        QTest::newRow("absolute") << " /var/data/w.mdb "
+                                  << "/var/data/w.mdb";
+        QTest::newRow("Qt resource mark") << ":sec|e@db"
+                                          << "/srv/torva/:sec|e@db";
+        QTest::newRow("SQLite memory") << ":memory:"
+                                       << "/srv/torva/:memory:";
     }
     void filesInTheBaseFolder()
     {
