@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(record.line >= 1 && !record.fields.isEmpty(), "a record without a line or fields");
         for (const QString& field : record.fields)
             store::csv::number(field);
-        if (record.line == 1 && record.fields[0].startsWith(QChar(0xFEFF)))
-            continue; // a leading byte-order mark is taken as one when read back
+        if (record.fields[0].startsWith(QChar(0xFEFF)))
+            continue; // alone, it would be taken as the file's byte-order mark
         QString again;
         const std::vector<Record> back = store::csv::read(store::csv::writeRecord(record.fields), &again);
         fuzz::check(again.isEmpty() && back.size() == 1 && back[0].fields == record.fields,
