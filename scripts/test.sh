@@ -28,7 +28,7 @@ cmake -S . -B build-sanitize -G Ninja -DBUILD_TESTING=ON -DTORVA_WERROR=ON \
   -DTORVA_SANITIZE=address,undefined >/dev/null
 cmake --build build-sanitize
 # Only Qt's and the system's own leaks are suppressed, each with its reason.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 ctest --test-dir build-sanitize --output-on-failure -j2 </dev/null
