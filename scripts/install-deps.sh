@@ -5,6 +5,9 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev li
           libboost-dev)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libqt6sql6-psql postgresql poppler-utils)
+  # The fuzz targets: clang's libFuzzer, and Boost's exact integers as the
+  # decimal target's reference.
+  packages+=(clang-14 libfuzzer-14-dev libboost-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs every test headless, on SQLite
-# and on a throw-away PostgreSQL server.
+# and on a throw-away PostgreSQL server; then builds again in build-sanitize
+# under AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
+# there too, where a leak, an invalid access or undefined behaviour fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -21,3 +23,12 @@ TORVA_TEST_PG=$(scripts/pg-test-server.sh start "$pgdir")
 export TORVA_TEST_PG
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2 </dev/null
+
+cmake -S . -B build-sanitize -G Ninja -DBUILD_TESTING=ON -DTORVA_WERROR=ON \
+  -DTORVA_SANITIZE=address,undefined >/dev/null
+cmake --build build-sanitize
+# Only Qt's and the system's own leaks are suppressed, each with its reason.
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+ctest --test-dir build-sanitize --output-on-failure -j2 </dev/null

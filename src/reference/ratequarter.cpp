@@ -6,7 +6,8 @@ namespace reference::rateimport {
 
 std::optional<Quarter> parseQuarter(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})[QqTt]([1-4])$"));
+    // ASCII digits only (\d takes every script's), and a year written in full.
+    static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]{3})[QqTt]([1-4])$"));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

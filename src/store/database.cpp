@@ -100,7 +100,13 @@ DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFold
         *error = QStringLiteral("Aucune base de données indiquée.");
         return {};
     }
-    config.path = QDir::isAbsolutePath(trimmed) ? trimmed : QDir(baseFolder).absoluteFilePath(trimmed);
+    // Qt takes a leading ":" for one of its resources, and SQLite ":memory:"
+    // for a database that vanishes on closing: here it is a file name like
+    // any other, in the base folder.
+    if (trimmed.startsWith(QLatin1Char(':')))
+        config.path = QDir(baseFolder).absolutePath() + QLatin1Char('/') + trimmed;
+    else
+        config.path = QDir::isAbsolutePath(trimmed) ? trimmed : QDir(baseFolder).absoluteFilePath(trimmed);
     return config;
 }
 

@@ -3,12 +3,26 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace store {
 
 namespace {
 
 using Units = Decimal::Units;
+using Magnitude = unsigned __int128;
+
+// A count that would not fit is refused, never wrapped round to a figure
+// nobody wrote: the caller learns that its figures are beyond reason.
+[[noreturn]] void overflow() { throw std::overflow_error("decimal figure beyond 128 bits"); }
+
+Units checkedMultiply(Units a, Units b)
+{
+    Units product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        overflow();
+    return product;
+}
 
 // Past this many places a figure is rounded: ten digits more than any stored
 // figure carries, and a product of two such still fits in 128 bits.
@@ -18,18 +32,41 @@ Units power(int exponent)
 {
     Units p = 1;
     for (int i = 0; i < exponent; ++i)
-        p *= 10;
+        p = checkedMultiply(p, 10);
     return p;
 }
 
-// n ÷ d (d > 0) to a whole number by the rule.
+// 10^38 is the largest power of ten a count holds.
+constexpr int kMostDigits = 38;
+
+// u · 10^places, or nothing when it cannot be held.
+std::optional<Units> scaledUp(Units u, int places)
+{
+    if (u == 0)
+        return Units(0);
+    Units scaled = 0;
+    if (places > kMostDigits || __builtin_mul_overflow(u, power(places), &scaled))
+        return std::nullopt;
+    return scaled;
+}
+
+Units checkedScaledUp(Units u, int places)
+{
+    const auto scaled = scaledUp(u, places);
+    if (!scaled)
+        overflow();
+    return *scaled;
+}
+
+// n ÷ d (d > 0) to a whole number by the rule. A remainder is compared with
+// what is left of d rather than doubled: d may be near the top of the range.
 Units divideRounded(Units n, Units d, Rounding rule)
 {
     Units q = n / d;
     Units r = n % d;
     if (rule == Rounding::HalfAwayFromZero) {
         const Units magnitude = r < 0 ? -r : r;
-        if (2 * magnitude >= d)
+        if (magnitude >= d - magnitude)
             q += n < 0 ? -1 : 1;
         return q;
     }
@@ -37,14 +74,14 @@ Units divideRounded(Units n, Units d, Rounding rule)
         q -= 1;
         r += d;
     }
-    return 2 * r >= d ? q + 1 : q;
+    return r >= d - r ? q + 1 : q;
 }
 
 // Both figures to the places of the finer one.
 std::pair<Units, Units> aligned(const Decimal& a, const Decimal& b, int* scale)
 {
     *scale = std::max(a.scale(), b.scale());
-    return {a.units() * power(*scale - a.scale()), b.units() * power(*scale - b.scale())};
+    return {checkedScaledUp(a.units(), *scale - a.scale()), checkedScaledUp(b.units(), *scale - b.scale())};
 }
 
 } // namespace
@@ -127,7 +164,8 @@ double Decimal::toDouble() const
 
 QString Decimal::toString() const
 {
-    Units magnitude = m_units < 0 ? -m_units : m_units;
+    // Unsigned, so that the most negative count has a magnitude too.
+    Magnitude magnitude = m_units < 0 ? Magnitude(0) - Magnitude(m_units) : Magnitude(m_units);
     QString digits;
     do {
         digits.prepend(QChar(u'0' + int(magnitude % 10)));
@@ -143,7 +181,10 @@ QString Decimal::toString() const
 Decimal Decimal::rounded(int places, Rounding rule) const
 {
     if (places >= m_scale)
-        return {m_units * power(places - m_scale), places};
+        return {checkedScaledUp(m_units, places - m_scale), places};
+    // Past 10^38 the divisor is more than twice any count: the figure rounds to 0.
+    if (m_scale - places > kMostDigits)
+        return {0, places};
     return {divideRounded(m_units, power(m_scale - places), rule), places};
 }
 
@@ -153,11 +194,11 @@ std::optional<Decimal> Decimal::divide(const Decimal& a, const Decimal& b, int p
         return std::nullopt;
     // a/b = (a.units · 10^b.scale) / (b.units · 10^a.scale), counted in 10^-places.
     const int exponent = b.m_scale + places - a.m_scale;
-    Units n = exponent >= 0 ? a.m_units * power(exponent) : a.m_units;
-    Units d = exponent >= 0 ? b.m_units : b.m_units * power(-exponent);
+    Units n = exponent >= 0 ? checkedScaledUp(a.m_units, exponent) : a.m_units;
+    Units d = exponent >= 0 ? b.m_units : checkedScaledUp(b.m_units, -exponent);
     if (d < 0) {
-        n = -n;
-        d = -d;
+        n = checkedMultiply(n, -1);
+        d = checkedMultiply(d, -1);
     }
     return Decimal(divideRounded(n, d, rule), places);
 }
@@ -166,22 +207,32 @@ Decimal operator+(const Decimal& a, const Decimal& b)
 {
     int scale = 0;
     const auto [x, y] = aligned(a, b, &scale);
-    return {x + y, scale};
+    Units sum = 0;
+    if (__builtin_add_overflow(x, y, &sum))
+        overflow();
+    return {sum, scale};
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
 
+Decimal Decimal::operator-() const { return {checkedMultiply(m_units, -1), m_scale}; }
+
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
-    const Decimal product(a.m_units * b.m_units, a.m_scale + b.m_scale);
+    const Decimal product(checkedMultiply(a.m_units, b.m_units), a.m_scale + b.m_scale);
     return product.m_scale > kMostPlaces ? product.rounded(kMostPlaces, Rounding::HalfAwayFromZero) : product;
 }
 
 int compare(const Decimal& a, const Decimal& b)
 {
-    int scale = 0;
-    const auto [x, y] = aligned(a, b, &scale);
-    return x < y ? -1 : (x > y ? 1 : 0);
+    // Only the coarser figure is brought to the finer one's places; when that
+    // cannot be held, it is beyond anything the finer one can be.
+    const Decimal& coarse = a.m_scale < b.m_scale ? a : b;
+    const Decimal& fine = a.m_scale < b.m_scale ? b : a;
+    const auto x = scaledUp(coarse.m_units, fine.m_scale - coarse.m_scale);
+    const Units y = fine.m_units;
+    const int order = x ? (*x < y ? -1 : (*x > y ? 1 : 0)) : (coarse.m_units < 0 ? -1 : 1);
+    return &coarse == &a ? order : -order;
 }
 
 Decimal roundCents(const Decimal& value) { return value.rounded(kCents, Rounding::HalfAwayFromZero); }

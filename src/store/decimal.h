@@ -21,7 +21,8 @@ enum class Rounding {
 // An exact decimal figure: a whole count of 10^-scale, 128 bits wide, so that
 // the product of two stored figures never overflows and never rounds. Sums,
 // differences and products are exact; a quotient and a change to fewer places
-// round by the rule they are given.
+// round by the rule they are given. A result whose count would not fit in
+// 128 bits throws std::overflow_error instead of wrapping round.
 class Decimal {
 public:
     using Units = __int128;
@@ -52,7 +53,7 @@ public:
     friend Decimal operator+(const Decimal& a, const Decimal& b);
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
-    Decimal operator-() const { return {-m_units, m_scale}; }
+    Decimal operator-() const;
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
     friend int compare(const Decimal& a, const Decimal& b);
     friend bool operator==(const Decimal& a, const Decimal& b) { return compare(a, b) == 0; }

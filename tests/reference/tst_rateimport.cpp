@@ -109,6 +109,33 @@ private slots:
         QCOMPARE(testdb::scalar(config, "SELECT tax_rate FROM quarter_rates WHERE etcode = 'NY'").toString(),
                  QString("0.1512"));
     }
+
+    // A quarter as a clerk types it reads back from the form it is shown in;
+    // a year of fewer than four digits or of other scripts' digits is refused.
+    void quarters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("year"); // 0: refused
+        QTest::addColumn<int>("number");
+        QTest::newRow("English") << " 2026Q3 " << 2026 << 3;
+        QTest::newRow("French") << "2026t4" << 2026 << 4;
+        QTest::newRow("fifth quarter") << "2026Q5" << 0 << 0;
+        QTest::newRow("leading zeros") << "0026Q3" << 0 << 0;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0662\u0660\u0662\u0666Q3") << 0 << 0;
+    }
+    void quarters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, year);
+        QFETCH(int, number);
+        using namespace reference::rateimport;
+        const std::optional<Quarter> quarter = parseQuarter(text);
+        QCOMPARE(quarter.has_value(), year != 0);
+        if (!quarter)
+            return;
+        QCOMPARE(*quarter, (Quarter{year, number}));
+        QCOMPARE(parseQuarter(quarterText(*quarter, false)), quarter);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRateImport)

@@ -1,6 +1,7 @@
 #include "store/decimal.h"
 
 #include <QTest>
+#include <stdexcept>
 
 using store::Decimal;
 using store::Rounding;
@@ -116,6 +117,31 @@ private slots:
         QVERIFY(!Decimal::divide(d("1"), d("0"), 2, Rounding::HalfAwayFromZero));
         // A product of two large stored figures is exact in 128 bits.
         QCOMPARE((d("123456789012.345") * d("987654.321")).toString(), "121932631124827861.592745");
+    }
+
+    // Beyond 128 bits a result is refused, never wrapped round to a figure of
+    // the other sign; figures near the edge still compare and print.
+    void overflow()
+    {
+        const Decimal big = d("999999999999999999999999999999999999"); // 36 digits
+        const Decimal top(~(Decimal::Units(1) << 127), 0);
+        const Decimal bottom(Decimal::Units(1) << 127, 0);
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, big * big);
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, top + d("1"));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, bottom - d("1"));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, -bottom);
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, big + d("0.001")); // aligning to the thousandths
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, big.rounded(3, Rounding::HalfAwayFromZero));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, store::roundCents(big, d("0.0001")));
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, store::roundCents(Decimal(bottom.units(), 2), d("-1")));
+        QVERIFY(d("0.001") < big && -big < d("0.001") && big > d("-0.001"));
+        QVERIFY(d("-1e30") < d("0.000000000000000000000001"));
+        QVERIFY(top > d("0.5"));
+        QCOMPARE(bottom.toString(), "-170141183460469231731687303715884105728");
+        // A remainder near the top of the range still rounds the right way.
+        // a ÷ b just over half a cent, with both counts above 2^126.
+        const Decimal half(Decimal::Units(1) << 126, 4);
+        QCOMPARE(store::roundCents(half, Decimal(top.units(), 2))->toString(), "0.01");
     }
 };
 

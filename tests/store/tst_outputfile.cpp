@@ -216,6 +216,31 @@ private slots:
         QCOMPARE(config.parameters.size(), parameters);
     }
 
+    // A file given without a folder is in the base folder, even one whose name
+    // Qt or SQLite would take for something else.
+    void filesInTheBaseFolder_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("name") << "taxes.mdb"
+                              << "/srv/torva/taxes.mdb";
+        QTest::newRow("absolute") << " /var/data/w.mdb "
+                                  << "/var/data/w.mdb";
+        QTest::newRow("Qt resource mark") << ":sec|e@db"
+                                          << "/srv/torva/:sec|e@db";
+        QTest::newRow("SQLite memory") << ":memory:"
+                                       << "/srv/torva/:memory:";
+    }
+    void filesInTheBaseFolder()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, path);
+        QString error;
+        const DbConfig config = DbConfig::fromLocation(location, "/srv/torva", &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(config.path, path);
+    }
+
     void passwordsMasked_data()
     {
         QTest::addColumn<QString>("location");
