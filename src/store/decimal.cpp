@@ -1,5 +1,7 @@
 #include "store/decimal.h"
 
+#include "store/error.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -14,7 +16,12 @@ using Magnitude = unsigned __int128;
 
 // A count that would not fit is refused, never wrapped round to a figure
 // nobody wrote: the caller learns that its figures are beyond reason.
-[[noreturn]] void overflow() { throw std::overflow_error("decimal figure beyond 128 bits"); }
+// A Refusal, so that every command and screen tells it like any bad input.
+[[noreturn]] void overflow()
+{
+    throw Refusal(QStringLiteral("Un montant dépasse ce que le programme peut tenir exactement."),
+                  QStringLiteral("A figure is beyond what the program can hold exactly."));
+}
 
 Units checkedMultiply(Units a, Units b)
 {

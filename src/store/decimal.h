@@ -22,7 +22,7 @@ enum class Rounding {
 // the product of two stored figures never overflows and never rounds. Sums,
 // differences and products are exact; a quotient and a change to fewer places
 // round by the rule they are given. A result whose count would not fit in
-// 128 bits throws std::overflow_error instead of wrapping round.
+// 128 bits throws a store::Refusal instead of wrapping round.
 class Decimal {
 public:
     using Units = __int128;

@@ -1,10 +1,11 @@
 // store::Decimal reading two figures, one per line, and every operation on
 // them checked against exact integers of any size: a result is the exact one,
 // rounded by its rule, or, when a count it goes through cannot be held in 128
-// bits, std::overflow_error; never a wrapped figure.
+// bits, store::Refusal; never a wrapped figure.
 #include "fuzzsupport.h"
 
 #include "store/decimal.h"
+#include "store/error.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <functional>
@@ -72,7 +73,7 @@ void agree(const char* operation, const std::function<Decimal()>& actual, const 
                     QStringLiteral("gave %1, not %2e-%3")
                         .arg(result.toString(), QString::fromStdString(expected.units.str()))
                         .arg(expected.scale));
-    } catch (const std::overflow_error&) {
+    } catch (const store::Refusal&) {
         fuzz::check(expected.overflows, operation, QStringLiteral("refused a result that can be held"));
     }
 }

@@ -1,4 +1,5 @@
 #include "store/decimal.h"
+#include "store/error.h"
 
 #include <QTest>
 #include <stdexcept>
@@ -126,14 +127,14 @@ private slots:
         const Decimal big = d("999999999999999999999999999999999999"); // 36 digits
         const Decimal top(~(Decimal::Units(1) << 127), 0);
         const Decimal bottom(Decimal::Units(1) << 127, 0);
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, big * big);
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, top + d("1"));
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, bottom - d("1"));
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, -bottom);
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, big + d("0.001")); // aligning to the thousandths
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, big.rounded(3, Rounding::HalfAwayFromZero));
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, store::roundCents(big, d("0.0001")));
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, store::roundCents(Decimal(bottom.units(), 2), d("-1")));
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, big * big);
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, top + d("1"));
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, bottom - d("1"));
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, -bottom);
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, big + d("0.001")); // aligning to the thousandths
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, big.rounded(3, Rounding::HalfAwayFromZero));
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, store::roundCents(big, d("0.0001")));
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, store::roundCents(Decimal(bottom.units(), 2), d("-1")));
         QVERIFY(d("0.001") < big && -big < d("0.001") && big > d("-0.001"));
         QVERIFY(d("-1e30") < d("0.000000000000000000000001"));
         QVERIFY(top > d("0.5"));
