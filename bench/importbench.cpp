@@ -143,9 +143,8 @@ void mesurer(const DbConfig& config, QTextStream& out)
     out << QStringLiteral("Peak memory before the import: %1 MiB\n").arg(pointeMemoire(), 0, 'f', 1);
     Horloge horloge;
     horloge.start();
-    const tripsheets::ResultatImport r =
-        tripsheets::importerFichierEnveloppes(c, chemin, {}, QDate(2026, 8, 1));
-    out << QStringLiteral("Import of the file (read twice: checks, then numbering and one transaction): %1 lines, "
+    const tripsheets::ResultatImport r = tripsheets::importerFichierEnveloppes(c, chemin, {}, QDate(2026, 8, 1));
+    out << QStringLiteral("Import of the file (read once, checked and stored in one transaction): %1 lines, "
                           "%2 trip sheets, %3 refused%4, in %5; peak memory %6 MiB\n")
                .arg(r.lignes)
                .arg(r.enveloppes.size())

@@ -13,16 +13,16 @@ namespace period {
 
 namespace {
 
-// Every value of a line in one text, each as its length, a colon and itself,
-// or "-" when empty: no two different lines give the same text (SQLite writes
-// a number to 15 significant digits). Built by the engine, the line comes back
-// as one value instead of twenty.
-QString fingerprintExpression(const QStringList& columns)
+// Every value of a line in one text, as a JSON array: no two different lines
+// give the same text (SQLite writes a number to 15 significant digits). Built
+// by the engine in one call, the line comes back as one value instead of
+// twenty; the engine's JSON costs a third of joining the values one by one.
+QString fingerprintExpression(const QStringList& columns, bool postgres)
 {
-    QStringList parts;
+    QStringList values;
     for (const QString& column : columns)
-        parts << QStringLiteral("COALESCE(LENGTH(CAST(f.%1 AS TEXT)) || ':' || CAST(f.%1 AS TEXT), '-')").arg(column);
-    return parts.join(QStringLiteral(" || "));
+        values << QStringLiteral("f.") + column;
+    return store::dialect::jsonArray(values, postgres);
 }
 
 } // namespace
@@ -32,7 +32,9 @@ std::vector<RegisterLine> readRegisterLines(store::Connection& connection, WorkS
     QSqlQuery query = connection.exec(
         QStringLiteral("SELECT f.%1, f.ennume, %2 FROM ltfuen f JOIN ltfute t ON f.%1 = t.terkey WHERE t.%3 = ? "
                        "ORDER BY f.%1%4")
-            .arg(store::kRowKey, fingerprintExpression(store::findTable(QStringLiteral("ltfuen"))->columnNames()),
+            .arg(store::kRowKey,
+                 fingerprintExpression(store::findTable(QStringLiteral("ltfuen"))->columnNames(),
+                                       connection.config().isPostgres()),
                  store::kWorkSession,
                  lockRows ? store::dialect::lockRowsClause(connection.config().isPostgres()) : QString()),
         {session});

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <QLocale>
 #include <QStringDecoder>
 #include <algorithm>
@@ -191,7 +190,6 @@ bool FileReader::readPiece()
         return m_parser.finish(m_ready, &m_error);
     }
     m_bytesRead += bytes.size();
-    m_checksum = qHashBits(bytes.constData(), size_t(bytes.size()), size_t(m_checksum));
     m_endsWithinSequence = endsWithinSequence(bytes);
     const QString text = m_utf8(bytes);
     m_utf8Error = m_utf8Error || m_utf8.hasError();

@@ -93,8 +93,6 @@ public:
     QString faultText() const;
     qint64 bytesRead() const { return m_bytesRead; }
     qint64 size() const { return m_file.size(); }
-    // Of every byte read: two reads of a file that did not change agree.
-    quint64 checksum() const { return m_checksum; }
 
 private:
     void check(const Record& record);
@@ -113,7 +111,6 @@ private:
     QStringList m_faults;
     int m_faultCount = 0;
     qint64 m_bytesRead = 0;
-    quint64 m_checksum = 0;
 };
 
 // A file read whole as UTF-8; *error tells when it cannot be read, is not CSV

@@ -35,6 +35,9 @@ QString maskedLocation(const QString& location)
 
 namespace {
 
+// The most memory a SQLite connection keeps of the file's pages, in KiB.
+constexpr int kSqliteCacheKib = 32768;
+
 const QStringList kSslModes = {QStringLiteral("disable"), QStringLiteral("allow"),     QStringLiteral("prefer"),
                                QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
 
@@ -155,6 +158,14 @@ Connection::Connection(const DbConfig& config) : m_config(config)
         QSqlDatabase::removeDatabase(m_name);
         throw DbError(error);
     }
+    // A posting or an import changes tens of megabytes in one transaction.
+    // Within SQLite's default 2 MB of pages, those changed spill to the file
+    // long before the commit, the rollback journal synced first, and are read
+    // back as the indexes are updated in another order: deleting the posted
+    // lines took three times as long. The cache grows only as far as a
+    // transaction needs it.
+    if (!config.isPostgres())
+        exec(QStringLiteral("PRAGMA cache_size = %1").arg(-kSqliteCacheKib));
 }
 
 Connection::~Connection()

@@ -76,4 +76,11 @@ QString boundedLockWait(bool postgres)
 
 QString lockRowsClause(bool postgres) { return postgres ? QStringLiteral(" FOR UPDATE") : QString(); }
 
+QString jsonArray(const QStringList& values, bool postgres)
+{
+    return QStringLiteral("CAST(%1(%2) AS TEXT)")
+        .arg(postgres ? QLatin1String("json_build_array") : QLatin1String("json_array"),
+             values.join(QStringLiteral(", ")));
+}
+
 } // namespace store::dialect

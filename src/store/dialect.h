@@ -4,6 +4,7 @@
 #include "store/schema.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace store {
 
@@ -33,6 +34,10 @@ QString boundedLockWait(bool postgres);
 // writers wait until it ends. SQLite locks the whole file on the first write
 // instead, so it needs nothing here.
 QString lockRowsClause(bool postgres);
+
+// The values given, in one text: a JSON array, each text quoted and escaped,
+// each number as a number, NULL as null.
+QString jsonArray(const QStringList& values, bool postgres);
 
 } // namespace dialect
 } // namespace store

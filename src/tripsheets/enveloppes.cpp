@@ -1,6 +1,8 @@
 #include "tripsheets/enveloppes.h"
 
+#include "store/dialect.h"
 #include "store/recordset.h"
+#include "store/schema.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/refus.h"
@@ -8,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlError>
+#include <algorithm>
 
 namespace tripsheets {
 
@@ -178,15 +181,23 @@ namespace {
 constexpr int kParInstruction = 200;
 constexpr int kEcrites = 16;
 
-void preparer(QSqlQuery& q, int lignes)
+const QString kColonnesEcrites = kColonnes.section(QLatin1String(", "), 0, kEcrites - 1);
+
+void preparer(QSqlQuery& q, const QString& table, int lignes)
 {
     QStringList rangees;
     for (int i = 0; i < lignes; ++i)
         rangees << QLatin1Char('(') + store::placeholders(kEcrites) + QLatin1Char(')');
-    const QString colonnes = kColonnes.section(QLatin1String(", "), 0, kEcrites - 1);
-    if (!q.prepare(QStringLiteral("INSERT INTO ltfuen (%1) VALUES %2").arg(colonnes, rangees.join(QLatin1Char(',')))))
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                       .arg(table, kColonnesEcrites, rangees.join(QLatin1Char(',')))))
         throw store::DbError(q.lastError());
 }
+
+// The connection's own tables, for lines waiting for their numbers.
+const QString kEnAttente = QStringLiteral("torva_import_lines");
+const QString kNumeros = QStringLiteral("torva_import_numbers");
+// Ranks and numbers go a few hundred to a statement.
+constexpr int kNumerosParInstruction = 500;
 
 // Numbers of one company within a batch: those stored, those kept, the next free.
 struct Numerotation {
@@ -207,14 +218,18 @@ Numerotation numerotation(store::Connection& c, const QString& compagnie)
 
 } // namespace
 
-LignesAInserer::LignesAInserer(store::Connection& connection) : m_connection(connection), m_pleine(connection.db())
+LignesAInserer::LignesAInserer(store::Connection& connection, const QString& table)
+    : m_connection(connection), m_table(table), m_pleine(connection.db())
 {
-    preparer(m_pleine, kParInstruction);
+    preparer(m_pleine, m_table, kParInstruction);
 }
 
-void LignesAInserer::ajouter(const Entete& entete, const LigneEnveloppe& ligne)
+void LignesAInserer::ajouter(const Entete& entete, const LigneEnveloppe& ligne, std::optional<int> numero)
 {
-    m_valeurs += valeurs(entete, ligne).mid(0, kEcrites);
+    QVariantList rangee = valeurs(entete, ligne).mid(0, kEcrites);
+    if (numero)
+        rangee[1] = *numero;
+    m_valeurs += rangee;
     if (++m_lignes == kParInstruction)
         executer(m_pleine);
 }
@@ -224,7 +239,7 @@ void LignesAInserer::vider()
     if (m_lignes == 0)
         return;
     QSqlQuery reste(m_connection.db());
-    preparer(reste, m_lignes);
+    preparer(reste, m_table, m_lignes);
     executer(reste);
 }
 
@@ -236,6 +251,54 @@ void LignesAInserer::executer(QSqlQuery& q)
         throw store::DbError(q.lastError());
     m_valeurs.clear();
     m_lignes = 0;
+}
+
+LignesEnAttente::LignesEnAttente(store::Connection& connection) : m_connection(connection)
+{
+    // Typed as in ltfuen, so that each value is stored as it would be there.
+    const bool pg = connection.config().isPostgres();
+    QStringList colonnes{store::dialect::rowKeyDefinition(pg)};
+    const store::Table* lignes = store::findTable(QStringLiteral("ltfuen"));
+    for (const QString& nom : kColonnesEcrites.split(QStringLiteral(", ")))
+        colonnes << nom + QLatin1Char(' ') + store::dialect::columnType(lignes->column(nom)->type, pg);
+    connection.exec(
+        QStringLiteral("CREATE TEMPORARY TABLE %1 (%2)").arg(kEnAttente, colonnes.join(QStringLiteral(", "))));
+    const QString entier = store::dialect::columnType(store::ColumnType::Integer, pg);
+    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (rang %2 PRIMARY KEY, numero %2)").arg(kNumeros, entier));
+    m_lignes.emplace(connection, kEnAttente);
+}
+
+void LignesEnAttente::ajouter(size_t rang, const Entete& entete, const LigneEnveloppe& ligne)
+{
+    m_lignes->ajouter(entete, ligne, int(rang));
+}
+
+void LignesEnAttente::ranger(const std::vector<qint16>& numeros)
+{
+    m_lignes->vider();
+    // A statement still prepared on the table would keep SQLite from dropping it.
+    m_lignes.reset();
+    for (size_t debut = 0; debut < numeros.size(); debut += kNumerosParInstruction) {
+        const size_t fin = std::min(numeros.size(), debut + kNumerosParInstruction);
+        QStringList rangees;
+        QVariantList valeurs;
+        for (size_t rang = debut; rang < fin; ++rang) {
+            rangees << QStringLiteral("(?, ?)");
+            valeurs << int(rang) << int(numeros[rang]);
+        }
+        m_connection.exec(
+            QStringLiteral("INSERT INTO %1 (rang, numero) VALUES %2").arg(kNumeros, rangees.join(QLatin1Char(','))),
+            valeurs);
+    }
+    QStringList choisies;
+    for (const QString& nom : kColonnesEcrites.split(QStringLiteral(", ")))
+        choisies << (nom == QLatin1String("ennume") ? QStringLiteral("n.numero") : QStringLiteral("a.") + nom);
+    m_connection.exec(
+        QStringLiteral("INSERT INTO ltfuen (%1) SELECT %2 FROM %3 a JOIN %4 n ON n.rang = a.ennume "
+                       "ORDER BY a.%5")
+            .arg(kColonnesEcrites, choisies.join(QStringLiteral(", ")), kEnAttente, kNumeros, store::kRowKey));
+    m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kEnAttente));
+    m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kNumeros));
 }
 
 std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std::vector<DemandeNumero>& demandes,

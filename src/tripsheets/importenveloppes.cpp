@@ -81,7 +81,6 @@ struct Enveloppe {
     int premiereLigne = 0;
     int rangees = 0; // its rows met so far
     OdometreDepart odometre;
-    qint16 numero = 0; // given once every row passed
     bool numeroDonne = false;
 };
 
@@ -99,14 +98,13 @@ public:
           m_aujourdhui(aujourdhui)
     {}
 
-    // The first reading: every row checked, each bad one told.
-    void verifier(const store::csv::Record& record);
+    // Every row checked, each bad one told; those that pass are set aside
+    // until every row has.
+    void verifier(const store::csv::Record& record, LignesEnAttente& attente);
     bool refuse() const { return m_resultat.lignesRefusees > 0; }
     bool vide() const { return m_enveloppes.empty(); }
-    // Between the readings, within the transaction: the numbers given.
-    void numeroter();
-    // The second reading: false when a row no longer passes as it did.
-    bool ecrire(const store::csv::Record& record, LignesAInserer& insertions);
+    // Once every row passed: the numbers given and the rows stored under them.
+    void numeroter(LignesEnAttente& attente);
     ResultatImport resultat();
 
 private:
@@ -125,7 +123,6 @@ private:
     Textes m_textes;
     QHash<Rangs, size_t> m_parCle;
     std::vector<Enveloppe> m_enveloppes;
-    size_t m_numerotees = 0;
     bool m_premier = true;
     size_t m_derniere = SIZE_MAX;
     Entete m_entete;
@@ -202,7 +199,7 @@ std::optional<RangeeLue> Import::lire(const store::csv::Record& record, QString*
     auto it = m_parCle.constFind(cle);
     if (it == m_parCle.cend()) {
         it = m_parCle.insert(cle, m_enveloppes.size());
-        m_enveloppes.push_back({ici, record.line, 0, {}, 0, numeroDonne});
+        m_enveloppes.push_back({ici, record.line, 0, {}, numeroDonne});
     }
     const size_t rang = it.value();
     Enveloppe& enveloppe = m_enveloppes[rang];
@@ -231,16 +228,22 @@ std::optional<RangeeLue> Import::lire(const store::csv::Record& record, QString*
     }
 }
 
-void Import::verifier(const store::csv::Record& record)
+void Import::verifier(const store::csv::Record& record, LignesEnAttente& attente)
 {
     QString raison;
-    if (lire(record, &raison) || raison.isEmpty())
+    if (const std::optional<RangeeLue> lue = lire(record, &raison)) {
+        // After a bad row nothing is stored: the rest is only checked.
+        if (!refuse())
+            attente.ajouter(lue->enveloppe, lue->entete, lue->ligne);
+        return;
+    }
+    if (raison.isEmpty())
         return;
     if (++m_resultat.lignesRefusees <= kRefusDits)
         m_resultat.refus << QStringLiteral("ligne %1 : %2").arg(record.line).arg(raison);
 }
 
-void Import::numeroter()
+void Import::numeroter(LignesEnAttente& attente)
 {
     std::vector<DemandeNumero> demandes;
     demandes.reserve(m_enveloppes.size());
@@ -251,34 +254,13 @@ void Import::numeroter()
     }
     std::vector<size_t> repris;
     const std::vector<qint16> numeros = numeroterEnveloppes(m_connection, demandes, &repris);
+    attente.ranger(numeros);
     for (size_t i = 0; i < numeros.size(); ++i) {
-        m_enveloppes[i].numero = numeros[i];
         m_resultat.enveloppes.push_back({demandes[i].encomp, demandes[i].numeroDonne ? int(demandes[i].ennume) : 0,
-                                         numeros[i], 0, std::find(repris.begin(), repris.end(), i) != repris.end()});
+                                         numeros[i], m_enveloppes[i].rangees,
+                                         std::find(repris.begin(), repris.end(), i) != repris.end()});
+        m_resultat.lignes += m_enveloppes[i].rangees;
     }
-    // The second reading meets every row as the first did.
-    m_numerotees = m_enveloppes.size();
-    for (Enveloppe& e : m_enveloppes) {
-        e.rangees = 0;
-        e.odometre = {};
-    }
-    m_referentiel.oublierFins();
-    m_premier = true;
-}
-
-bool Import::ecrire(const store::csv::Record& record, LignesAInserer& insertions)
-{
-    QString raison;
-    std::optional<RangeeLue> lue = lire(record, &raison);
-    if (!lue)
-        return raison.isEmpty();
-    if (lue->enveloppe >= m_numerotees)
-        return false;
-    lue->entete.ennume = m_enveloppes[lue->enveloppe].numero;
-    insertions.ajouter(lue->entete, lue->ligne);
-    ++m_resultat.enveloppes[lue->enveloppe].lignes;
-    ++m_resultat.lignes;
-    return true;
 }
 
 ResultatImport Import::resultat() { return std::move(m_resultat); }
@@ -287,16 +269,17 @@ ResultatImport Import::resultat() { return std::move(m_resultat); }
 class Lecture {
 public:
     virtual ~Lecture() = default;
-    virtual bool parcourir(const std::function<bool(const store::csv::Record&)>& rangee) = 0;
+    virtual bool parcourir(const std::function<void(const store::csv::Record&)>& rangee) = 0;
     virtual QString erreur() const = 0;
 };
 
 class LectureEnregistrements : public Lecture {
 public:
     explicit LectureEnregistrements(const std::vector<store::csv::Record>& records) : m_records(records) {}
-    bool parcourir(const std::function<bool(const store::csv::Record&)>& rangee) override
+    bool parcourir(const std::function<void(const store::csv::Record&)>& rangee) override
     {
-        return std::all_of(m_records.begin(), m_records.end(), rangee);
+        std::for_each(m_records.begin(), m_records.end(), rangee);
+        return true;
     }
     QString erreur() const override { return {}; }
 
@@ -310,24 +293,20 @@ public:
         : m_chemin(chemin), m_progression(progression)
     {}
 
-    bool parcourir(const std::function<bool(const store::csv::Record&)>& rangee) override
+    bool parcourir(const std::function<void(const store::csv::Record&)>& rangee) override
     {
         store::csv::FileReader lecteur;
         if (!lecteur.open(m_chemin, &m_erreur))
             return false;
-        const QFileInfo info(m_chemin);
-        const Empreinte avant{info.size(), info.lastModified(), 0};
-        if (m_lectures > 0 && (avant.taille != m_empreinte.taille || avant.modifie != m_empreinte.modifie))
-            return change();
-        const qint64 deja = m_lectures * avant.taille;
+        const QFileInfo avant(m_chemin);
+        const qint64 taille = avant.size();
         qint64 dit = -1;
         store::csv::Record record;
         while (lecteur.next(record)) {
-            if (!rangee(record))
-                return change();
+            rangee(record);
             if (m_progression && lecteur.bytesRead() != dit) {
                 dit = lecteur.bytesRead();
-                m_progression(deja + dit, 2 * avant.taille);
+                m_progression(dit, taille);
             }
         }
         if (!lecteur.error().isEmpty()) {
@@ -338,25 +317,18 @@ public:
             m_erreur = lecteur.faultText();
             return false;
         }
-        const Empreinte apres{lecteur.bytesRead(), QFileInfo(m_chemin).lastModified(), lecteur.checksum()};
-        if (apres.taille != avant.taille || apres.modifie != avant.modifie ||
-            (m_lectures > 0 && apres.somme != m_empreinte.somme))
+        // The rows stored are those checked, so only a file written while it
+        // was read, its rows then taken from two versions, is refused.
+        const QFileInfo apres(m_chemin);
+        if (lecteur.bytesRead() != taille || apres.size() != taille || apres.lastModified() != avant.lastModified())
             return change();
         if (m_progression)
-            m_progression(deja + apres.taille, 2 * apres.taille);
-        m_empreinte = apres;
-        ++m_lectures;
+            m_progression(taille, taille);
         return true;
     }
     QString erreur() const override { return m_erreur; }
 
 private:
-    struct Empreinte {
-        qint64 taille = 0;
-        QDateTime modifie;
-        quint64 somme = 0;
-    };
-
     bool change()
     {
         m_erreur = QStringLiteral("le fichier %1 a changé pendant qu'il était lu : rien n'a été enregistré / %1 "
@@ -368,8 +340,6 @@ private:
     QString m_chemin;
     ProgressionImport m_progression;
     QString m_erreur;
-    Empreinte m_empreinte;
-    int m_lectures = 0;
 };
 
 ResultatImport importer(store::Connection& connection, Lecture& lecture, const QString& compagnie,
@@ -381,10 +351,11 @@ ResultatImport importer(store::Connection& connection, Lecture& lecture, const Q
         resultat.fichierRefuse = lecture.erreur();
         return resultat;
     };
-    if (!lecture.parcourir([&](const store::csv::Record& record) {
-            import.verifier(record);
-            return true;
-        }))
+    // The check runs within the transaction, so that the rows that pass are
+    // set aside as they come and the file is read once.
+    store::TransactionGuard transaction(connection);
+    LignesEnAttente attente(connection);
+    if (!lecture.parcourir([&](const store::csv::Record& record) { import.verifier(record, attente); }))
         return fichierRefuse();
     if (import.refuse() || import.vide())
         return import.resultat();
@@ -393,12 +364,7 @@ ResultatImport importer(store::Connection& connection, Lecture& lecture, const Q
         arrete.arrete = true;
         return arrete;
     }
-    store::TransactionGuard transaction(connection);
-    import.numeroter();
-    LignesAInserer insertions(connection);
-    if (!lecture.parcourir([&](const store::csv::Record& record) { return import.ecrire(record, insertions); }))
-        return fichierRefuse();
-    insertions.vider();
+    import.numeroter(attente);
     transaction.commit();
     return import.resultat();
 }

@@ -56,13 +56,13 @@ constexpr int kRefusDits = 1000;
 ResultatImport importerEnveloppes(store::Connection& connection, const std::vector<store::csv::Record>& records,
                                   const QString& compagnie, const QDate& aujourdhui);
 
-// Bytes read of the file, over twice its size: it is read once to check every
-// row, once to store them.
+// Bytes read of the file, over its size.
 using ProgressionImport = std::function<void(qint64 fait, qint64 total)>;
 
-// The same import from a file read twice, a piece at a time, never held
-// whole: a first reading checks every row, the second stores them in one
-// transaction; a file that changed between the two is refused. What is kept
+// The same import from a file read once, a piece at a time, never held whole:
+// within one transaction every row is checked and, while none is bad, set
+// aside in the store; once all passed the trip sheets are numbered and their
+// rows stored. A file that changed while it was read is refused. What is kept
 // from one row to the next is the state of each trip sheet (its key, first
 // line, rows so far and start odometer) and the store's values looked up.
 // A path that is not a regular file is refused before anything is read.

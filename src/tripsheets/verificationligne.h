@@ -43,9 +43,6 @@ public:
     // A distance line checked for a later save ends at `fin`: the next trip
     // sheet of the unit starts from it, as it would once that line is stored.
     void retenirFin(const QString& equipement, double fin);
-    // The ends retained are forgotten, the store's readings kept: the same
-    // lines checked again meet the same offers, whatever was stored since.
-    void oublierFins() { m_fins.clear(); }
 
 private:
     store::Connection& m_connection;

@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(lignes(config), 3000);
         QCOMPARE(testdb::scalar(config, "SELECT MAX(entaux) FROM ltfuen WHERE entype = 'MI'").toDouble(),
                  98000.0 + 1000 * 350);
-        QCOMPARE(total, 2 * QFileInfo(chemin).size());
+        QCOMPARE(total, QFileInfo(chemin).size());
         QCOMPARE(fait, total);
     }
 
@@ -352,7 +352,7 @@ private slots:
         }
     }
 
-    // A file that changes between the check and the save stores nothing.
+    // A file that changes while it is read stores nothing.
     void fichierChange()
     {
         const DbConfig config = testdb::fresh("sqlite");
@@ -360,10 +360,11 @@ private slots:
         Connection c(config);
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath("trips.csv");
-        ecrire(chemin, fichier(3));
+        // Several pieces, so that it changes midway.
+        ecrire(chemin, fichier(1000));
         bool ajoute = false;
         const ResultatImport r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui, [&](qint64 fait, qint64 total) {
-            if (fait * 2 == total && !std::exchange(ajoute, true))
+            if (fait < total && !std::exchange(ajoute, true))
                 ecrire(chemin, fichier(1).mid(kEnTete.size()), QIODevice::Append);
         });
         QVERIFY(ajoute);
