@@ -118,7 +118,16 @@ private slots:
         QVERIFY2(text.contains("ONTARIO 1503 1503 2,50 601 700 -99 0,1 -9,90 $"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC 1000 1000 2,50 400 300 100 0,15 15,00 $"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
-        QVERIFY2(text.contains("Total: 2503 2503 1001 1000 1 25,10 $"), qPrintable(text));
+        // The lines print rounded litres that need not add up to the exact totals: the return says so.
+        QVERIFY2(text.contains("Total: 2503 2503 1001 1000 1 25,10 $ Les litres sont arrondis à l'unité; les "
+                               "montants sont calculés sur les litres exacts."),
+                 qPrintable(text));
+        PrintContext english = french();
+        english.locale = QLocale(QLocale::English, QLocale::Canada);
+        const QString inEnglish = printed(iftaDocument(db, session, selection(), english));
+        QVERIFY2(inEnglish.contains("Litres are rounded to the whole litre; amounts are computed on exact litres."),
+                 qPrintable(inEnglish));
+        QVERIFY(!inEnglish.contains("Les litres"));
     }
 
     // Figures that land exactly on a half, through the computation and the
