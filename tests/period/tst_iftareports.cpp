@@ -226,6 +226,22 @@ private slots:
 
         const Result none = run(c, achatsCarbReport().command, achatsCarbValues(selection("202301", "202312")));
         QVERIFY(none.parents.rows.empty());
+
+        // A jurisdiction's purchases that go on on another page are headed
+        // there again by its name and the columns' headings.
+        for (int i = 0; i < 80; ++i)
+            postPurchase(c, QString("TR|T3|QC|202402|ESSO|%1|F-%1|2024-02-03|RIMOUSKI|10").arg(100 + i));
+        const Document long_ = paginate(achatsCarbReport().layout,
+                                        run(c, achatsCarbReport().command, achatsCarbValues(selection())), french());
+        QVERIFY(long_.pages.size() > 2);
+        for (const Page& page : long_.pages) {
+            QStringList texts;
+            for (const Item& item : page.items)
+                texts << item.text;
+            const qsizetype name = texts.indexOf("QUEBEC");
+            const qsizetype columns = texts.indexOf("Quantité", name);
+            QVERIFY2(name >= 0 && name < columns && columns < texts.indexOf("RIMOUSKI"), qPrintable(texts.join('|')));
+        }
     }
 
     // A unit's distances and fuel add up over the periods, within the
