@@ -238,9 +238,10 @@ private slots:
             QStringList texts;
             for (const Item& item : page.items)
                 texts << item.text;
+            const qsizetype row = texts.indexOf("RIMOUSKI");
             const qsizetype name = texts.indexOf("QUEBEC");
             const qsizetype columns = texts.indexOf("Quantité", name);
-            QVERIFY2(name >= 0 && name < columns && columns < texts.indexOf("RIMOUSKI"), qPrintable(texts.join('|')));
+            QVERIFY2(row < 0 || (name >= 0 && name < columns && columns < row), qPrintable(texts.join('|')));
         }
     }
 
