@@ -288,8 +288,14 @@ store::report::PrintContext printContext(const AppContext& context, const QStrin
 ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
                          const QString& title, QWidget* parent, const QString& note)
 {
-    auto* window = new ReportWindow(store::report::paginate(layout, result, printContext(context, title, note)),
-                                    context.desktop, enAnglais(context.state), parent);
+    return showReport(context, layout, result, printContext(context, title, note), parent);
+}
+
+ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
+                         const store::report::PrintContext& print, QWidget* parent)
+{
+    auto* window = new ReportWindow(store::report::paginate(layout, result, print), context.desktop,
+                                    enAnglais(context.state), parent);
     window->setObjectName(layout.name);
     window->setRows(result);
     window->show();

@@ -85,6 +85,9 @@ private:
 // does not fit the result.
 ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
                          const QString& title, QWidget* parent, const QString& note = {});
+// The same in a print context of the caller's.
+ReportWindow* showReport(AppContext& context, const store::report::Layout& layout, const store::report::Result& result,
+                         const store::report::PrintContext& print, QWidget* parent);
 
 // Runs the report's command with its values (none for a command without
 // parameters), then shows it as above. Throws store::DbError.

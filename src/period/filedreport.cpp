@@ -41,12 +41,20 @@ QString filedNote(const FiledReturn& filed, bool english)
     return filedText(filed, english) + QStringLiteral(" — ") + rateSourceText(filed.rateQuarter, english);
 }
 
-store::report::Document filedReturnDocument(const FiledReturn& filed, store::report::PrintContext context,
-                                            bool english)
+store::report::PrintContext filedPrintContext(const FiledReturn& filed, store::report::PrintContext context,
+                                              bool english)
 {
     context.title = titreFuelTaxes(filed.request);
     context.note = filedNote(filed, english);
-    return iftaDocument(filedTotals(filed), filedLines(filed), context);
+    context.printDate = filed.filedAt.date();
+    context.created = filed.filedAt;
+    return context;
+}
+
+store::report::Document filedReturnDocument(const FiledReturn& filed, store::report::PrintContext context,
+                                            bool english)
+{
+    return iftaDocument(filedTotals(filed), filedLines(filed), filedPrintContext(filed, std::move(context), english));
 }
 
 } // namespace period

@@ -14,8 +14,14 @@ store::report::Result filedLines(const FiledReturn& filed);
 // where its rates came from.
 QString filedNote(const FiledReturn& filed, bool english);
 
-// A filed return's report as it was filed, both parts; the context's title
-// and note are set from it.
+// What a filed return prints beside its figures: its title, its note, the
+// filing's date as the date of printing and the filing's time as the
+// document's, so that every reprint is the same document.
+store::report::PrintContext filedPrintContext(const FiledReturn& filed, store::report::PrintContext context,
+                                              bool english);
+
+// A filed return's report as it was filed, both parts, in the context
+// filedPrintContext makes of `context`.
 store::report::Document filedReturnDocument(const FiledReturn& filed, store::report::PrintContext context,
                                             bool english);
 

@@ -173,6 +173,9 @@ Definition fuelTaxes()
                 field(c.total, c.gaucheChamp, c.largeurChamp).formatted(c.format).aligned(c.alignement).at(kHautTotal));
     }
     pied.push_back(heading(QStringLiteral("Total:"), 1296, 570).at(kHautTotal));
+    // The lines print whole litres while their amounts and the totals keep the
+    // exact ones: without this line an auditor adding the column finds a gap.
+    pied.push_back(label(text::kLitresRounded, 0, 9360).sized(kTaillePetite).at(kHautTotal + kLigne + 96));
     Layout layout = layoutOf(
         "FuelTaxesReport", "Rapport I.F.T.A.", command.name, 9360,
         {section(Band::ReportHeader, {title(QStringLiteral("Rapport Fuel Taxes (I.F.T.A.)"), 2448, 4455, 15.75),

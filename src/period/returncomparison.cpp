@@ -15,8 +15,8 @@ namespace {
 
 using store::Decimal;
 
-// Sums and differences are of the figures as the returns print them, worked
-// out in decimals: the difference of two amounts is their difference to the cent.
+// Sums are of the exact figures, as the return's totals are, worked out in
+// decimals so that no binary noise creeps in.
 void add(std::optional<double>& total, const std::optional<double>& value)
 {
     if (value)
@@ -33,6 +33,20 @@ void setSide(ComparedLine& line, const IftaLine& from, bool filedSide)
 }
 
 QVariant figure(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
+
+// A figure as the return prints it: litres and kilometres whole, amounts to the cent.
+std::optional<double> asPrinted(const std::optional<double>& value, int places)
+{
+    if (!value)
+        return std::nullopt;
+    return Decimal::fromDouble(*value).rounded(places, store::Rounding::HalfAwayFromZero).toDouble();
+}
+
+// The difference a reader finds by subtracting the two printed figures.
+QVariant printedDifference(const std::optional<double>& filed, const std::optional<double>& recomputed, int places)
+{
+    return figure(difference(asPrinted(filed, places), asPrinted(recomputed, places)));
+}
 
 QString csvFigure(const std::optional<double>& value)
 {
@@ -51,9 +65,9 @@ Definition buildComparison(bool english)
         NumberFormat format;
     };
     const Column columns[] = {
-        {text::kKilometres, "km", 2016, 1296, NumberFormat::TwoDecimals},
-        {text::kTaxableLitres, "taxable", 3456, 1440, NumberFormat::TwoDecimals},
-        {text::kLitresBought, "bought", 5040, 1440, NumberFormat::TwoDecimals},
+        {text::kKilometres, "km", 2016, 1296, NumberFormat::Whole},
+        {text::kTaxableLitres, "taxable", 3456, 1440, NumberFormat::Whole},
+        {text::kLitresBought, "bought", 5040, 1440, NumberFormat::Whole},
         {text::kAmount, "amount", 6624, 1872, NumberFormat::Amount},
     };
     std::vector<Control> headings{heading(text::kLine.in(english), 0, 1872)};
@@ -66,6 +80,7 @@ Definition buildComparison(bool english)
     headings.push_back(rule(0, 8496, 288));
     Section spacer = section(Band::GroupFooter, {});
     spacer.height = 96;
+    // A line's three rows read only under its name.
     Layout layout =
         layoutOf("ComparaisonIftaReport", text::kComparisonCaption.in(english).toUtf8().constData(), command.name, 9360,
                  {section(Band::ReportHeader, {title(text::kComparisonTitle.in(english), 1440, 5904, 15.75),
@@ -75,6 +90,7 @@ Definition buildComparison(bool english)
                   section(Band::PageHeader, headings),
                   section(Band::GroupHeader, {field(QStringLiteral("etat"), 0, 4320).bolded()}),
                   section(Band::Detail, detail), spacer});
+    layout.keepGroupsTogether = true;
     return {layout, command};
 }
 
@@ -108,8 +124,11 @@ std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, con
     for (const ComparedLine& line : lines) {
         add(total.filedKm, line.filedKm);
         add(total.newKm, line.newKm);
-        add(total.filedTaxable, line.filedTaxable);
-        add(total.newTaxable, line.newTaxable);
+        // As on the return: a surtax line taxes litres a tax line already counts.
+        if (line.filedKm)
+            add(total.filedTaxable, line.filedTaxable);
+        if (line.newKm)
+            add(total.newTaxable, line.newTaxable);
         add(total.filedBought, line.filedBought);
         add(total.newBought, line.newBought);
         add(total.filedAmount, line.filedAmount);
@@ -136,10 +155,10 @@ Result comparisonRows(const std::vector<ComparedLine>& lines, bool english)
                              figure(l.filedBought), figure(l.filedAmount)});
         rows.rows.push_back({l.etat, text::kNew.in(english), figure(l.newKm), figure(l.newTaxable), figure(l.newBought),
                              figure(l.newAmount)});
-        rows.rows.push_back({l.etat, text::kDifference.in(english), figure(difference(l.filedKm, l.newKm)),
-                             figure(difference(l.filedTaxable, l.newTaxable)),
-                             figure(difference(l.filedBought, l.newBought)),
-                             figure(difference(l.filedAmount, l.newAmount))});
+        rows.rows.push_back({l.etat, text::kDifference.in(english), printedDifference(l.filedKm, l.newKm, 0),
+                             printedDifference(l.filedTaxable, l.newTaxable, 0),
+                             printedDifference(l.filedBought, l.newBought, 0),
+                             printedDifference(l.filedAmount, l.newAmount, 2)});
     }
     const Command& command = comparisonReport(english).command;
     return group(command.name, rows, command.grouping);

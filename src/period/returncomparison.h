@@ -21,15 +21,18 @@ struct ComparedLine {
 
 // The lines of both returns matched by their jurisdiction line (a surtax line
 // by its own), in the recomputed return's order, then the lines it no longer
-// has; the last line totals each column ("Total"), to 15 significant digits.
+// has; the last line totals each column ("Total") as the return does: exact
+// figures, the taxable litres of the tax lines only.
 std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, const std::vector<IftaLine>& recomputed);
 
 // The difference new − filed, to 15 significant digits; empty when both
 // sides are.
 std::optional<double> difference(const std::optional<double>& filed, const std::optional<double>& recomputed);
 
-// ComparaisonIftaReport: per line, the filed figures, the new ones and their
-// difference; its headings in English by the flag.
+// ComparaisonIftaReport: per line, the filed figures and the new ones printed
+// as the return prints them (whole kilometres and litres, amounts to the
+// cent), and the difference of those printed figures; a line's rows never
+// split across pages. Its headings in English by the flag.
 const store::report::Definition& comparisonReport(bool english);
 store::report::Result comparisonRows(const std::vector<ComparedLine>& lines, bool english);
 // "Comparée à : Déclaration produite le …", the comparison's note.

@@ -16,6 +16,11 @@ store::Bilingual ratesOfQuarter(const store::Bilingual& quarter);
 inline const store::Bilingual kCurrentRates{QStringLiteral("Taux courants (table des états)"),
                                             QStringLiteral("Current rates (states table)")};
 
+// Under the return's totals.
+inline const store::Bilingual kLitresRounded{
+    QStringLiteral("Les litres sont arrondis à l'unité; les montants sont calculés sur les litres exacts."),
+    QStringLiteral("Litres are rounded to the whole litre; amounts are computed on exact litres.")};
+
 // The comparison of a filed return with the one worked out again.
 store::Bilingual comparedWith(const store::Bilingual& filed);
 inline const store::Bilingual kComparisonCaption{QStringLiteral("Rapport I.F.T.A. : déclaration amendée"),

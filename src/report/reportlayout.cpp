@@ -42,6 +42,13 @@ Control label(const QString& text, int left, int width)
     return c;
 }
 
+Control label(const store::Bilingual& text, int left, int width)
+{
+    Control c = label(text.french, left, width);
+    c.english = text.english;
+    return c;
+}
+
 Control heading(const QString& text, int left, int width) { return label(text, left, width).bolded(); }
 
 Control field(const QString& column, int left, int width)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/bilingual.h"
+
 #include <QString>
 #include <Qt>
 #include <vector>
@@ -28,6 +30,7 @@ struct Control {
     int width = 1440;
     int height = 0; // 0: one line of its font
     QString text;   // a label's text, codes "%d" "%i" "%n" "%p" "%P" included; a picture's file
+    QString english; // a label's text in a report printed in English, when it has one of its own
     QString column;
     Source source = Source::Row;
     NumberFormat format = NumberFormat::None;
@@ -70,6 +73,8 @@ struct Control {
 };
 
 Control label(const QString& text, int left, int width = 1440);
+// A label that prints in the language of the print, as a report's own words.
+Control label(const store::Bilingual& text, int left, int width = 1440);
 // A column heading, or a caption inside a detail band: bold.
 Control heading(const QString& text, int left, int width = 1440);
 Control field(const QString& column, int left, int width = 1440);
@@ -96,6 +101,9 @@ struct Layout {
     int pageWidth = 12240;
     int pageHeight = 15840;
     std::vector<Section> sections;
+    // A group that fits on a page is never split: its header, rows and footer
+    // go to the next page together.
+    bool keepGroupsTogether = false;
 
     const Section* section(Band band) const;
 };

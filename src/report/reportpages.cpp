@@ -48,8 +48,10 @@ public:
         m_document.pageWidth = layout.pageWidth;
         m_document.pageHeight = layout.pageHeight;
         m_document.pictureFolder = context.pictureFolder;
+        m_document.created = context.created;
         m_bodyBottom = layout.pageHeight - layout.margin - section(Band::PageFooter).height;
         m_printDate = context.printDate.toString(kPrintedDateFormat);
+        m_english = context.locale.language() == QLocale::English;
     }
 
     Document run()
@@ -106,14 +108,19 @@ private:
 
     void printGroups()
     {
-        const int firstRowHeight = section(Band::Detail).height;
+        const int rowHeight = section(Band::Detail).height;
         for (size_t p = 0; p < m_result.parents.rows.size(); ++p) {
             const QVector<QVariant>& parent = m_result.parents.rows[p];
             const std::vector<int>& children = m_result.children[p];
-            flow(Band::GroupHeader, nullptr, &parent, children.empty() ? 0 : firstRowHeight);
+            int keepWith = children.empty() ? 0 : rowHeight;
+            if (m_layout.keepGroupsTogether)
+                keepWith = int(children.size()) * rowHeight + section(Band::GroupFooter).height;
+            flow(Band::GroupHeader, nullptr, &parent, keepWith);
+            m_openGroup = &parent;
             for (int child : children)
                 flow(Band::Detail, &m_result.detail.rows[size_t(child)], &parent);
             flow(Band::GroupFooter, nullptr, &parent);
+            m_openGroup = nullptr;
         }
     }
 
@@ -145,6 +152,9 @@ private:
         if (m_pageHasRows && m_y + s.height + keepWith > m_bodyBottom) {
             endPage();
             startPage(false);
+            // Rows on a page of their own would not say what they are.
+            if (m_openGroup)
+                place(section(Band::GroupHeader), nullptr, m_openGroup);
         }
         place(s, row, parent);
         m_pageHasRows = true;
@@ -164,13 +174,15 @@ private:
             item.bold = c.bold;
             item.align = c.align;
             switch (c.kind) {
-            case Control::Kind::Label:
+            case Control::Kind::Label: {
+                const QString& text = m_english && !c.english.isEmpty() ? c.english : c.text;
                 // The page count is known once every page is laid out.
-                if (c.text.contains(kPageCountCode))
-                    m_pageCountItems.push_back({pageIndex, page.items.size(), c.text});
+                if (text.contains(kPageCountCode))
+                    m_pageCountItems.push_back({pageIndex, page.items.size(), text});
                 else
-                    item.text = labelText(c.text, int(pageIndex) + 1, 0);
+                    item.text = labelText(text, int(pageIndex) + 1, 0);
                 break;
+            }
             case Control::Kind::Field: {
                 const bool ofGroup = !row || c.source == Control::Source::Group;
                 const QVector<QVariant>* values = ofGroup ? parent : row;
@@ -224,9 +236,11 @@ private:
     Prepared m_sections[7];
     Document m_document;
     QString m_printDate;
+    bool m_english = false;
     int m_bodyBottom = 0;
     int m_y = 0;
     bool m_pageHasRows = false;
+    const QVector<QVariant>* m_openGroup = nullptr; // the group whose rows are being placed
     struct PendingCount {
         size_t page;
         size_t item;

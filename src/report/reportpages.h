@@ -4,6 +4,7 @@
 #include "report/reportlayout.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QRect>
 #include <stdexcept>
@@ -17,6 +18,10 @@ struct PrintContext {
     QLocale locale;
     QString pictureFolder;
     QString note = {}; // a line of the run's own under a title, printed by "%n"
+    // When the document was made, for a print that must come out the same
+    // every time (a filed return's); its PDF's creation date. Left invalid,
+    // a PDF is dated when it is written.
+    QDateTime created = {};
 };
 
 // One thing placed on a page; places are twips from the page's top-left corner.
@@ -41,6 +46,7 @@ struct Document {
     int pageWidth = 12240;
     int pageHeight = 15840;
     QString pictureFolder;
+    QDateTime created; // as PrintContext::created
     std::vector<Page> pages;
 };
 
@@ -54,8 +60,10 @@ public:
 // Lays the result out in pages: report header once, page header at the top of
 // each page, group header and footer around each group's rows, detail per
 // row, page footer at the bottom of each page, report footer after the last
-// row. A section is never cut: one that does not fit starts a new page, and a
-// group header goes with its first row. Throws LayoutError.
+// row. A section is never cut: one that does not fit starts a new page, a
+// group header goes with its first row (with all of them when the layout keeps
+// groups together), and a group that goes on on a new page prints its header
+// again there. Throws LayoutError.
 Document paginate(const Layout& layout, const Result& result, const PrintContext& context);
 
 } // namespace store::report

@@ -3,9 +3,12 @@
 #include "store/outputfile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QHashSeed>
 #include <QPainter>
 #include <QPdfWriter>
+#include <vector>
 
 namespace store::report {
 
@@ -13,6 +16,63 @@ namespace {
 
 constexpr int kRuleWidth = 15;
 constexpr int kClipGap = 60;
+
+// The metadata the writer would otherwise fill with the time of writing and a
+// random document id.
+QByteArray xmpMetadata(const QString& title, const QString& creator, const QDateTime& created)
+{
+    const QString when = created.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
+    return QStringLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                          "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF "
+                          "xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
+                          "xmlns:dc='http://purl.org/dc/elements/1.1/' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>"
+                          "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>"
+                          "<xmp:CreatorTool>%2</xmp:CreatorTool><xmp:CreateDate>%3</xmp:CreateDate>"
+                          "<xmp:ModifyDate>%3</xmp:ModifyDate></rdf:Description></rdf:RDF></x:xmpmeta>\n"
+                          "<?xpacket end='w'?>")
+        .arg(title.toHtmlEscaped(), creator.toHtmlEscaped(), when)
+        .toUtf8();
+}
+
+// Overwrites the bytes from `at` on, when they are there: the same count, so
+// the file's offsets stay as the writer counted them.
+void overwrite(QByteArray& pdf, qsizetype at, const QByteArray& with)
+{
+    if (at >= 0 && at + with.size() <= pdf.size())
+        pdf.replace(at, with.size(), with);
+}
+
+// The info dictionary's creation date set to `created` in universal time, and
+// the file identifier made from the file's content, each in as many bytes as
+// the writer gave it.
+QByteArray withFixedStamps(QByteArray pdf, const QDateTime& created)
+{
+    const QByteArray dateKey = "/CreationDate (D:";
+    const qsizetype date = pdf.indexOf(dateKey);
+    if (date >= 0) {
+        const qsizetype digits = date + dateKey.size();
+        overwrite(pdf, digits, created.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1());
+        const qsizetype zone = digits + 14;
+        if (zone < pdf.size() && (pdf[zone] == '+' || pdf[zone] == '-'))
+            overwrite(pdf, zone, "+00'00'");
+    }
+    // The identifier's hex strings, zeroed while the digest is taken.
+    std::vector<qsizetype> hexDigits;
+    const qsizetype id = pdf.lastIndexOf("/ID [");
+    bool inString = false;
+    for (qsizetype i = id; id >= 0 && i < pdf.size() && pdf[i] != ']'; ++i) {
+        if (pdf[i] == '<' || pdf[i] == '>')
+            inString = pdf[i] == '<';
+        else if (inString) {
+            hexDigits.push_back(i);
+            pdf[i] = '0';
+        }
+    }
+    const QByteArray digest = QCryptographicHash::hash(pdf, QCryptographicHash::Sha256).toHex();
+    for (size_t i = 0; i < hexDigits.size(); ++i)
+        pdf[hexDigits[i]] = digest[qsizetype(i) % digest.size()];
+    return pdf;
+}
 
 } // namespace
 
@@ -120,26 +180,39 @@ void PagePainter::paint(QPainter& painter, int page, double unitsPerTwip)
 
 QByteArray pdfBytes(const Document& document)
 {
+    const bool fixed = document.created.isValid();
+    // The writer keeps its fonts in a hash: with the process's random seed
+    // they would come out in another order on every run.
+    if (fixed)
+        QHashSeed::setDeterministicGlobalSeed();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(1440);
-    writer.setPageSize(pageSizeOf(document));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(document.caption);
-    writer.setCreator(QStringLiteral("TORVA-TAXES"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return {};
-    PagePainter pages(document);
-    for (int i = 0; i < int(document.pages.size()); ++i) {
-        if (i > 0)
-            writer.newPage();
-        pages.paint(painter, i, 1.0);
+    QByteArray bytes;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1440);
+        writer.setPageSize(pageSizeOf(document));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(document.caption);
+        writer.setCreator(QStringLiteral("TORVA-TAXES"));
+        if (fixed)
+            writer.setDocumentXmpMetadata(xmpMetadata(document.caption, writer.creator(), document.created));
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            PagePainter pages(document);
+            for (int i = 0; i < int(document.pages.size()); ++i) {
+                if (i > 0)
+                    writer.newPage();
+                pages.paint(painter, i, 1.0);
+            }
+            if (painter.end())
+                bytes = buffer.data();
+        }
     }
-    if (!painter.end())
-        return {};
-    return buffer.data();
+    if (!fixed)
+        return bytes;
+    QHashSeed::resetRandomGlobalSeed();
+    return bytes.isEmpty() ? bytes : withFixedStamps(bytes, document.created);
 }
 
 bool writePdf(const Document& document, const QString& file, QString* error)

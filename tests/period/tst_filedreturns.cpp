@@ -5,8 +5,10 @@
 #include "period/returncomparison.h"
 #include "postedrows.h"
 #include "reference/rateimport.h"
+#include "report/reportpainter.h"
 #include "testdatabase.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace period;
@@ -92,6 +94,17 @@ private slots:
                  QString("Déclaration produite le 2026-10-20 14:05 par user1 (n° 1) — Taux du trimestre 2026T3"));
         QCOMPARE(filed->request.company, QString("TR"));
         QCOMPARE(filed->filedAt, QDateTime({2026, 10, 20}, {14, 5}));
+
+        // Reprinted another day: dated as filed, and the same file as before.
+        store::report::PrintContext later = context();
+        later.printDate = QDate(2027, 1, 5);
+        const store::report::Document again = filedReturnDocument(*filed, later, false);
+        const QStringList texts = printed(again, {});
+        QVERIFY2(texts.contains("20-10-2026") && !texts.contains("05-01-2027"), qPrintable(texts.join('|')));
+        const QByteArray pdf = store::report::pdfBytes(again);
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(store::report::pdfBytes(reprint), pdf);
+        QVERIFY(pdf.contains("/CreationDate (D:20261020"));
     }
 
     // A late trip sheet posted after filing: the amended return differs from
@@ -126,6 +139,60 @@ private slots:
         QVERIFY(comparisonCsv(lines).contains("\nONTARIO,455.1,910.8,455.7,"));
     }
 
+    // The comparison prints both sides as the return printed them, each Écart
+    // as the difference of the figures above it, the taxable litres' total
+    // without the surtax lines, and a line's rows on one page under its name.
+    void comparisonAsPrinted()
+    {
+        const auto line = [](const QString& etat, std::optional<double> km, double taxable,
+                             std::optional<double> bought, double amount) {
+            IftaLine l;
+            l.etat = etat;
+            l.kmparc = l.kmtaxa = km;
+            l.fueltx = taxable;
+            l.fuelpa = bought;
+            l.montto = amount;
+            return l;
+        };
+        FiledReturn filed;
+        filed.request = kQ3;
+        filed.filedAt = QDateTime({2026, 10, 20}, {14, 5});
+        std::vector<IftaLine> recomputed;
+        for (int i = 0; i < 40; ++i) {
+            const QString etat = QString("ETAT %1").arg(i, 2, 10, QChar('0'));
+            filed.lines.push_back(line(etat, 1242.44, 400.6, 300.4, 15.5));
+            recomputed.push_back(line(etat, 1243.6, 401.2, 300.4, 15.75));
+        }
+        filed.lines.insert(filed.lines.begin() + 1, line("ETAT 00 (surtaxe)", std::nullopt, 400.6, std::nullopt, 2));
+        recomputed.insert(recomputed.begin() + 1, line("ETAT 00 (surtaxe)", std::nullopt, 401.2, std::nullopt, 2.01));
+
+        const std::vector<ComparedLine> lines = compareReturns(filed.lines, recomputed);
+        QCOMPARE(lines.back().filedTaxable.value_or(0), 16024.0);
+        QCOMPARE(lines.back().newTaxable.value_or(0), 16048.0);
+
+        const store::report::Document document = comparisonDocument(filed, lines, context(), false);
+        QVERIFY(document.pages.size() > 2);
+        QString all;
+        for (const store::report::Page& page : document.pages) {
+            QStringList texts;
+            for (const store::report::Item& item : page.items)
+                if (item.kind == store::report::Item::Kind::Text)
+                    texts << item.text;
+            all += texts.join('|') + '\n';
+            const qsizetype names = texts.filter(QRegularExpression("^(ETAT \\d\\d( \\(surtaxe\\))?|Total)$")).size();
+            const qsizetype rows = texts.filter(QRegularExpression("^(Déclarée|Nouvelle|Écart)$")).size();
+            QVERIFY(names > 0);
+            QCOMPARE(rows, 3 * names);
+        }
+        const QString dollar = QString::fromUtf8("\u00a0$");
+        QVERIFY2(all.contains("ETAT 00|Déclarée|1242|401|300|15,50" + dollar + "|Nouvelle|1244|401|300|15,75" + dollar +
+                              "|Écart|2|0|0|0,25" + dollar),
+                 qPrintable(all));
+        QVERIFY2(all.contains("Total|Déclarée|49698|16024|12016|"), qPrintable(all));
+        QVERIFY2(all.contains("|Nouvelle|49744|16048|12016|"), qPrintable(all));
+        QVERIFY2(all.contains("|Écart|46|24|0|"), qPrintable(all));
+    }
+
     // What a filed return covers, for a posting that would be taken back.
     void covers_data() { testdb::addEngineRows(); }
     void covers()
@@ -146,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFiledReturns)
+QTEST_MAIN(TestFiledReturns)
 #include "tst_filedreturns.moc"

@@ -118,7 +118,16 @@ private slots:
         QVERIFY2(text.contains("ONTARIO 1503 1503 2,50 601 700 -99 0,1 -9,90 $"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC 1000 1000 2,50 400 300 100 0,15 15,00 $"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
-        QVERIFY2(text.contains("Total: 2503 2503 1001 1000 1 25,10 $"), qPrintable(text));
+        // The lines print rounded litres that need not add up to the exact totals: the return says so.
+        QVERIFY2(text.contains("Total: 2503 2503 1001 1000 1 25,10 $ Les litres sont arrondis à l'unité; les "
+                               "montants sont calculés sur les litres exacts."),
+                 qPrintable(text));
+        PrintContext english = french();
+        english.locale = QLocale(QLocale::English, QLocale::Canada);
+        const QString inEnglish = printed(iftaDocument(db, session, selection(), english));
+        QVERIFY2(inEnglish.contains("Litres are rounded to the whole litre; amounts are computed on exact litres."),
+                 qPrintable(inEnglish));
+        QVERIFY(!inEnglish.contains("Les litres"));
     }
 
     // Figures that land exactly on a half, through the computation and the
@@ -217,6 +226,23 @@ private slots:
 
         const Result none = run(c, achatsCarbReport().command, achatsCarbValues(selection("202301", "202312")));
         QVERIFY(none.parents.rows.empty());
+
+        // A jurisdiction's purchases that go on on another page are headed
+        // there again by its name and the columns' headings.
+        for (int i = 0; i < 80; ++i)
+            postPurchase(c, QString("TR|T3|QC|202402|ESSO|%1|F-%1|2024-02-03|RIMOUSKI|10").arg(100 + i));
+        const Document long_ = paginate(achatsCarbReport().layout,
+                                        run(c, achatsCarbReport().command, achatsCarbValues(selection())), french());
+        QVERIFY(long_.pages.size() > 2);
+        for (const Page& page : long_.pages) {
+            QStringList texts;
+            for (const Item& item : page.items)
+                texts << item.text;
+            const qsizetype row = texts.indexOf("RIMOUSKI");
+            const qsizetype name = texts.indexOf("QUEBEC");
+            const qsizetype columns = texts.indexOf("Quantité", name);
+            QVERIFY2(row < 0 || (name >= 0 && name < columns && columns < row), qPrintable(texts.join('|')));
+        }
     }
 
     // A unit's distances and fuel add up over the periods, within the

@@ -4,6 +4,7 @@
 #include "testdatabase.h"
 
 #include <QTest>
+#include <set>
 
 using namespace store;
 using namespace store::report;
@@ -58,6 +59,13 @@ Layout listing(int lines)
     layout.sections.push_back(detail);
     layout.sections.push_back(commonPageFooter(layout.width));
     return layout;
+}
+
+// A row of a listing, not the page number under it.
+bool isRow(const Item& item)
+{
+    return item.kind == Item::Kind::Text && item.rect.left() == 1440 && item.text.toInt() > 0 &&
+           item.points == kTextPoints && !item.bold && item.rect.top() < 14400;
 }
 
 Result numbers(int count)
@@ -238,10 +246,7 @@ private slots:
             QVERIFY(total->rect.bottom() <= doc.pageHeight - 1440);
             for (const Item& item : page.items)
                 QVERIFY2(!item.text.contains('%'), qPrintable(item.text));
-            printed += int(std::count_if(page.items.begin(), page.items.end(), [](const Item& item) {
-                return item.kind == Item::Kind::Text && item.rect.left() == 1440 && item.text.toInt() > 0 &&
-                       item.points == kTextPoints && !item.bold && item.rect.top() < 14400;
-            }));
+            printed += int(std::count_if(page.items.begin(), page.items.end(), isRow));
         }
         QCOMPARE(printed, 120);
         // The rows start under the report header on page 1, under the page header after.
@@ -287,10 +292,39 @@ private slots:
                     QVERIFY(page.items[i + 1].text.toInt() > 0);
                 }
         }
-        int headers = 0;
-        for (const Page& page : doc.pages)
-            headers += int(texts(page).filter(QRegularExpression("^G\\d$")).size());
-        QCOMPARE(headers, 8);
+        // Every row is under its own group's header on its page: a group that
+        // goes on on a new page heads it again.
+        for (const Page& page : doc.pages) {
+            QString current;
+            for (const Item& item : page.items) {
+                if (item.text.startsWith('G'))
+                    current = item.text;
+                else if (isRow(item))
+                    QCOMPARE(current, QString("G%1").arg((item.text.toInt() - 1) / 25));
+            }
+        }
+    }
+
+    // Kept together, a group too long for the rest of a page starts the next
+    // one whole; a group too long for any page still prints.
+    void groupsKeptTogether()
+    {
+        Layout layout = listing(1);
+        layout.keepGroupsTogether = true;
+        layout.sections.insert(layout.sections.begin() + 2, Section{Band::GroupHeader, {field("g", 0).bolded()}});
+        Rows rows{{"g", "n"}, {}};
+        for (int i = 1; i <= 120; ++i)
+            rows.rows.push_back({QString("G%1").arg((i - 1) / 7), qlonglong(i)});
+        const Document doc = paginate(layout, group("ComTest", rows, Grouping{{"g"}, {}}), printContext());
+        QVERIFY(doc.pages.size() > 2);
+        QMap<QString, std::set<size_t>> pagesOfGroup;
+        for (size_t p = 0; p < doc.pages.size(); ++p)
+            for (const Item& item : doc.pages[p].items)
+                if (isRow(item))
+                    pagesOfGroup[QString("G%1").arg((item.text.toInt() - 1) / 7)].insert(p);
+        QCOMPARE(pagesOfGroup.size(), 18);
+        for (auto group = pagesOfGroup.begin(); group != pagesOfGroup.end(); ++group)
+            QVERIFY2(group->size() == 1, qPrintable(group.key()));
     }
 
     void codesOfTheLabels()

@@ -148,7 +148,7 @@ private slots:
         QVERIFY(read(file("c.csv")).contains("\nONTARIO,1500,1955,455,"));
         const QString comparison = pdfText(file("c.pdf")).simplified();
         QVERIFY2(comparison.contains("Comparée à : Déclaration produite le"), qPrintable(comparison));
-        QVERIFY2(comparison.contains("ONTARIO Déclarée 1500,00"), qPrintable(comparison));
+        QVERIFY2(comparison.contains("ONTARIO Déclarée 1500 "), qPrintable(comparison));
 
         const Outcome list = batch("--returns", {"TR"}, db);
         QCOMPARE(list.code, 0);
@@ -159,6 +159,24 @@ private slots:
         const QString text = pdfText(file("r.pdf")).simplified();
         QVERIFY2(text.contains("Déclaration produite le"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC 1000 1000 2,50 400 300 100 0,202 20,20 $"), qPrintable(text));
+        // Two runs of the program reprint the same file, byte for byte.
+        if (!db.isPostgres()) {
+            QByteArray copies[2];
+            for (QByteArray& copy : copies) {
+                QProcess process;
+                process.start(programFolder() + "/torvataxes",
+                              {"--return", "1", "--pdf", file("p.pdf"), "--database", db.path});
+                QVERIFY(process.waitForFinished(60000));
+                QCOMPARE(process.exitCode(), 0);
+                QFile pdf(file("p.pdf"));
+                QVERIFY(pdf.open(QIODevice::ReadOnly));
+                copy = pdf.readAll();
+                pdf.close();
+                QVERIFY(pdf.remove());
+            }
+            QVERIFY(!copies[0].isEmpty());
+            QVERIFY(copies[0] == copies[1]);
+        }
         QCOMPARE(batch("--return", {"7", "--pdf", file("x.pdf")}, db).code, 1);
         QCOMPARE(batch("--returns", {"XY"}, db).code, 1);
     }

@@ -9,6 +9,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -43,9 +45,11 @@ struct Texts {
     {
         return heading.locale.toString(value.toDouble(), 'f', places);
     }
+    // In the locale's own currency form: "3,80 $" in French, "$60.71" in English.
     QString money(const store::Decimal& value) const
     {
-        return heading.locale.toCurrencyString(value.toDouble(), QStringLiteral("$"), 2);
+        return heading.locale.toCurrencyString(value.rounded(2, store::Rounding::HalfAwayFromZero).toDouble(),
+                                               QStringLiteral("$"), 2);
     }
 };
 
@@ -60,6 +64,13 @@ QChart* newChart(const QString& title, const QLocale& locale)
     chart->setLocalizeNumbers(true);
     chart->setLocale(locale);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // Room for the unit chart's three entries whole on one line.
+    QFont legendFont = chart->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.85);
+    chart->legend()->setFont(legendFont);
+    // Clipped to its shape, the legend prints on paper and in a PDF its first
+    // entry alone, without its colour; its entries fit it whole anyway.
+    chart->legend()->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
 }
@@ -139,32 +150,62 @@ QChart* jurisdictionChart(const QuarterFigures& figures, const Texts& t)
     return chart;
 }
 
-// A credit is a bar of the same set drawn in its own colour; the amounts
-// stand on their bars, turned so that neighbours never overlap.
+constexpr qreal kLabelGap = 3;
+
+// Stands each amount's label on the end of its bar, turned a quarter so that
+// neighbours never overlap, and widens the value axis until every label lies
+// inside the plot: the series' own labels can neither take the locale's
+// currency form nor keep within the chart.
+void placeAmountLabels(QChart* chart, QBarSeries* series, QBarSet* amounts, QValueAxis* values,
+                       const std::vector<QGraphicsSimpleTextItem*>& labels)
+{
+    for (int round = 0; round < 6; ++round) {
+        const QRectF plot = chart->plotArea();
+        qreal over = 0; // pixels the farthest label leaves the plot by
+        for (int i = 0; i < int(labels.size()); ++i) {
+            QGraphicsSimpleTextItem* label = labels[size_t(i)];
+            const QRectF box = label->boundingRect();
+            const double value = amounts->at(i);
+            const QPointF end = chart->mapToPosition(QPointF(i, value), series);
+            // Turned a quarter back, the text runs up from its position.
+            const qreal top = value < 0 ? end.y() + kLabelGap : end.y() - kLabelGap - box.width();
+            label->setPos(end.x() - box.height() / 2, top + box.width());
+            over = std::max({over, plot.top() - top, top + box.width() - plot.bottom()});
+        }
+        if (over <= 0 || plot.height() <= 0)
+            return;
+        const double perPixel = (values->max() - values->min()) / plot.height();
+        const double extra = (over + kLabelGap) * perPixel * 1.2;
+        values->setRange(values->min() < 0 ? values->min() - extra : values->min(),
+                         values->max() > 0 ? values->max() + extra : values->max());
+        values->applyNiceNumbers();
+    }
+}
+
+// A credit is a bar of the same set drawn in its own colour.
 QChart* amountChart(const QuarterFigures& figures, const Texts& t)
 {
     QBarSet* amounts = barSet(t(periodtext::kTaxDue), "amount", kTaxColour);
     amounts->setSelectedColor(kCreditColour);
-    amounts->setLabelColor(Qt::black);
     QStringList codes;
+    QChart* chart = newChart(t(periodtext::kTaxOrCredit), t.heading.locale);
+    std::vector<QGraphicsSimpleTextItem*> labels;
     for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions) {
         codes << j.code;
         amounts->append(j.amount.toDouble());
         if (j.amount < store::Decimal())
             amounts->selectBar(amounts->count() - 1);
+        auto* label = new QGraphicsSimpleTextItem(t.money(j.amount), chart);
+        label->setRotation(-90);
+        label->setZValue(10);
+        labels.push_back(label);
     }
-    QChart* chart = newChart(t(periodtext::kTaxOrCredit), t.heading.locale);
     auto* series = barSeries<QBarSeries>("amounts", {amounts});
-    series->setLabelsVisible(true);
-    series->setLabelsAngle(-90);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat(QStringLiteral("@value $"));
     chart->addSeries(series);
     auto* values = valueAxis(QStringLiteral("$"));
     attachAxes(chart, {series}, categoryAxis(codes, t(periodtext::kJurisdiction)), values);
-    // Room for the labels past the longest bars.
-    values->setRange(values->min() * 1.25, values->max() * 1.25);
-    values->applyNiceNumbers();
+    QObject::connect(chart, &QChart::plotAreaChanged, chart,
+                     [=] { placeAmountLabels(chart, series, amounts, values, labels); });
     return chart;
 }
 
@@ -198,7 +239,10 @@ QChart* unitChart(const QuarterFigures& figures, const Texts& t)
     chart->addSeries(average);
     auto* values = valueAxis(t(periodtext::kKmPerLitre));
     values->setLabelFormat(QStringLiteral("%.1f"));
-    attachAxes(chart, {series, average}, categoryAxis(labels, t(periodtext::kUnit)), values);
+    QBarCategoryAxis* units = categoryAxis(labels, t(periodtext::kUnit));
+    // A unit's code and figure are longer than its bar is wide.
+    units->setLabelsAngle(-90);
+    attachAxes(chart, {series, average}, units, values);
     values->setMax(std::max(values->max(), c * 1.15));
     return chart;
 }
@@ -322,6 +366,27 @@ QByteArray PrintedDashboard::png() const
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     return image.save(&buffer, "PNG") ? buffer.data() : QByteArray();
+}
+
+QStringList PrintedDashboard::fitFaults() const
+{
+    QStringList faults;
+    for (const QChartView* view : m_page->findChildren<QChartView*>()) {
+        const QRectF chart = view->chart()->sceneBoundingRect();
+        for (const QGraphicsItem* item : view->scene()->items()) {
+            QString text;
+            if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+                text = rich->toPlainText();
+            else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+                text = simple->text();
+            if (text.isEmpty() || !item->isVisible())
+                continue;
+            const bool cut = text.endsWith(QStringLiteral("...")) || text.endsWith(QChar(0x2026));
+            if (cut || !chart.contains(item->sceneBoundingRect()))
+                faults << QStringLiteral("%1: %2").arg(view->objectName(), text);
+        }
+    }
+    return faults;
 }
 
 } // namespace period

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -39,6 +40,10 @@ public:
     // Empty when the document could not be made.
     QByteArray pdf(const QString& title) const;
     QByteArray png() const;
+    // Every text of the charts that does not show whole on the sheet: cut short
+    // by the chart ("…") or standing past the chart's edge; each as its text
+    // and the chart's name.
+    QStringList fitFaults() const;
 
 private:
     std::unique_ptr<QWidget> m_page;

@@ -123,14 +123,13 @@ ReportWindow* montrerRapportIfta(AppContext& context, const period::IftaRequest&
 
 ReportWindow* montrerDeclaration(AppContext& context, const period::FiledReturn& filed, QWidget* parent)
 {
-    const QString title = period::titreFuelTaxes(filed.request);
-    const QString note = period::filedNote(filed, enAnglais(context.state));
+    const store::report::PrintContext print =
+        period::filedPrintContext(filed, printContext(context, {}), enAnglais(context.state));
     ReportWindow* totals =
-        showReport(context, period::fuelTaxesEntReport().layout, period::filedTotals(filed), title, parent);
+        showReport(context, period::fuelTaxesEntReport().layout, period::filedTotals(filed), print, parent);
     chainer(context, totals, parent,
-            [&context, filed, title, parent, note] {
-                return showReport(context, period::fuelTaxesReport().layout, period::filedLines(filed), title, parent,
-                                  note);
+            [&context, filed, parent, print] {
+                return showReport(context, period::fuelTaxesReport().layout, period::filedLines(filed), print, parent);
             },
             {});
     return totals;

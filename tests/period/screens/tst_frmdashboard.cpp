@@ -1,5 +1,7 @@
 #include "period/screens/frmdashboard.h"
 #include "period/screens/frmrapfueltaxes.h"
+#include "period/screens/dashboardchart.h"
+#include "period/screens/texts.h"
 #include "demoposting.h"
 #include "postedrows.h"
 #include "screendriver.h"
@@ -10,6 +12,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -142,6 +145,40 @@ private slots:
         QVERIFY(!window->saveAsPdf(dir.filePath("missing/tableau.pdf")));
         QCOMPARE(app.desktop.boxes.size(), 1);
         QVERIFY(app.desktop.boxes[0].text.startsWith("Le fichier"));
+    }
+
+    // The page as printed, in either language: every amount in the
+    // language's currency form, every legend entry whole, and no chart's text
+    // cut short or standing past its chart.
+    void printedWhole_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("French") << false;
+        QTest::newRow("English") << true;
+    }
+    void printedWhole()
+    {
+        QFETCH(bool, english);
+        TestApp app("sqlite", english ? "E" : "F");
+        store::Connection c(app.context.database);
+        testdb::postDemo(c);
+        const QuarterFigures figures = period::quarterFigures(c, period::newWorkSession(), "DM", 202607, 202609);
+        const QLocale locale(english ? QLocale::English : QLocale::French, QLocale::Canada);
+        const period::PrintedDashboard page(figures, {"TRANSPORTS DÉMO INC.", english, locale});
+        QCOMPARE(page.fitFaults(), QStringList());
+
+        QTemporaryDir dir;
+        QFile pdf(dir.filePath("t.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write(page.pdf("t"));
+        pdf.close();
+        const QString text = pdfText(pdf.fileName()).simplified();
+        QVERIFY(figures.jurisdictions.size() > 10);
+        for (const period::IftaResult::JurisdictionTotal& j : figures.jurisdictions) {
+            const QString amount = locale.toCurrencyString(j.amount.toDouble(), "$", 2).simplified();
+            QVERIFY2(text.contains(amount), qPrintable(amount + " / " + text));
+        }
+        QVERIFY2(text.contains(periodtext::kFarFromAverage.in(english)), qPrintable(text));
     }
 
     // A quarter with nothing posted says so, in the profile's language, and
