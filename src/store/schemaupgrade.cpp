@@ -135,7 +135,7 @@ int schemaVersion(Connection& connection)
         return 0;
     // A program holding the table locked makes this fail as busy, not wait on.
     const bool postgres = connection.config().isPostgres();
-    TransactionGuard reading(connection);
+    TransactionGuard reading(connection, TransactionGuard::Access::Read);
     if (postgres)
         connection.exec(dialect::boundedLockWait(postgres));
     return connection.scalar(QStringLiteral("SELECT MAX(version) FROM %1").arg(kVersionTable)).toInt();
