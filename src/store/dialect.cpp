@@ -76,4 +76,9 @@ QString boundedLockWait(bool postgres)
 
 QString lockRowsClause(bool postgres) { return postgres ? QStringLiteral(" FOR UPDATE") : QString(); }
 
+QString lockTableForWriting(const QString& table, bool postgres)
+{
+    return postgres ? QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table) : QString();
+}
+
 } // namespace store::dialect

@@ -34,5 +34,10 @@ QString boundedLockWait(bool postgres);
 // instead, so it needs nothing here.
 QString lockRowsClause(bool postgres);
 
+// A statement run first in a transaction that must be the table's only
+// writer until it ends, even of rows that do not exist yet; empty for SQLite,
+// whose writers already take the whole file as they begin.
+QString lockTableForWriting(const QString& table, bool postgres);
+
 } // namespace dialect
 } // namespace store
