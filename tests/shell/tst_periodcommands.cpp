@@ -43,6 +43,7 @@ store::DbConfig postedQuarter(const QString& engine)
     c.exec("INSERT INTO ltfuel (elcomp, elcoeq, elprov, elperi, elfour, elnume, elnufa, ellieu, elquan) "
            "VALUES ('TR', 'T1', 'QC', 202402, 'ESSO', 1, 'F-1', 'LEVIS', 300)");
     c.exec("UPDATE ltetat SET ettxfc = 0.15, ettxfa = 0.05 WHERE etcode = 'QC'");
+    c.exec("UPDATE ltetat SET ettxfc = 0.2 WHERE etcode = 'ON'");
     return db;
 }
 
@@ -81,6 +82,7 @@ private slots:
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
         QVERIFY2(text.indexOf("Consomation") < text.indexOf("QUEBEC"), qPrintable(text));
         QCOMPARE(read(csv), QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
+                                    "ONTARIO,1500,1500,2.50,600,700,-100,0.2,-20.00,0,-20.00,current\n"
                                     "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,current\n"
                                     "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00,current\n"));
         QVERIFY2(text.contains("Taux courants (table des états)"), qPrintable(text));
