@@ -4,6 +4,7 @@
 #include "period/periodinput.h"
 #include "period/texts.h"
 #include "store/csv.h"
+#include "store/dialect.h"
 
 namespace period {
 
@@ -32,7 +33,7 @@ const QString kTimestamp = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
 const QString kHeaderColumns = QStringLiteral(
     "return_id, company, first_period, last_period, first_state, last_state, first_unit, last_unit, rate_year, "
-    "rate_quarter, total_distance, total_fuel, consumption, average_consumption, filed_at, profile");
+    "rate_quarter, total_distance, total_fuel, consumption, average_consumption, filed_at, profile, filing, forced");
 
 FiledReturn readHeader(const QSqlQuery& q)
 {
@@ -48,6 +49,8 @@ FiledReturn readHeader(const QSqlQuery& q)
     filed.averageConsumption = q.value(13).toDouble();
     filed.filedAt = QDateTime::fromString(q.value(14).toString(), kTimestamp);
     filed.profile = q.value(15).toString();
+    filed.filing = q.value(16).toInt();
+    filed.forced = q.value(17).toInt() != 0;
     return filed;
 }
 
@@ -85,10 +88,67 @@ std::optional<FiledReturn> readWhole(store::Connection& connection, const QStrin
 
 } // namespace
 
+void requireWholeReturn(store::Connection& connection, const IftaRequest& request)
+{
+    const int first = periodNumber(request.firstPeriod);
+    const int last = periodNumber(request.lastPeriod);
+    const Quarter quarter = quarterOf(first);
+    const QString company = request.company.trimmed();
+    const auto outside = [&](const QString& sql, const QVariantList& values) { return connection.exists(sql, values); };
+    const bool whole =
+        first == quarter.firstPeriod() && last == quarter.lastPeriod() &&
+        !outside(QStringLiteral("SELECT 1 FROM ltetat WHERE etcode < ? OR etcode > ?"),
+                 {request.firstState, request.lastState}) &&
+        !outside(QStringLiteral("SELECT 1 FROM equipt WHERE eqcomp = ? AND (eqcode < ? OR eqcode > ?)"),
+                 {company, request.firstEquipment, request.lastEquipment}) &&
+        !outside(QStringLiteral("SELECT 1 FROM ltfukm WHERE kmcomp = ? AND kmperi BETWEEN ? AND ? AND "
+                                "(kmetat < ? OR kmetat > ? OR kmcoeq < ? OR kmcoeq > ?)"),
+                 {company, first, last, request.firstState, request.lastState, request.firstEquipment,
+                  request.lastEquipment});
+    if (!whole)
+        throw text::notWholeReturn(company, request.firstPeriod.trimmed(), request.lastPeriod.trimmed());
+}
+
+std::vector<Finding> findingsStoppingFiling(store::Connection& connection, const IftaRequest& request)
+{
+    std::vector<Finding> stopping;
+    for (Finding& f : checkBeforeFiling(connection, request.company.trimmed(), periodNumber(request.firstPeriod),
+                                        periodNumber(request.lastPeriod)))
+        if (f.kind == Finding::Kind::NotPosted || f.kind == Finding::Kind::NoTaxRate ||
+            f.kind == Finding::Kind::OdometerGap || f.kind == Finding::Kind::OdometerOverlap)
+            stopping.push_back(std::move(f));
+    return stopping;
+}
+
+std::vector<Finding> checkFiling(store::Connection& connection, const IftaRequest& request, FilingChoice choice)
+{
+    requireWholeReturn(connection, request);
+    const std::optional<FiledReturn> earlier = latestFiledFor(connection, request);
+    if (earlier && !choice.amended)
+        throw text::alreadyFiled(earlier->id, earlier->filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    if (!earlier && choice.amended)
+        throw text::nothingToAmend();
+    std::vector<Finding> findings = findingsStoppingFiling(connection, request);
+    if (!findings.empty() && !choice.overFindings)
+        throw text::findingsStopFiling(findingsReport(findings));
+    return findings;
+}
+
 int fileReturn(store::Connection& connection, WorkSession session, const IftaRequest& request,
-               const IftaResult& result, const QString& profile, const QDateTime& at)
+               const IftaResult& result, const QString& profile, const QDateTime& at, FilingChoice choice)
 {
     store::TransactionGuard transaction(connection);
+    // Two programs filing the same selection at once: the second sees the
+    // first's return once it is kept, and is refused.
+    const QString lock = store::dialect::lockTableForWriting(QStringLiteral("filed_returns"),
+                                                             connection.config().isPostgres());
+    if (!lock.isEmpty()) {
+        connection.exec(store::dialect::boundedLockWait(true));
+        connection.exec(lock);
+    }
+    const std::vector<Finding> findings = checkFiling(connection, request, choice);
+    const std::optional<FiledReturn> earlier = latestFiledFor(connection, request);
+
     // The totals as the totals page computes them, not as the lines summed them.
     const store::report::Result totals = store::report::run(connection, fuelTaxesEntReport().command, {session});
     const auto total = [&totals](const char* column) {
@@ -97,14 +157,15 @@ int fileReturn(store::Connection& connection, WorkSession session, const IftaReq
     };
     const int id =
         connection.scalar(QStringLiteral("SELECT COALESCE(MAX(return_id), 0) + 1 FROM filed_returns")).toInt();
-    connection.exec(QStringLiteral("INSERT INTO filed_returns (%1, first_number, last_number) VALUES (%2)")
-                        .arg(kHeaderColumns, store::placeholders(18)),
+    connection.exec(QStringLiteral("INSERT INTO filed_returns (%1, first_number, last_number, last_posting) VALUES (%2)")
+                        .arg(kHeaderColumns, store::placeholders(21)),
                     {id, request.company.trimmed(), request.firstPeriod, request.lastPeriod, request.firstState,
                      request.lastState, request.firstEquipment, request.lastEquipment,
                      nullableInt(result.rateQuarter, &Quarter::year), nullableInt(result.rateQuarter, &Quarter::number),
                      storedText(total("Tot_Dist")), storedText(total("Tot_Fuel")), storedText(total("Consom")),
                      storedText(result.averageConsumption), at.toString(kTimestamp), profile,
-                     periodNumber(request.firstPeriod), periodNumber(request.lastPeriod)});
+                     earlier ? earlier->filing + 1 : 1, findings.empty() ? 0 : 1, periodNumber(request.firstPeriod),
+                     periodNumber(request.lastPeriod), result.lastPosting});
     int number = 0;
     for (const IftaLine& line : result.lines)
         connection.exec(QStringLiteral("INSERT INTO filed_return_lines (return_id, line_number, etat, kmparc, kmtaxa, "
@@ -142,27 +203,34 @@ std::optional<FiledReturn> readFiledReturn(store::Connection& connection, int id
 
 std::optional<FiledReturn> latestFiledFor(store::Connection& connection, const IftaRequest& request)
 {
-    const int first = periodNumber(request.firstPeriod);
-    const int last = periodNumber(request.lastPeriod);
-    const Quarter quarter = quarterOf(first);
-    if (quarter == quarterOf(last))
-        return readWhole(connection, QStringLiteral("company = ? AND first_number >= ? AND last_number <= ?"),
-                         {request.company.trimmed(), quarter.firstPeriod(), quarter.lastPeriod()});
-    return readWhole(connection, QStringLiteral("company = ? AND first_number = ? AND last_number = ?"),
-                     {request.company.trimmed(), first, last});
+    return readWhole(connection,
+                     QStringLiteral("company = ? AND first_number = ? AND last_number = ? AND first_state = ? AND "
+                                    "last_state = ? AND first_unit = ? AND last_unit = ?"),
+                     {request.company.trimmed(), periodNumber(request.firstPeriod), periodNumber(request.lastPeriod),
+                      request.firstState, request.lastState, request.firstEquipment, request.lastEquipment});
 }
 
-bool filedReturnCovers(store::Connection& connection, const QString& company, int period)
+std::optional<int> returnIncluding(store::Connection& connection, const QString& company, int period,
+                                   qint64 journal)
 {
-    return connection.exists(QStringLiteral("SELECT 1 FROM filed_returns WHERE company = ? AND first_number <= ? "
-                                            "AND last_number >= ?"),
-                             {company.trimmed(), period, period});
+    const QVariant id = connection.scalar(
+        QStringLiteral("SELECT MAX(return_id) FROM filed_returns WHERE company = ? AND first_number <= ? AND "
+                       "last_number >= ? AND (last_posting IS NULL OR last_posting >= ?)"),
+        {company.trimmed(), period, period, journal});
+    return id.isNull() ? std::nullopt : std::optional<int>(id.toInt());
+}
+
+QString rangesText(const IftaRequest& request, bool english)
+{
+    return text::ranges(request.firstState, request.lastState, request.firstEquipment, request.lastEquipment)
+        .in(english);
 }
 
 QString filedText(const FiledReturn& filed, bool english)
 {
     const QString when = filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return text::filedOn(when, filed.profile, filed.id).in(english);
+    return text::filedOn(when, filed.profile, filed.id, text::amendedAndForced(filed.amended(), filed.forced))
+        .in(english);
 }
 
 } // namespace period

@@ -26,8 +26,7 @@ QString figure(double value, int decimals = 0)
 // matrix of that quarter, or ltetat's when it has none.
 void noTaxRate(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
 {
-    for (Quarter q = quarterOf(first); q.firstPeriod() <= last;
-         q = q.number == 4 ? Quarter{q.year + 1, 1} : Quarter{q.year, q.number + 1}) {
+    for (Quarter q = quarterOf(first); q.firstPeriod() <= last; q = q.next()) {
         const RateChoice rates = ratesOfQuarter(c, q);
         QSqlQuery sums = c.exec(QStringLiteral("SELECT k.kmetat, MAX(e.etnome), SUM(k.kmdist) FROM ltfukm k "
                                                "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
@@ -187,6 +186,21 @@ QString findingsSummary(const std::vector<Finding>& findings, bool english)
     for (const auto& [kind, count] : counts)
         lines << QStringLiteral("%1 %2").arg(count).arg(text::findingsOfKind(kind).in(english));
     return lines.join(QLatin1Char('\n'));
+}
+
+store::Bilingual findingsReport(const std::vector<Finding>& findings, int shown)
+{
+    store::Bilingual report{findingsSummary(findings, false), findingsSummary(findings, true)};
+    for (size_t i = 0; i < findings.size() && i < size_t(shown); ++i) {
+        report.french += QStringLiteral("\n") + findings[i].text.french;
+        report.english += QStringLiteral("\n") + findings[i].text.english;
+    }
+    if (findings.size() > size_t(shown)) {
+        const QString more = QString::number(findings.size() - size_t(shown));
+        report.french += QStringLiteral("\n… (%1 de plus)").arg(more);
+        report.english += QStringLiteral("\n… (%1 more)").arg(more);
+    }
+    return report;
 }
 
 } // namespace period

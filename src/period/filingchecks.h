@@ -55,4 +55,8 @@ std::vector<Finding> checkBeforeFiling(store::Connection& connection, const QStr
 // before it computes the return; empty when nothing was found.
 QString findingsSummary(const std::vector<Finding>& findings, bool english);
 
+// The summary, then the findings themselves one a line (the first `shown`
+// of them, and how many more), in both languages.
+store::Bilingual findingsReport(const std::vector<Finding>& findings, int shown = 20);
+
 } // namespace period

@@ -154,13 +154,21 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     const std::vector<Jurisdiction> jurisdictions = readJurisdictions(connection, session, rates);
     Decimal totalDistance;
     Decimal totalFuel;
+    QStringList withoutRate;
     for (const Jurisdiction& j : jurisdictions) {
         if (!j.known)
             throw text::unknownState(j.code);
+        // A rate left out would leave the jurisdiction out of the return.
+        if (rates.of(j.code).tax.isEmpty() && (!j.distance.isZero() || !j.fuel.isZero()))
+            withoutRate << QStringLiteral("%1 (%2)").arg(j.code, j.name);
         result.rates.push_back({j.code, j.name, rates.of(j.code)});
         totalDistance += j.distance;
         totalFuel += j.fuel;
     }
+    if (!withoutRate.isEmpty())
+        throw text::noRate(withoutRate, {rateSourceText(rates.quarter, false), rateSourceText(rates.quarter, true)});
+    result.lastPosting =
+        connection.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM ltjour").arg(store::kRowKey)).toLongLong();
     stepDone(2);
     result.totalDistance = totalDistance.toDouble();
     result.totalFuel = totalFuel.toDouble();

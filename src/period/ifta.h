@@ -63,6 +63,9 @@ struct IftaResult {
         store::Decimal amount;   // money
     };
     std::vector<JurisdictionTotal> jurisdictions;
+    // The last posting the figures include (0 before any): a posting made
+    // after a filing is not part of the filed return.
+    qint64 lastPosting = 0;
 };
 
 // US gallons to litres.
@@ -86,7 +89,8 @@ QSqlQuery postedTotals(store::Connection& connection, PostedTotalsBy by, const Q
 // rates are those of the periods' quarter when its matrix is stored, otherwise
 // ltetat's (chooseRates). Throws store::Refusal (empty or malformed periods, periods
 // over two quarters once quarters' rates are stored, no data, fuel summing to
-// 0, an average that rounds to 0, a jurisdiction missing from ltetat), leaving
+// 0, an average that rounds to 0, a jurisdiction missing from ltetat, one with
+// distance or fuel and no tax rate in the rates used), leaving
 // the session's earlier rows as they were; store::DbError. `progress`, when
 // given, is told of each of the computation's steps done.
 IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request,

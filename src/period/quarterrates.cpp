@@ -51,8 +51,11 @@ RateChoice chooseRates(store::Connection& connection, int first, int last)
     const Quarter to = quarterOf(last);
     if (from == to)
         return ratesOfQuarter(connection, from);
-    if (connection.exists(QStringLiteral("SELECT 1 FROM quarter_rates")))
-        throw text::quartersSpanned(first, last);
+    // ltetat's rates stand for every quarter of the span only while none of
+    // them has rates of its own; a matrix of another year stops nothing.
+    for (Quarter q = from; q.firstPeriod() <= last; q = q.next())
+        if (quarterStored(connection, q))
+            throw text::quartersSpanned(first, last, {quarterText(q, false), quarterText(q, true)});
     return currentRates(connection);
 }
 

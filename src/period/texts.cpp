@@ -2,12 +2,20 @@
 
 namespace period::text {
 
-store::Bilingual filedOn(const QString& when, const QString& profile, qint64 id)
+store::Bilingual filedOn(const QString& when, const QString& profile, qint64 id, const store::Bilingual& marks)
 {
-    return store::Bilingual{QStringLiteral("Déclaration produite le %1 par %2 (n° %3)"),
-                            QStringLiteral("Return filed on %1 by %2 (no. %3)")}
-        .arg(when, profile)
-        .arg(id);
+    const store::Bilingual number{QString::number(id) + (marks.french.isEmpty() ? QString() : QStringLiteral(", ") + marks.french),
+                                  QString::number(id) + (marks.english.isEmpty() ? QString() : QStringLiteral(", ") + marks.english)};
+    return {QStringLiteral("Déclaration produite le %1 par %2 (n° %3)").arg(when, profile, number.french),
+            QStringLiteral("Return filed on %1 by %2 (no. %3)").arg(when, profile, number.english)};
+}
+
+store::Bilingual ranges(const QString& firstState, const QString& lastState, const QString& firstUnit,
+                        const QString& lastUnit)
+{
+    return store::Bilingual{QStringLiteral("États %1 à %2, unités %3 à %4"),
+                            QStringLiteral("States %1 to %2, units %3 to %4")}
+        .arg(firstState, lastState, firstUnit, lastUnit);
 }
 
 store::Bilingual ratesOfQuarter(const store::Bilingual& quarter)
@@ -169,18 +177,20 @@ store::Refusal laterPosting(qint64 journal, qint64 later, const QString& company
                 .arg(company)};
 }
 
-store::Refusal postingFiled(qint64 journal, const QString& company, int period)
+store::Refusal postingFiled(qint64 journal, const QString& company, int period, qint64 filed)
 {
-    return {QStringLiteral("Le registre n° %1 ne peut être annulé : une déclaration produite de la compagnie "
-                           "%2 couvre la période %3.")
+    return {QStringLiteral("Le registre n° %1 ne peut être annulé : la déclaration n° %4 de la compagnie %2, "
+                           "produite après lui, couvre la période %3.")
                 .arg(journal)
                 .arg(company)
-                .arg(period),
-            QStringLiteral("Posting number %1 cannot be undone: a filed return of company %2 covers the "
-                           "period %3.")
+                .arg(period)
+                .arg(filed),
+            QStringLiteral("Posting number %1 cannot be undone: return no. %4 of company %2, filed after it, "
+                           "covers the period %3.")
                 .arg(journal)
                 .arg(company)
-                .arg(period)};
+                .arg(period)
+                .arg(filed)};
 }
 
 store::Refusal odometerChanged(qint64 journal, const QString& unit)
@@ -240,16 +250,108 @@ store::Refusal consumptionRoundsToZero()
                            "taxable litres cannot be worked out.")};
 }
 
-store::Refusal quartersSpanned(int first, int last)
+store::Refusal quartersSpanned(int first, int last, const store::Bilingual& quarter)
 {
-    return {QStringLiteral("Les périodes %1 à %2 couvrent plus d'un trimestre : les taux changent d'un "
-                           "trimestre à l'autre. Demandez la déclaration d'un trimestre à la fois.")
+    return {QStringLiteral("Les périodes %1 à %2 couvrent plus d'un trimestre, et les taux du trimestre %3 "
+                           "sont enregistrés : les autres périodes seraient taxées à ses taux. Demandez la "
+                           "déclaration d'un trimestre à la fois.")
                 .arg(first)
-                .arg(last),
-            QStringLiteral("The periods %1 to %2 span more than one quarter: the rates change from one "
-                           "quarter to the next. Ask for one quarter's return at a time.")
+                .arg(last)
+                .arg(quarter.french),
+            QStringLiteral("The periods %1 to %2 span more than one quarter, and the rates of quarter %3 are "
+                           "stored: the other periods would be taxed at its rates. Ask for one quarter's return "
+                           "at a time.")
                 .arg(first)
-                .arg(last)};
+                .arg(last)
+                .arg(quarter.english)};
+}
+
+store::Refusal noRate(const QStringList& jurisdictions, const store::Bilingual& source)
+{
+    const QString list = jurisdictions.join(QStringLiteral(", "));
+    return {QStringLiteral("La déclaration ne peut être calculée : %1 a de la distance ou du carburant mais "
+                           "aucun taux de taxe (%2). Entrez ses taux avant de refaire la déclaration.")
+                .arg(list, source.french),
+            QStringLiteral("The return cannot be worked out: %1 has distance or fuel but no tax rate (%2). "
+                           "Enter its rates before running the return again.")
+                .arg(list, source.english)};
+}
+
+store::Bilingual fileQuestion(const QString& company, const QString& first, const QString& last)
+{
+    return store::Bilingual{QStringLiteral("Produire la déclaration de %1 pour %2 à %3 ? Une déclaration produite "
+                                           "ne peut plus être modifiée."),
+                            QStringLiteral("File the return of %1 for %2 to %3? A filed return can no longer be "
+                                           "changed.")}
+        .arg(company, first, last);
+}
+
+store::Bilingual amendedFiling(qint64 id, const QString& when)
+{
+    return store::Bilingual{QStringLiteral("La déclaration n° %1 du %2 a déjà été produite pour cette sélection : "
+                                           "celle-ci sera produite comme déclaration modifiée."),
+                            QStringLiteral("Return no. %1 of %2 was already filed for this selection: this one "
+                                           "will be filed as an amended return.")}
+        .arg(QString::number(id), when);
+}
+
+store::Bilingual findingsBeforeFiling(const store::Bilingual& findings)
+{
+    return {QStringLiteral("Les vérifications avant production ont trouvé :\n%1").arg(findings.french),
+            QStringLiteral("The checks before filing found:\n%1").arg(findings.english)};
+}
+
+store::Refusal notWholeReturn(const QString& company, const QString& first, const QString& last)
+{
+    return {QStringLiteral("Seule une déclaration entière peut être produite : un trimestre civil de %1 (et non "
+                           "%2 à %3), toutes les juridictions et toutes les unités.")
+                .arg(company, first, last),
+            QStringLiteral("Only a whole return can be filed: one calendar quarter of %1 (not %2 to %3), every "
+                           "jurisdiction and every unit.")
+                .arg(company, first, last)};
+}
+
+store::Refusal alreadyFiled(qint64 id, const QString& when)
+{
+    return {QStringLiteral("Cette déclaration a déjà été produite (n° %1 le %2). Une nouvelle production de la "
+                           "même sélection doit être demandée comme déclaration modifiée (--amended).")
+                .arg(id)
+                .arg(when),
+            QStringLiteral("This return was already filed (no. %1 on %2). Filing the same selection again must "
+                           "be asked for as an amended return (--amended).")
+                .arg(id)
+                .arg(when)};
+}
+
+store::Refusal nothingToAmend()
+{
+    return {QStringLiteral("Aucune déclaration de cette sélection n'a été produite : il n'y a rien à modifier."),
+            QStringLiteral("No return of this selection was filed: there is nothing to amend.")};
+}
+
+store::Refusal findingsStopFiling(const store::Bilingual& findings)
+{
+    return {QStringLiteral("La déclaration n'est pas produite (--force la produit malgré tout) : les "
+                           "vérifications avant production ont trouvé :\n%1")
+                .arg(findings.french),
+            QStringLiteral("The return is not filed (--force files it all the same): the checks before filing "
+                           "found:\n%1")
+                .arg(findings.english)};
+}
+
+store::Bilingual amendedAndForced(bool amended, bool forced)
+{
+    store::Bilingual marks;
+    if (amended)
+        marks = {QStringLiteral("modifiée"), QStringLiteral("amended")};
+    if (forced) {
+        const store::Bilingual mark{QStringLiteral("produite malgré les vérifications"),
+                                    QStringLiteral("filed over the checks' findings")};
+        marks = marks.french.isEmpty() ? mark
+                                       : store::Bilingual{marks.french + QStringLiteral(", ") + mark.french,
+                                                          marks.english + QStringLiteral(", ") + mark.english};
+    }
+    return marks;
 }
 
 } // namespace period::text

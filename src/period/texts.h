@@ -11,8 +11,10 @@
 namespace period::text {
 
 // A filed return and the rates it was worked out with.
-store::Bilingual filedOn(const QString& when, const QString& profile, qint64 id);
+store::Bilingual filedOn(const QString& when, const QString& profile, qint64 id, const store::Bilingual& marks);
 store::Bilingual ratesOfQuarter(const store::Bilingual& quarter);
+store::Bilingual ranges(const QString& firstState, const QString& lastState, const QString& firstUnit,
+                        const QString& lastUnit);
 inline const store::Bilingual kCurrentRates{QStringLiteral("Taux courants (table des états)"),
                                             QStringLiteral("Current rates (states table)")};
 
@@ -69,13 +71,27 @@ store::Refusal registerRequestedAgain();
 store::Refusal noPosting(qint64 journal);
 store::Refusal postingUndone(qint64 journal);
 store::Refusal laterPosting(qint64 journal, qint64 later, const QString& company);
-store::Refusal postingFiled(qint64 journal, const QString& company, int period);
+store::Refusal postingFiled(qint64 journal, const QString& company, int period, qint64 filed);
 store::Refusal odometerChanged(qint64 journal, const QString& unit);
 store::Refusal tripSheetEntered(qint64 journal, int number, const QString& company);
 store::Refusal noData();
 store::Refusal unknownState(const QString& code);
 store::Refusal noFuel();
 store::Refusal consumptionRoundsToZero();
-store::Refusal quartersSpanned(int first, int last);
+store::Refusal quartersSpanned(int first, int last, const store::Bilingual& quarter);
+store::Refusal noRate(const QStringList& jurisdictions, const store::Bilingual& source);
+
+// Filing a return: the question, what it adds when the selection was filed
+// before or the checks found something, and the refusals.
+store::Bilingual fileQuestion(const QString& company, const QString& first, const QString& last);
+store::Bilingual amendedFiling(qint64 id, const QString& when);
+store::Bilingual findingsBeforeFiling(const store::Bilingual& findings);
+store::Refusal notWholeReturn(const QString& company, const QString& first, const QString& last);
+store::Refusal alreadyFiled(qint64 id, const QString& when);
+store::Refusal nothingToAmend();
+store::Refusal findingsStopFiling(const store::Bilingual& findings);
+// "modifiée, produite malgré les vérifications": what sets a filed return
+// apart; empty for a first filing made over no finding.
+store::Bilingual amendedAndForced(bool amended, bool forced);
 
 } // namespace period::text

@@ -27,9 +27,10 @@ UnpostSummary verify(store::Connection& connection, JournalId journal)
         {summary.company, journal});
     if (!later.isNull())
         throw text::laterPosting(journal, later.toLongLong(), summary.company);
-    // A filed return stands as filed: the posting behind it stays.
-    if (filedReturnCovers(connection, summary.company, summary.period))
-        throw text::postingFiled(journal, summary.company, summary.period);
+    // A filed return stands as filed: a posting it includes stays. One made
+    // after it (a late trip sheet) is not part of it and may go.
+    if (const std::optional<int> filed = returnIncluding(connection, summary.company, summary.period, journal))
+        throw text::postingFiled(journal, summary.company, summary.period, *filed);
 
     const QVariant unit = connection.scalar(
         QStringLiteral("SELECT MIN(j.jecoeq) FROM ltjoeq j JOIN equipt e ON e.eqcode = j.jecoeq WHERE j.jejour = ? "

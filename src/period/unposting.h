@@ -22,7 +22,8 @@ struct UnpostSummary {
 // readings before it, and its journal row is marked reversed with `stamp`. What
 // it kept stays in the journal. `beforeStep` is called as each step starts.
 // Throws store::Refusal when there is no such posting, when it was undone already,
-// when a later posting of its company stands, when a unit's odometer was
+// when a later posting of its company stands, when a return filed after it
+// covers its period, when a unit's odometer was
 // changed since, or when one of its trip-sheet numbers was given again since;
 // store::DbError.
 // The refusals of unpostRegister, checked without changing anything: a caller

@@ -11,7 +11,10 @@ std::optional<Quarter> parseQuarter(const QString& text)
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
-    return Quarter{match.captured(1).toInt(), match.captured(2).toInt()};
+    const int year = match.captured(1).toInt();
+    if (year < kFirstQuarterYear || year > kLastQuarterYear)
+        return std::nullopt;
+    return Quarter{year, match.captured(2).toInt()};
 }
 
 Quarter quarterOf(int period) { return {period / 100, (period % 100 - 1) / 3 + 1}; }

@@ -1,5 +1,7 @@
 #include "shell/batchtexts.h"
 
+#include "reference/ratequarter.h"
+
 #include <QDir>
 
 bool englishLocale(const QString& lcAll, const QString& lcMessages, const QString& lang)
@@ -202,6 +204,12 @@ store::Bilingual pdfOrCsvNeeded()
 {
     return store::Bilingual{QStringLiteral("--pdf FICHIER, --csv FICHIER ou les deux sont demandés"),
                             QStringLiteral("--pdf FILE, --csv FILE or both are needed")};
+}
+
+store::Bilingual onlyWithFile()
+{
+    return {QStringLiteral("--amended et --force ne s'emploient qu'avec --file."),
+            QStringLiteral("--amended and --force are only used with --file.")};
 }
 
 store::Bilingual compareCsvAlone()
@@ -470,9 +478,12 @@ store::Bilingual noRate() { return store::Bilingual{QStringLiteral("(aucun)"), Q
 
 store::Bilingual notAQuarter(const QString& quarter)
 {
-    return store::Bilingual{QStringLiteral("--quarter : « %1 » n'est pas un trimestre (AAAAQn, par exemple 2026Q3)"),
-                            QStringLiteral("--quarter: \"%1\" is not a quarter (YYYYQn, for example 2026Q3)")}
-        .arg(quarter);
+    return store::Bilingual{QStringLiteral("--quarter : « %1 » n'est pas un trimestre (AAAAQn, par exemple 2026Q3, "
+                                           "des années %2 à %3)"),
+                            QStringLiteral("--quarter: \"%1\" is not a quarter (YYYYQn, for example 2026Q3, of the "
+                                           "years %2 to %3)")}
+        .arg(quarter, QString::number(reference::rateimport::kFirstQuarterYear),
+             QString::number(reference::rateimport::kLastQuarterYear));
 }
 
 store::Bilingual ratesFileRefused(const QString& file)

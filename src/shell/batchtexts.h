@@ -47,6 +47,7 @@ store::Bilingual periodPositionals();
 store::Bilingual pdfNeeded();
 store::Bilingual pdfOrCsvNeeded();
 store::Bilingual compareCsvAlone();
+store::Bilingual onlyWithFile();
 store::Bilingual nothingToCompare(const QString& company);
 store::Bilingual comparison();
 store::Bilingual comparisonWritten(qint64 filed, qsizetype pages, const QString& file);

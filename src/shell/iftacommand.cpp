@@ -13,8 +13,9 @@ namespace {
 // command line works as the program's single profile.
 const QString kBatchProfile = QStringLiteral("user1");
 
-// The comparison with the return last filed for the quarter; false, after
-// saying why, when none was filed or a file cannot be written.
+// The comparison with the return last filed for exactly the same company,
+// periods and ranges; false, after saying why, when none was filed or a file
+// cannot be written.
 bool writeComparison(const BatchContext& batch, const PeriodArguments& arguments, const period::IftaResult& result)
 {
     const bool english = batch.english();
@@ -48,6 +49,8 @@ int writeReturn(const BatchContext& batch, const PeriodArguments& arguments)
     if (!batch.companyExists(request.company))
         return kRefused;
     period::IftaResult result;
+    if (arguments.file)
+        period::checkFiling(batch.connection, request, arguments.filing);
     {
         TerminalProgress progress(batch.err(), batch.environment.terminal, batchtext::kReturnProgress, english);
         result = period::computeIfta(batch.connection, batch.session, request,
@@ -76,7 +79,7 @@ int writeReturn(const BatchContext& batch, const PeriodArguments& arguments)
         return kRefused;
     if (arguments.file) {
         const int id = period::fileReturn(batch.connection, batch.session, request, result, kBatchProfile,
-                                          QDateTime::currentDateTime());
+                                          QDateTime::currentDateTime(), arguments.filing);
         batch.out() << batchtext::returnFiled(id).in(english) << '\n';
     }
     return 0;
@@ -106,8 +109,8 @@ BatchCommand iftaCommand()
 {
     return {QStringLiteral("--ifta"),
             {QStringLiteral("--ifta COMPAGNIE DEBUT FIN [--states A B] [--equipment A B] [--pdf FICHIER] "
-                            "[--csv FICHIER] [--compare FICHIER.pdf [--compare-csv FICHIER.csv]] [--file]"),
+                            "[--csv FICHIER] [--compare FICHIER.pdf [--compare-csv FICHIER.csv]] [--file [--amended] [--force]]"),
              QStringLiteral("--ifta COMPANY FROM TO [--states A B] [--equipment A B] [--pdf FILE] [--csv FILE] "
-                            "[--compare FILE.pdf [--compare-csv FILE.csv]] [--file]")},
+                            "[--compare FILE.pdf [--compare-csv FILE.csv]] [--file [--amended] [--force]]")},
             runIfta};
 }

@@ -44,6 +44,10 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
                                                  : parsed.compareCsv) = arguments[++i];
         } else if (forReturn && arg == QLatin1String("--file")) {
             parsed.file = true;
+        } else if (forReturn && arg == QLatin1String("--amended")) {
+            parsed.filing.amended = true;
+        } else if (forReturn && arg == QLatin1String("--force")) {
+            parsed.filing.overFindings = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             *error = batchtext::unknownArgument(arg).in(english);
             return std::nullopt;
@@ -57,6 +61,10 @@ std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments
     }
     if (parsed.pdf.isEmpty() && (!forReturn || parsed.csv.isEmpty())) {
         *error = forReturn ? batchtext::pdfOrCsvNeeded().in(english) : batchtext::pdfNeeded().in(english);
+        return std::nullopt;
+    }
+    if (!parsed.file && (parsed.filing.amended || parsed.filing.overFindings)) {
+        *error = batchtext::onlyWithFile().in(english);
         return std::nullopt;
     }
     if (!parsed.compareCsv.isEmpty() && parsed.comparePdf.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "period/filedreturns.h"
 #include "period/ifta.h"
 #include "report/report.h"
 #include "report/reportpages.h"
@@ -9,7 +10,7 @@
 
 // The reports of a posted quarter, run without a window:
 //   --ifta COMPANY FROM TO [--states A B] [--equipment A B] [--pdf FILE] [--csv FILE]
-//          [--compare FILE [--compare-csv FILE]] [--file]      (a PDF, a CSV or both)
+//          [--compare FILE [--compare-csv FILE]] [--file [--amended] [--force]]   (a PDF, a CSV or both)
 //   --purchases COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
 //   --mileage COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
 BatchCommand iftaCommand();
@@ -26,11 +27,15 @@ struct PeriodArguments {
     QString comparePdf;
     QString compareCsv;
     bool file = false;
+    // With --file: an amended return of a selection filed before, and filing
+    // over the checks' findings (recorded on the return).
+    period::FilingChoice filing;
 };
 
 // Reads the arguments after the option; nothing, with the reason in *error,
 // when they do not make a request (the periods are checked by the rules).
-// Only the return takes --csv, --compare, --compare-csv and --file, and may
+// Only the return takes --csv, --compare, --compare-csv, --file, --amended and
+// --force (these two only with --file), and may
 // do without --pdf when --csv is given.
 std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, bool english,
                                                     QString* error);

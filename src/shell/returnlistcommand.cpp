@@ -2,9 +2,16 @@
 
 #include "period/filedreturns.h"
 #include "period/quarterrates.h"
+#include "period/texts.h"
 #include "shell/batchsupport.h"
 
 namespace {
+
+QString marks(const period::FiledReturn& filed, bool english)
+{
+    const QString marks = period::text::amendedAndForced(filed.amended(), filed.forced).in(english);
+    return marks.isEmpty() ? marks : QStringLiteral(" (%1)").arg(marks);
+}
 
 int listReturns(const QStringList& arguments, const BatchEnvironment& environment)
 {
@@ -23,9 +30,11 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
         for (const period::FiledReturn& filed : returns)
             batch.out() << batchtext::filedReturnLine(filed.id, filed.request.company, filed.request.firstPeriod,
                                                       filed.request.lastPeriod,
-                                                      period::rateSourceText(filed.rateQuarter, english),
+                                                      period::rangesText(filed.request, english) +
+                                                          QStringLiteral("  ") +
+                                                          period::rateSourceText(filed.rateQuarter, english),
                                                       filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
-                                                          QStringLiteral(" ") + filed.profile)
+                                                          QStringLiteral(" ") + filed.profile + marks(filed, english))
                                .in(english)
                         << '\n';
         return 0;

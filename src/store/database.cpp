@@ -207,8 +207,12 @@ bool Connection::exists(const QString& sql, const QVariantList& values)
     return query.next();
 }
 
-TransactionGuard::TransactionGuard(Connection& connection) : m_connection(connection)
+TransactionGuard::TransactionGuard(Connection& connection, Access access) : m_connection(connection)
 {
+    if (access == Access::Write && !m_connection.config().isPostgres()) {
+        m_connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
     if (!m_connection.db().transaction())
         throw DbError(m_connection.db().lastError());
 }

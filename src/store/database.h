@@ -76,9 +76,13 @@ private:
 };
 
 // Makes a multi-step write all or nothing: rolls back unless committed.
+// A writer takes SQLite's write lock as it begins, so that two programs
+// writing at once wait on each other for the busy timeout instead of failing
+// when the second tries to turn its read lock into a write lock.
 class TransactionGuard {
 public:
-    explicit TransactionGuard(Connection& connection); // throws DbError
+    enum class Access { Write, Read };
+    explicit TransactionGuard(Connection& connection, Access access = Access::Write); // throws DbError
     ~TransactionGuard();
     TransactionGuard(const TransactionGuard&) = delete;
     TransactionGuard& operator=(const TransactionGuard&) = delete;

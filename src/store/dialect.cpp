@@ -83,4 +83,9 @@ QString jsonArray(const QStringList& values, bool postgres)
              values.join(QStringLiteral(", ")));
 }
 
+QString lockTableForWriting(const QString& table, bool postgres)
+{
+    return postgres ? QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table) : QString();
+}
+
 } // namespace store::dialect

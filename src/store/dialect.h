@@ -39,5 +39,10 @@ QString lockRowsClause(bool postgres);
 // each number as a number, NULL as null.
 QString jsonArray(const QStringList& values, bool postgres);
 
+// A statement run first in a transaction that must be the table's only
+// writer until it ends, even of rows that do not exist yet; empty for SQLite,
+// whose writers already take the whole file as they begin.
+QString lockTableForWriting(const QString& table, bool postgres);
+
 } // namespace dialect
 } // namespace store

@@ -116,6 +116,31 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
                        .arg(dialect::columnType(ColumnType::Integer, c.config().isPostgres())));
             c.exec(QStringLiteral("CREATE INDEX ltfuel_jo ON ltfuel (eljour)"));
         },
+        // A selection filed again is an amended return: each return counts
+        // which filing of its selection it is, and one selection is filed
+        // once per count. A return also keeps whether the office filed it
+        // over the checks' findings, and the last posting it includes, so a
+        // posting made after it may still be undone. Returns filed before
+        // count in the order they were filed; their last posting is the last
+        // one made by their time.
+        [](Connection& c) {
+            const QString integer = dialect::columnType(ColumnType::Integer, c.config().isPostgres());
+            for (const char* column : {"filing", "forced"})
+                c.exec(QStringLiteral("ALTER TABLE filed_returns ADD COLUMN %1 %2").arg(QLatin1String(column), integer));
+            c.exec(QStringLiteral("ALTER TABLE filed_returns ADD COLUMN last_posting BIGINT"));
+            const QString sameSelection = QStringLiteral(
+                "f.company = filed_returns.company AND f.first_number = filed_returns.first_number AND "
+                "f.last_number = filed_returns.last_number AND f.first_state = filed_returns.first_state AND "
+                "f.last_state = filed_returns.last_state AND f.first_unit = filed_returns.first_unit AND "
+                "f.last_unit = filed_returns.last_unit");
+            c.exec(QStringLiteral("UPDATE filed_returns SET forced = 0, "
+                                  "filing = (SELECT COUNT(*) FROM filed_returns f WHERE %1 AND f.return_id <= "
+                                  "filed_returns.return_id), "
+                                  "last_posting = (SELECT MAX(j.%2) FROM ltjour j WHERE j.jodate <= filed_returns.filed_at)")
+                       .arg(sameSelection, kRowKey));
+            c.exec(QStringLiteral("CREATE UNIQUE INDEX filed_returns_once ON filed_returns (company, first_number, "
+                                  "last_number, first_state, last_state, first_unit, last_unit, filing)"));
+        },
     };
     return steps;
 }
@@ -135,7 +160,7 @@ int schemaVersion(Connection& connection)
         return 0;
     // A program holding the table locked makes this fail as busy, not wait on.
     const bool postgres = connection.config().isPostgres();
-    TransactionGuard reading(connection);
+    TransactionGuard reading(connection, TransactionGuard::Access::Read);
     if (postgres)
         connection.exec(dialect::boundedLockWait(postgres));
     return connection.scalar(QStringLiteral("SELECT MAX(version) FROM %1").arg(kVersionTable)).toInt();

@@ -10,6 +10,9 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 using namespace period;
 using store::Connection;
@@ -119,7 +122,7 @@ private slots:
         fileReturn(c, session, kQ3, computeIfta(c, session, kQ3), "user1", QDateTime::currentDateTime());
         testdb::postTotal(c, "TR|T9|ON|202609|120.3|455.7"); // the late sheet
         const IftaResult amended = computeIfta(c, session, kQ3);
-        const std::optional<FiledReturn> filed = latestFiledFor(c, {"TR", "202608", "202609"});
+        const std::optional<FiledReturn> filed = latestFiledFor(c, kQ3);
         QVERIFY(filed);
         const std::vector<ComparedLine> lines = compareReturns(filed->lines, amended.lines);
         QStringList differences;
@@ -200,16 +203,147 @@ private slots:
         QFETCH(QString, engine);
         Connection c(testdb::fresh(engine));
         quarter(c);
-        QVERIFY(!filedReturnCovers(c, "TR", 202608));
+        QVERIFY(!returnIncluding(c, "TR", 202608, 0));
         const WorkSession session = newWorkSession();
         fileReturn(c, session, kQ3, computeIfta(c, session, kQ3), "user1", QDateTime::currentDateTime());
-        QVERIFY(filedReturnCovers(c, "TR", 202607));
-        QVERIFY(filedReturnCovers(c, "TR", 202609));
-        QVERIFY(!filedReturnCovers(c, "TR", 202610));
-        QVERIFY(!filedReturnCovers(c, "XY", 202608));
+        QCOMPARE(returnIncluding(c, "TR", 202607, 0), std::optional<int>(1));
+        QCOMPARE(returnIncluding(c, "TR", 202609, 0), std::optional<int>(1));
+        QVERIFY(!returnIncluding(c, "TR", 202609, 1)); // posted after the filing
+        QVERIFY(!returnIncluding(c, "TR", 202610, 0));
+        QVERIFY(!returnIncluding(c, "XY", 202608, 0));
+        // Only the same company, periods and ranges compare with it.
         QVERIFY(!latestFiledFor(c, {"TR", "202610", "202612"}));
+        QVERIFY(!latestFiledFor(c, {"TR", "202607", "202607"}));
+        QVERIFY(!latestFiledFor(c, {"TR", "202608", "202609"}));
+        QVERIFY(!latestFiledFor(c, {"TR", "202607", "202609", "QC", "QC"}));
+        QVERIFY(!latestFiledFor(c, {"TR", "202607", "202609", "**", "ZZ", "T1", "T1"}));
+        QCOMPARE(latestFiledFor(c, kQ3)->id, 1);
         QCOMPARE(filedReturns(c, "TR").size(), size_t(1));
         QVERIFY(filedReturns(c, "XY").empty());
+    }
+
+    // Only a whole return is filed: one calendar quarter, every jurisdiction
+    // and every unit.
+    void wholeReturnOnly_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QStringList>("request");
+        for (const QString& e : testdb::engines()) {
+            const QByteArray n = e.toUtf8();
+            QTest::addRow("%s one month", n.constData()) << e << QStringList{"202607", "202607", "**", "ZZ", "******", "ZZZZZZ"};
+            QTest::addRow("%s two quarters", n.constData()) << e << QStringList{"202607", "202612", "**", "ZZ", "******", "ZZZZZZ"};
+            QTest::addRow("%s some jurisdictions", n.constData()) << e << QStringList{"202607", "202609", "AA", "MZ", "******", "ZZZZZZ"};
+            QTest::addRow("%s a listed jurisdiction left out", n.constData()) << e << QStringList{"202607", "202609", "AC", "ZZ", "******", "ZZZZZZ"};
+            QTest::addRow("%s some units", n.constData()) << e << QStringList{"202607", "202609", "**", "ZZ", "T1", "T1"};
+        }
+    }
+    void wholeReturnOnly()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QStringList, request);
+        Connection c(testdb::fresh(engine));
+        quarter(c);
+        const IftaRequest asked{"TR", request[0], request[1], request[2], request[3], request[4], request[5]};
+        const WorkSession session = newWorkSession();
+        // The request is checked before the figures are kept.
+        const IftaResult result = computeIfta(c, session, kQ3);
+        try {
+            fileReturn(c, session, asked, result, "user1", QDateTime::currentDateTime());
+            QFAIL("a part of a return was filed");
+        } catch (const store::Refusal& refusal) {
+            QVERIFY2(refusal.english().startsWith("Only a whole return can be filed"), qPrintable(refusal.english()));
+        }
+        QVERIFY(filedReturns(c, "TR").empty());
+    }
+
+    // A selection is filed once; again only as an amended return, numbered
+    // after the first and kept as such.
+    void filedOnceThenAmended_data() { testdb::addEngineRows(); }
+    void filedOnceThenAmended()
+    {
+        QFETCH(QString, engine);
+        Connection c(testdb::fresh(engine));
+        quarter(c);
+        const WorkSession session = newWorkSession();
+        const QDateTime at({2026, 10, 20}, {14, 5});
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, fileReturn(c, session, kQ3, computeIfta(c, session, kQ3), "user1",
+                                                            at, {true, false})); // nothing to amend
+        QCOMPARE(fileReturn(c, session, kQ3, computeIfta(c, session, kQ3), "user1", at), 1);
+        testdb::postTotal(c, "TR|T9|ON|202609|120.3|455.7");
+        const IftaResult late = computeIfta(c, session, kQ3);
+        try {
+            fileReturn(c, session, kQ3, late, "user1", at);
+            QFAIL("filed twice");
+        } catch (const store::Refusal& refusal) {
+            QVERIFY2(refusal.english().contains("already filed (no. 1 on 2026-10-20 14:05)"),
+                     qPrintable(refusal.english()));
+        }
+        QCOMPARE(fileReturn(c, session, kQ3, late, "user1", at, {true, false}), 2);
+        const std::optional<FiledReturn> amended = latestFiledFor(c, kQ3);
+        QCOMPARE(amended->id, 2);
+        QVERIFY(amended->amended());
+        QVERIFY(!amended->forced);
+        QCOMPARE(filedText(*amended, false), QString("Déclaration produite le 2026-10-20 14:05 par user1 (n° 2, modifiée)"));
+        QVERIFY(!readFiledReturn(c, 1)->amended());
+    }
+
+    // Two programs filing the same quarter at once: one files, the other is
+    // refused as already filed.
+    void twoAtOnceFileOnce_data() { testdb::addEngineRows(); }
+    void twoAtOnceFileOnce()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig db = testdb::fresh(engine);
+        {
+            Connection c(db);
+            quarter(c);
+        }
+        std::atomic<int> filed{0}, refused{0};
+        QStringList failures;
+        std::mutex guard;
+        const auto file = [&] {
+            try {
+                Connection c(db);
+                const WorkSession session = newWorkSession();
+                const IftaResult result = computeIfta(c, session, kQ3);
+                fileReturn(c, session, kQ3, result, "user1", QDateTime::currentDateTime());
+                ++filed;
+            } catch (const store::Refusal&) {
+                ++refused;
+            } catch (const store::Error& e) {
+                const std::lock_guard<std::mutex> lock(guard);
+                failures << e.text();
+            }
+        };
+        std::thread first(file), second(file);
+        first.join();
+        second.join();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        QCOMPARE(filed.load(), 1);
+        QCOMPARE(refused.load(), 1);
+    }
+
+    // What stops a filing (a trip sheet of the quarter not posted) is filed
+    // over only when asked, and the return says so.
+    void findingsStopFiling_data() { testdb::addEngineRows(); }
+    void findingsStopFiling()
+    {
+        QFETCH(QString, engine);
+        Connection c(testdb::fresh(engine));
+        quarter(c);
+        c.exec("INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype) VALUES ('TR', 8, 'T1', 202608, 'MI')");
+        const WorkSession session = newWorkSession();
+        const IftaResult result = computeIfta(c, session, kQ3);
+        try {
+            fileReturn(c, session, kQ3, result, "user1", QDateTime::currentDateTime());
+            QFAIL("filed over a trip sheet not posted");
+        } catch (const store::Refusal& refusal) {
+            QVERIFY2(refusal.english().contains("--force") && refusal.english().contains("8"),
+                     qPrintable(refusal.english()));
+        }
+        QVERIFY(filedReturns(c, "TR").empty());
+        fileReturn(c, session, kQ3, result, "user1", QDateTime::currentDateTime(), {false, true});
+        QVERIFY(readFiledReturn(c, 1)->forced);
     }
 };
 

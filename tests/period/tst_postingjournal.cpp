@@ -187,7 +187,7 @@ private slots:
                 << engine
                 << "INSERT INTO filed_returns (return_id, company, first_period, last_period, first_number, "
                    "last_number) VALUES (1, 'TR', '202401', '202403', 202401, 202403)"
-                << 0 << "a filed return of company TR covers the period 202403";
+                << 0 << "return no. 1 of company TR, filed after it, covers the period 202403";
         }
     }
     void undoRefusals()
@@ -238,6 +238,28 @@ private slots:
         unpostRegister(c, march, kUndone);
         unpostRegister(c, other, kUndone);
         QCOMPARE(postedTables(c), before);
+    }
+
+    // A posting made after a return was filed is not part of it: it may be
+    // undone, while the one the return includes may not.
+    void undoAfterFiling_data() { testdb::addEngineRows(); }
+    void undoAfterFiling()
+    {
+        QFETCH(QString, engine);
+        Connection c(testdb::fresh(engine));
+        seed(c);
+        const JournalId filed = post(c, "TR", "202403", "T1", "T1");
+        c.exec("INSERT INTO filed_returns (return_id, company, first_period, last_period, first_number, last_number, "
+               "filing, last_posting) VALUES (1, 'TR', '202401', '202403', 202401, 202403, 1, ?)",
+               {filed});
+        const JournalId late = post(c, "TR", "202403", "T2", "T2");
+        unpostRegister(c, late, kUndone);
+        try {
+            unpostRegister(c, filed, kUndone);
+            QFAIL("a posting of a filed return was undone");
+        } catch (const store::Refusal& refusal) {
+            QVERIFY2(refusal.english().contains("return no. 1"), qPrintable(refusal.english()));
+        }
     }
 
     // A line entered after the posting may take the rowkey of a posted one

@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("Q4") << " 2025Q4 " << 202510 << 202512;
         QTest::newRow("Q5") << "2026Q5" << 0 << 0;
         QTest::newRow("no year") << "Q3" << 0 << 0;
+        QTest::newRow("first year") << "2000Q1" << 200001 << 200003;
+        QTest::newRow("last year") << "2099Q4" << 209910 << 209912;
+        QTest::newRow("before") << "1899Q1" << 0 << 0;
+        QTest::newRow("after") << "9999Q4" << 0 << 0;
     }
     void quarters()
     {
@@ -100,9 +104,9 @@ private slots:
                 << e << QStringList{"2026Q3"} << "202607" << "202609" << "2026Q3" << q3Lines;
             QTest::addRow("%s Q3 after Q4 is imported: unchanged", n.constData())
                 << e << QStringList{"2026Q3", "2026Q4"} << "202607" << "202609" << "2026Q3" << q3Lines;
-            QTest::addRow("%s Q4 takes its own, ON has none", n.constData())
-                << e << QStringList{"2026Q3", "2026Q4"} << "202610" << "202612" << "2026Q4"
-                << QStringList{"QUEBEC|160|0.3|18", "QUEBEC (surtaxe)|160|0.02|3.2"};
+            QTest::addRow("%s Q4 takes its own, ON has none: refused", n.constData())
+                << e << QStringList{"2026Q3", "2026Q4"} << "202610" << "202612" << "refused"
+                << QStringList{"ON (ONTARIO) has distance or fuel but no tax rate (Rates of quarter 2026Q4)"};
             QTest::addRow("%s Q4 not stored: ltetat", n.constData())
                 << e << QStringList{"2026Q3"} << "202610" << "202611" << ""
                 << QStringList{"QUEBEC|100|0.5|0", "QUEBEC (surtaxe)|100|0.01|1"};
@@ -111,7 +115,12 @@ private slots:
                 << QStringList{"ONTARIO|210|0.5|-45", "ONTARIO (surtaxe)|209.79|0.01|2.1",
                                "QUEBEC|490|0.5|45", "QUEBEC (surtaxe)|489.51|0.01|4.9"};
             QTest::addRow("%s two quarters once one is stored: refused", n.constData())
-                << e << QStringList{"2026Q4"} << "202607" << "202612" << "refused" << QStringList{};
+                << e << QStringList{"2026Q4"} << "202607" << "202612" << "refused"
+                << QStringList{"the rates of quarter 2026Q4 are stored"};
+            QTest::addRow("%s two quarters, another year's matrix: ltetat", n.constData())
+                << e << QStringList{"2019Q1"} << "202607" << "202612" << ""
+                << QStringList{"ONTARIO|210|0.5|-45", "ONTARIO (surtaxe)|209.79|0.01|2.1",
+                               "QUEBEC|490|0.5|45", "QUEBEC (surtaxe)|489.51|0.01|4.9"};
         }
     }
     void choice()
@@ -134,7 +143,12 @@ private slots:
                 before = lines(computeIfta(c, session, request));
         }
         if (source == "refused") {
-            QVERIFY_THROWS_EXCEPTION(store::Refusal, computeIfta(c, session, request));
+            try {
+                computeIfta(c, session, request);
+                QFAIL("not refused");
+            } catch (const store::Refusal& refusal) {
+                QVERIFY2(refusal.english().contains(expected.front()), qPrintable(refusal.english()));
+            }
             return;
         }
         const IftaResult result = computeIfta(c, session, request);

@@ -43,6 +43,7 @@ store::DbConfig postedQuarter(const QString& engine)
     c.exec("INSERT INTO ltfuel (elcomp, elcoeq, elprov, elperi, elfour, elnume, elnufa, ellieu, elquan) "
            "VALUES ('TR', 'T1', 'QC', 202402, 'ESSO', 1, 'F-1', 'LEVIS', 300)");
     c.exec("UPDATE ltetat SET ettxfc = 0.15, ettxfa = 0.05 WHERE etcode = 'QC'");
+    c.exec("UPDATE ltetat SET ettxfc = 0.2 WHERE etcode = 'ON'");
     return db;
 }
 
@@ -81,6 +82,7 @@ private slots:
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
         QVERIFY2(text.indexOf("Consomation") < text.indexOf("QUEBEC"), qPrintable(text));
         QCOMPARE(read(csv), QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
+                                    "ONTARIO,1500,1500,2.50,600,700,-100,0.2,-20.00,0,-20.00,current\n"
                                     "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,current\n"
                                     "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00,current\n"));
         QVERIFY2(text.contains("Taux courants (table des états)"), qPrintable(text));
@@ -152,7 +154,9 @@ private slots:
 
         const Outcome list = batch("--returns", {"TR"}, db);
         QCOMPARE(list.code, 0);
-        QVERIFY2(list.out.startsWith("1  TR  202401 à 202403  Taux du trimestre 2024T1"), qPrintable(list.out));
+        QVERIFY2(list.out.startsWith("1  TR  202401 à 202403  États ** à ZZ, unités ****** à ZZZZZZ  Taux du "
+                                     "trimestre 2024T1"),
+                 qPrintable(list.out));
         const Outcome reprint = batch("--return", {"1", "--pdf", file("r.pdf"), "--csv", file("r.csv")}, db);
         QVERIFY2(reprint.code == 0, qPrintable(reprint.err));
         QCOMPARE(read(file("r.csv")), read(file("f.csv")));
@@ -179,6 +183,53 @@ private slots:
         }
         QCOMPARE(batch("--return", {"7", "--pdf", file("x.pdf")}, db).code, 1);
         QCOMPARE(batch("--returns", {"XY"}, db).code, 1);
+    }
+
+    // --file makes the checks before filing: a part of a return, a trip sheet
+    // not posted and a selection filed before are refused with exit 1 and
+    // nothing written, unless --force and --amended ask for them; each is
+    // recorded, and the comparison is with the same selection alone.
+    void fileChecks_data() { testdb::addEngineRows(); }
+    void fileChecks()
+    {
+        QFETCH(QString, engine);
+        const store::DbConfig db = postedQuarter(engine);
+        testdb::exec(db, "UPDATE ltetat SET ettxfc = 0.2 WHERE etcode = 'ON'");
+        testdb::exec(db, "INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype) VALUES ('TR', 4, 'T1', 202403, 'MI')");
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("f.csv");
+        const auto ifta = [&](QStringList more) {
+            return batch("--ifta", QStringList{"TR", "202401", "202403", "--csv", csv} + more, db);
+        };
+        const Outcome part = ifta({"--states", "AA", "MZ", "--file"});
+        QCOMPARE(part.code, 1);
+        QVERIFY2(part.err.contains("Seule une déclaration entière peut être produite"), qPrintable(part.err));
+        const Outcome unposted = ifta({"--file"});
+        QCOMPARE(unposted.code, 1);
+        QVERIFY2(unposted.err.contains("--force") && unposted.err.contains("1 enveloppe"), qPrintable(unposted.err));
+        QVERIFY(!QFile::exists(csv));
+        QCOMPARE(testdb::scalar(db, "SELECT COUNT(*) FROM filed_returns").toInt(), 0);
+        QCOMPARE(ifta({"--force"}).code, 2); // only with --file
+
+        QCOMPARE(ifta({"--file", "--force"}).code, 0);
+        const Outcome again = ifta({"--file", "--force"});
+        QCOMPARE(again.code, 1);
+        QVERIFY2(again.err.contains("déjà été produite (n° 1 le"), qPrintable(again.err));
+        const Outcome amended = ifta({"--file", "--force", "--amended"});
+        QVERIFY2(amended.code == 0 && amended.out.contains("n° 2"), qPrintable(amended.err + amended.out));
+        const QString list = batch("--returns", {"TR"}, db).out;
+        QVERIFY2(list.contains("user1 (produite malgré les vérifications)\n2  TR") &&
+                     list.contains("user1 (modifiée, produite malgré les vérifications)"),
+                 qPrintable(list));
+
+        const Outcome other = batch("--ifta", {"TR", "202401", "202402", "--csv", dir.filePath("o.csv"), "--compare",
+                                               dir.filePath("c.pdf")},
+                                    db);
+        QCOMPARE(other.code, 1);
+        QVERIFY2(other.err.contains("rien à comparer"), qPrintable(other.err));
+        const Outcome same = ifta({"--compare", dir.filePath("c.pdf")});
+        QVERIFY2(same.code == 0, qPrintable(same.err));
+        QVERIFY2(pdfText(dir.filePath("c.pdf")).contains("(n° 2, modifiée"), qPrintable(pdfText(dir.filePath("c.pdf"))));
     }
 
     // Every refusal tells why and ends with a non-zero code, writing nothing.

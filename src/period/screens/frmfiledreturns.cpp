@@ -21,9 +21,10 @@ frmFiledReturns::frmFiledReturns(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmFiledReturns"));
     setWindowTitle(texte(periodtext::kFiledReturnsTitle));
     m_grille->setObjectName(QStringLiteral("grdFiledReturns"));
-    m_grille->setColumnCount(6);
+    m_grille->setColumnCount(7);
     m_grille->setHorizontalHeaderLabels({texte(periodtext::kNumber), texte(periodtext::kCompany),
-                                         texte(periodtext::kPeriods), texte(periodtext::kRates),
+                                         texte(periodtext::kPeriods), texte(periodtext::kRanges),
+                                         texte(periodtext::kRates),
                                          texte(periodtext::kFiledOn), texte(periodtext::kUser)});
     m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -58,6 +59,7 @@ void frmFiledReturns::charger()
             const period::FiledReturn& filed = returns[size_t(row)];
             const QStringList cells{QString::number(filed.id), filed.request.company,
                                     filed.request.firstPeriod + QStringLiteral(" - ") + filed.request.lastPeriod,
+                                    period::rangesText(filed.request, english),
                                     period::rateSourceText(filed.rateQuarter, english),
                                     filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), filed.profile};
             for (int column = 0; column < cells.size(); ++column) {

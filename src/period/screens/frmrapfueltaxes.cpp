@@ -7,6 +7,7 @@
 #include "period/iftareports.h"
 #include "period/periodinput.h"
 #include "period/returncomparison.h"
+#include "period/texts.h"
 #include "period/screens/frmdashboard.h"
 #include "period/screens/texts.h"
 #include "screens/ecranfiche.h"
@@ -66,9 +67,12 @@ void frmRapFuelTaxes::confirmer(bool produire)
         const std::optional<period::FiledReturn> earlier = period::latestFiledFor(connection, request);
         QString note = period::rateSourceText(result.rateQuarter, english);
         if (produire) {
+            if (!confirmerProduction(connection, request, earlier))
+                return;
             const int id =
                 period::fileReturn(connection, m_context.workSession, request, result, m_context.state.userName,
-                                   QDateTime(m_context.desktop.today(), QTime::currentTime()));
+                                   QDateTime(m_context.desktop.today(), QTime::currentTime()),
+                                   {earlier.has_value(), true});
             if (const std::optional<period::FiledReturn> filed = period::readFiledReturn(connection, id))
                 note = period::filedNote(*filed, english);
         }
@@ -90,6 +94,29 @@ void frmRapFuelTaxes::confirmer(bool produire)
         return;
     }
     FermerForme(this);
+}
+
+bool frmRapFuelTaxes::confirmerProduction(store::Connection& connection, const period::IftaRequest& request,
+                                          const std::optional<period::FiledReturn>& earlier)
+{
+    period::requireWholeReturn(connection, request);
+    const std::vector<period::Finding> findings = period::findingsStoppingFiling(connection, request);
+    store::Bilingual question =
+        period::text::fileQuestion(request.company.trimmed(), request.firstPeriod.trimmed(), request.lastPeriod.trimmed());
+    const auto add = [&question](const store::Bilingual& more) {
+        question.french += QStringLiteral("\n\n") + more.french;
+        question.english += QStringLiteral("\n\n") + more.english;
+    };
+    if (earlier)
+        add(period::text::amendedFiling(earlier->id, earlier->filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    if (!findings.empty())
+        add(period::text::findingsBeforeFiling(period::findingsReport(findings)));
+    // Filing cannot be taken back: over findings, Enter answers no.
+    return m_context.desktop.messageBox(this, selonLangue(m_context.state, question),
+                                        QMessageBox::Yes | QMessageBox::No,
+                                        findings.empty() ? QMessageBox::Question : QMessageBox::Warning,
+                                        selonLangue(m_context.state, periodtext::kIftaReportTitle),
+                                        findings.empty() ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 void frmRapFuelTaxes::tableau()

@@ -10,7 +10,8 @@ class ReportWindow;
 
 // The IFTA return request: computes the return of the company and periods
 // asked, then shows its two reports one after the other. "Produire la
-// déclaration" also keeps it as filed. When a return was filed before for the
+// déclaration" also keeps it as filed, once the clerk said yes to what the
+// checks before filing found. When a return was filed before for the
 // company and quarter, a third report follows: the filed return against this
 // one. "Tableau" shows the quarter at a glance for the company and periods.
 class frmRapFuelTaxes : public QWidget {
@@ -20,6 +21,11 @@ public:
 
 private:
     void confirmer(bool produire);
+    // Asks whether to file, saying what the checks found and whether the
+    // selection was filed before; refuses (store::Refusal) a selection that is
+    // not a whole return.
+    bool confirmerProduction(store::Connection& connection, const period::IftaRequest& request,
+                             const std::optional<period::FiledReturn>& earlier);
     void tableau();
 
     AppContext& m_context;

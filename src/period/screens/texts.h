@@ -51,6 +51,8 @@ inline const store::Bilingual kFiledReturnsTitle{QStringLiteral("Déclarations p
                                                  QStringLiteral("Filed returns (IFTA)")};
 inline const store::Bilingual kCompany{QStringLiteral("Compagnie"), QStringLiteral("Company")};
 inline const store::Bilingual kPeriods{QStringLiteral("Périodes"), QStringLiteral("Periods")};
+inline const store::Bilingual kRanges{QStringLiteral("Juridictions et unités"),
+                                     QStringLiteral("Jurisdictions and units")};
 inline const store::Bilingual kRates{QStringLiteral("Taux"), QStringLiteral("Rates")};
 inline const store::Bilingual kFiledOn{QStringLiteral("Produite le"), QStringLiteral("Filed on")};
 inline const store::Bilingual kUser{QStringLiteral("Usager"), QStringLiteral("User")};
