@@ -1125,6 +1125,68 @@ private slots:
         QCOMPARE(e.lignesStockees("entaux = 1.689 AND enmont = 170.59"), 1);
     }
 
+    // Passing through the cells of a found trip sheet changes none of its
+    // figures: a default price, an emptied currency, a start odometer or the
+    // date of the row above are for a type typed or changed.
+    void typeTraverse_data() { testdb::addEngineRows(); }
+    void typeTraverse()
+    {
+        QFETCH(QString, engine);
+        Ecran e(engine);
+        tripsheets::LigneEnveloppe achat = ligneStockee("CA", 151, 4);
+        achat.enprov = "NY";
+        achat.endevi = "U";
+        tripsheets::LigneEnveloppe parcours = ligneStockee("MI", 0, 600);
+        parcours.endtfa = QDate(2001, 7, 5);
+        parcours.endevi = "M";
+        e.stocker("TR", 4, "T100", 202608, {achat, parcours});
+        drive::query(&e.env);
+        e.clic("cmdModifier");
+        e.aller("entype", 0);
+        for (int pas = 0; pas < 30 && drive::focus() != e.cellule("endevi", 1); ++pas)
+            QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QCOMPARE(drive::focus(), e.cellule("endevi", 1));
+        QCOMPARE(e.texte("entaux", 0), QString("4"));
+        QCOMPARE(e.texte("endevi", 0), QString("U"));
+        QCOMPARE(e.texte("enquan", 1), QString("0"));
+        // A changed type still takes its defaults.
+        e.taper("entype", 0, "CB");
+        e.aller("enfour", 0);
+        e.taper("entype", 0, "CA");
+        e.aller("enfour", 0);
+        QCOMPARE(e.texte("entaux", 0), QString("0,689"));
+        QCOMPARE(e.texte("endevi", 0), QString());
+        e.taper("entaux", 0, "4");
+        e.taper("endevi", 0, "U");
+        e.clic("cmdConfirmer");
+        QCOMPARE(e.app.desktop.texts(), QStringList());
+        QCOMPARE(e.lignesStockees("entype = 'CA' AND entaux = 4 AND enmont = 604 AND endevi = 'U'"), 1);
+        QCOMPARE(e.lignesStockees(QString("entype = 'MI' AND enquan = 0 AND entaux = 600 AND enmont = 600 "
+                                          "AND endtfa = '%1'")
+                                      .arg(QDate(2001, 7, 5).toString(Qt::ISODate))),
+                 1);
+    }
+
+    // A start odometer typed as 0 is a start like any other: what the cells
+    // show is what is stored.
+    void departZero()
+    {
+        Ecran e;
+        e.commencer();
+        e.taper("entype", 0, "MI");
+        e.taper("enprov", 0, "QC");
+        QCOMPARE(e.texte("enquan", 0), QString("98000"));
+        e.taper("endtfa", 0, "03/03/2004");
+        e.taper("enquan", 0, "0");
+        e.taper("entaux", 0, "600");
+        e.aller("endevi", 0);
+        QCOMPARE(e.texte("enmont", 0), QString("600"));
+        QCOMPARE(e.env.lignes().ligne(1).enquan, 0.0);
+        e.clic("cmdConfirmer");
+        QCOMPARE(e.app.desktop.texts(), QStringList());
+        QCOMPARE(e.lignesStockees("enquan = 0 AND entaux = 600 AND enmont = 600"), 1);
+    }
+
     // The screen's English face: captions, labels and titles, with the ones
     // that keep their French form.
     void anglais()
