@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -213,12 +214,19 @@ bool frmEnv::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_fraMain && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         placerDefilement();
-    if (watched == m_cellules[Devi][kRangees - 1] && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(event)->key();
-        const bool suivante = (touche == Qt::Key_Tab && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) ||
-                              touche == Qt::Key_Return || touche == Qt::Key_Enter;
-        if (suivante && m_VS->value() < m_VS->maximum()) {
+        const bool entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
+        const bool suivante =
+            entree || (touche == Qt::Key_Tab && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier);
+        if (watched == m_cellules[Devi][kRangees - 1] && suivante && m_VS->value() < m_VS->maximum()) {
             ligneSuivante();
+            return true;
+        }
+        // Enter ends a row as Tab does, on to the next row's type cell.
+        if (entree && std::find(std::begin(m_cellules[Devi]), std::end(m_cellules[Devi]), watched) !=
+                          std::end(m_cellules[Devi])) {
+            focusNextChild();
             return true;
         }
     }

@@ -1000,6 +1000,40 @@ private slots:
         QCOMPARE(e.env.lignes().NbLignes(), 10);
     }
 
+    // Modifying a found trip sheet, Enter from a row's last cell moves on as
+    // Tab does: to the next row's type cell, one line down from row 6.
+    void ligneSuivanteEnModification_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("rangee");
+        QTest::addColumn<int>("premiere");
+        QTest::newRow("Enter row 5") << int(Qt::Key_Return) << 5 << 1;
+        QTest::newRow("Enter row 6") << int(Qt::Key_Enter) << 6 << 2;
+        QTest::newRow("Tab row 5") << int(Qt::Key_Tab) << 5 << 1;
+    }
+    void ligneSuivanteEnModification()
+    {
+        QFETCH(int, touche);
+        QFETCH(int, rangee);
+        QFETCH(int, premiere);
+        Ecran e;
+        std::vector<tripsheets::LigneEnveloppe> lignes;
+        for (int i = 0; i < 10; ++i) {
+            tripsheets::LigneEnveloppe l = ligneStockee("MI", 98000 + 100 * i, 98100 + 100 * i);
+            l.endevi = "M";
+            lignes.push_back(l);
+        }
+        e.stocker("TR", 11, "T100", 202608, lignes);
+        drive::query(&e.env);
+        e.clic("cmdModifier");
+        e.aller("endevi", rangee);
+        QTest::keyClick(drive::focus(), Qt::Key(touche));
+        QCOMPARE(e.env.lignes().PremiereLigne(), premiere);
+        QCOMPARE(drive::focus(), e.cellule("entype", 6));
+        QCOMPARE(e.texte("enquan", 6), QString::number(98000 + 100 * (premiere + 5)));
+        QCOMPARE(e.app.desktop.boxes.size(), 0);
+    }
+
     // A found trip sheet of ten lines scrolls while it is only shown.
     void defilementEnConsultation()
     {
