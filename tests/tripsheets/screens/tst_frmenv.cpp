@@ -1034,6 +1034,19 @@ private slots:
         QCOMPARE(e.app.desktop.boxes.size(), 0);
     }
 
+    // A found trip sheet shows the names beside its codes, and nothing after its last line.
+    void enveloppeTrouvee()
+    {
+        Ecran e;
+        e.stocker("TR", 3, "T100", 202608, {ligneStockee("CA", 40, 1.5), ligneStockee("MI", 98000, 98100)});
+        drive::query(&e.env);
+        QCOMPARE(e.champ("Textconome")->text(), QString("TRANSPORT ROY"));
+        QCOMPARE(e.champ("Textchnomc")->text(), QString("BOUCHARD"));
+        for (const char* colonne : {"entype", "enquan", "entaux", "enmont", "endtfa"})
+            QCOMPARE(e.texte(colonne, 2), QString());
+        QCOMPARE(e.texte("enmont", 1), QString("100"));
+    }
+
     // A found trip sheet of ten lines scrolls while it is only shown.
     void defilementEnConsultation()
     {
