@@ -52,7 +52,8 @@ RateChoice chooseRates(store::Connection& connection, int first, int last)
     if (from == to)
         return ratesOfQuarter(connection, from);
     if (connection.exists(QStringLiteral("SELECT 1 FROM quarter_rates")))
-        throw text::quartersSpanned(first, last);
+        throw text::quartersSpanned(first, last, {quarterText(from, false), quarterText(to, false)},
+                                    {quarterText(from, true), quarterText(to, true)});
     return currentRates(connection);
 }
 

@@ -16,6 +16,20 @@ store::Bilingual ratesOfQuarter(const store::Bilingual& quarter)
             QStringLiteral("Rates of quarter %1").arg(quarter.english)};
 }
 
+store::Bilingual postedLines(qint64 id, const QString& company, int period, const QString& firstUnit,
+                             const QString& lastUnit)
+{
+    return store::Bilingual{QStringLiteral("Registre n° %1 : %2 %3 (%4 à %5)"),
+                            QStringLiteral("Posting no. %1: %2 %3 (%4 to %5)")}
+        .arg(QString::number(id), company, QString::number(period), firstUnit, lastUnit);
+}
+
+store::Bilingual undoneOn(const QString& when, const QString& profile)
+{
+    return store::Bilingual{QStringLiteral("— ANNULÉ le %1 par %2"), QStringLiteral("— UNDONE on %1 by %2")}.arg(
+        when, profile);
+}
+
 store::Bilingual comparedWith(const store::Bilingual& filed)
 {
     return {QStringLiteral("Comparée à : %1").arg(filed.french),
@@ -118,6 +132,18 @@ store::Refusal periodMalformed(const QString& period)
 {
     return {QStringLiteral("La période « %1 » doit avoir six chiffres, l'année puis le mois (AAAAMM).").arg(period),
             QStringLiteral("The period \"%1\" must be six digits, the year then the month (YYYYMM).").arg(period)};
+}
+
+store::Refusal periodMonthInvalid(const QString& period)
+{
+    return {QStringLiteral("La période « %1 » n'a pas un mois valide : le mois va de 01 à 12.").arg(period),
+            QStringLiteral("The period \"%1\" has no valid month: the month is 01 to 12.").arg(period)};
+}
+
+store::Refusal periodsReversed(int first, int last)
+{
+    return {QStringLiteral("La période de début %1 est après la période de fin %2.").arg(first).arg(last),
+            QStringLiteral("The first period %1 is after the last period %2.").arg(first).arg(last)};
 }
 
 store::Refusal companyMissing()
@@ -240,16 +266,15 @@ store::Refusal consumptionRoundsToZero()
                            "taxable litres cannot be worked out.")};
 }
 
-store::Refusal quartersSpanned(int first, int last)
+store::Refusal quartersSpanned(int first, int last, const std::pair<QString, QString>& french,
+                               const std::pair<QString, QString>& english)
 {
-    return {QStringLiteral("Les périodes %1 à %2 couvrent plus d'un trimestre : les taux changent d'un "
+    return {QStringLiteral("Les périodes %1 à %2 couvrent plus d'un trimestre (%3 à %4) : les taux changent d'un "
                            "trimestre à l'autre. Demandez la déclaration d'un trimestre à la fois.")
-                .arg(first)
-                .arg(last),
-            QStringLiteral("The periods %1 to %2 span more than one quarter: the rates change from one "
+                .arg(QString::number(first), QString::number(last), french.first, french.second),
+            QStringLiteral("The periods %1 to %2 span more than one quarter (%3 to %4): the rates change from one "
                            "quarter to the next. Ask for one quarter's return at a time.")
-                .arg(first)
-                .arg(last)};
+                .arg(QString::number(first), QString::number(last), english.first, english.second)};
 }
 
 } // namespace period::text

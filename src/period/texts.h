@@ -16,6 +16,11 @@ store::Bilingual ratesOfQuarter(const store::Bilingual& quarter);
 inline const store::Bilingual kCurrentRates{QStringLiteral("Taux courants (table des états)"),
                                             QStringLiteral("Current rates (states table)")};
 
+// The title of a posting's lines reprinted, and what it adds once the posting is undone.
+store::Bilingual postedLines(qint64 id, const QString& company, int period, const QString& firstUnit,
+                             const QString& lastUnit);
+store::Bilingual undoneOn(const QString& when, const QString& profile);
+
 // The comparison of a filed return with the one worked out again.
 store::Bilingual comparedWith(const store::Bilingual& filed);
 inline const store::Bilingual kComparisonCaption{QStringLiteral("Rapport I.F.T.A. : déclaration amendée"),
@@ -56,6 +61,8 @@ inline const store::Bilingual kPeriodsMissing{
 inline const store::Bilingual kPeriodNumberMissing{QStringLiteral("Vous devez entrer un numéro de période"),
                                                    QStringLiteral("You must enter a period number")};
 store::Refusal periodMalformed(const QString& period);
+store::Refusal periodMonthInvalid(const QString& period);
+store::Refusal periodsReversed(int first, int last);
 
 // The refusals of the register, the posting and its undoing, and the return.
 store::Refusal companyMissing();
@@ -71,6 +78,8 @@ store::Refusal noData();
 store::Refusal unknownState(const QString& code);
 store::Refusal noFuel();
 store::Refusal consumptionRoundsToZero();
-store::Refusal quartersSpanned(int first, int last);
+// `quarters` the first and the last quarter, in French then in English.
+store::Refusal quartersSpanned(int first, int last, const std::pair<QString, QString>& french,
+                               const std::pair<QString, QString>& english);
 
 } // namespace period::text
