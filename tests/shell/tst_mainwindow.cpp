@@ -117,7 +117,10 @@ private slots:
         QCOMPARE(main.fenetres(entry).size(), 1);
         QWidget* window = main.fenetres(entry).first();
         window->activateWindow();
-        QWidget* field = window->findChild<QLineEdit*>();
+        QWidget* field = nullptr;
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+            if (!field && edit->isEnabled() && edit->isVisible() && edit->focusPolicy() != Qt::NoFocus)
+                field = edit;
         QVERIFY(field);
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
