@@ -116,8 +116,7 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
         if (progress)
             progress(done, 3);
     };
-    const int first = requirePeriod(request.firstPeriod, text::kPeriodsMissing);
-    const int last = requirePeriod(request.lastPeriod, text::kPeriodsMissing);
+    const auto [first, last] = requirePeriodRange(request.firstPeriod, request.lastPeriod, text::kPeriodsMissing);
     const RateChoice rates = chooseRates(connection, first, last);
 
     store::TransactionGuard transaction(connection);

@@ -271,8 +271,8 @@ struct Selection {
 
 Selection periodes(const IftaRequest& request)
 {
-    return {requirePeriod(request.firstPeriod, text::kPeriodsMissing),
-            requirePeriod(request.lastPeriod, text::kPeriodsMissing)};
+    const PeriodRange range = requirePeriodRange(request.firstPeriod, request.lastPeriod, text::kPeriodsMissing);
+    return {range.first, range.last};
 }
 
 } // namespace

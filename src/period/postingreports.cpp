@@ -1,5 +1,6 @@
 #include "period/postingreports.h"
 
+#include "period/texts.h"
 #include "store/schema.h"
 #include "tripsheets/enveloppereport.h"
 
@@ -48,13 +49,15 @@ Result postedLinesOfPeriods(store::Connection& connection, const QString& compan
     return run(connection, command, {company, first, last});
 }
 
-QString postedLinesTitle(const JournalEntry& entry)
+store::Bilingual postedLinesTitle(const JournalEntry& entry)
 {
-    return QStringLiteral("Registre n° %1 : %2 %3 (%4 à %5)")
-        .arg(entry.id)
-        .arg(entry.company)
-        .arg(entry.period)
-        .arg(entry.firstUnit, entry.lastUnit);
+    const store::Bilingual title = text::postedLines(entry.id, entry.company, entry.period, entry.firstUnit,
+                                                     entry.lastUnit);
+    if (!entry.reversedAt)
+        return title;
+    const store::Bilingual undone =
+        text::undoneOn(entry.reversedAt->toString(QStringLiteral("yyyy-MM-dd HH:mm")), entry.reversedBy);
+    return {title.french + QStringLiteral(" ") + undone.french, title.english + QStringLiteral(" ") + undone.english};
 }
 
 } // namespace period

@@ -2,6 +2,7 @@
 
 #include "period/postingjournal.h"
 #include "report/report.h"
+#include "store/bilingual.h"
 
 namespace period {
 
@@ -14,7 +15,8 @@ const store::report::Definition& postedLinesReport();
 // an auditor asks for. Throws store::DbError.
 store::report::Result postedLinesOfPeriods(store::Connection& connection, const QString& company, int first, int last);
 
-// The title a reprint of a posting's lines carries.
-QString postedLinesTitle(const JournalEntry& entry);
+// The title a reprint of a posting's lines carries; an undone posting's says
+// when it was undone and by whom, so that its lines are not taken as standing.
+store::Bilingual postedLinesTitle(const JournalEntry& entry);
 
 } // namespace period

@@ -1,6 +1,8 @@
 #include "period/quarterfigures.h"
 
 #include "period/filingchecks.h"
+#include "period/periodinput.h"
+#include "period/quarterrates.h"
 
 #include <QHash>
 
@@ -48,6 +50,10 @@ QuarterFigures quarterFigures(store::Connection& connection, WorkSession session
     figures.company = company.trimmed();
     figures.firstPeriod = first;
     figures.lastPeriod = last;
+    // Reversed periods, or periods over two quarters of stored rates, are
+    // refused as such, posted or not.
+    requirePeriodOrder(first, last);
+    chooseRates(connection, first, last);
     if (!anythingPosted(connection, figures.company, first, last))
         return figures;
 

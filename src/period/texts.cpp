@@ -24,6 +24,20 @@ store::Bilingual ratesOfQuarter(const store::Bilingual& quarter)
             QStringLiteral("Rates of quarter %1").arg(quarter.english)};
 }
 
+store::Bilingual postedLines(qint64 id, const QString& company, int period, const QString& firstUnit,
+                             const QString& lastUnit)
+{
+    return store::Bilingual{QStringLiteral("Registre n° %1 : %2 %3 (%4 à %5)"),
+                            QStringLiteral("Posting no. %1: %2 %3 (%4 to %5)")}
+        .arg(QString::number(id), company, QString::number(period), firstUnit, lastUnit);
+}
+
+store::Bilingual undoneOn(const QString& when, const QString& profile)
+{
+    return store::Bilingual{QStringLiteral("— ANNULÉ le %1 par %2"), QStringLiteral("— UNDONE on %1 by %2")}.arg(
+        when, profile);
+}
+
 store::Bilingual comparedWith(const store::Bilingual& filed)
 {
     return {QStringLiteral("Comparée à : %1").arg(filed.french),
@@ -126,6 +140,18 @@ store::Refusal periodMalformed(const QString& period)
 {
     return {QStringLiteral("La période « %1 » doit avoir six chiffres, l'année puis le mois (AAAAMM).").arg(period),
             QStringLiteral("The period \"%1\" must be six digits, the year then the month (YYYYMM).").arg(period)};
+}
+
+store::Refusal periodMonthInvalid(const QString& period)
+{
+    return {QStringLiteral("La période « %1 » n'a pas un mois valide : le mois va de 01 à 12.").arg(period),
+            QStringLiteral("The period \"%1\" has no valid month: the month is 01 to 12.").arg(period)};
+}
+
+store::Refusal periodsReversed(int first, int last)
+{
+    return {QStringLiteral("La période de début %1 est après la période de fin %2.").arg(first).arg(last),
+            QStringLiteral("The first period %1 is after the last period %2.").arg(first).arg(last)};
 }
 
 store::Refusal companyMissing()

@@ -23,6 +23,11 @@ inline const store::Bilingual kLitresRounded{
     QStringLiteral("Les litres sont arrondis à l'unité; les montants sont calculés sur les litres exacts."),
     QStringLiteral("Litres are rounded to the whole litre; amounts are computed on exact litres.")};
 
+// The title of a posting's lines reprinted, and what it adds once the posting is undone.
+store::Bilingual postedLines(qint64 id, const QString& company, int period, const QString& firstUnit,
+                             const QString& lastUnit);
+store::Bilingual undoneOn(const QString& when, const QString& profile);
+
 // The comparison of a filed return with the one worked out again.
 store::Bilingual comparedWith(const store::Bilingual& filed);
 inline const store::Bilingual kComparisonCaption{QStringLiteral("Rapport I.F.T.A. : déclaration amendée"),
@@ -63,6 +68,8 @@ inline const store::Bilingual kPeriodsMissing{
 inline const store::Bilingual kPeriodNumberMissing{QStringLiteral("Vous devez entrer un numéro de période"),
                                                    QStringLiteral("You must enter a period number")};
 store::Refusal periodMalformed(const QString& period);
+store::Refusal periodMonthInvalid(const QString& period);
+store::Refusal periodsReversed(int first, int last);
 
 // The refusals of the register, the posting and its undoing, and the return.
 store::Refusal companyMissing();

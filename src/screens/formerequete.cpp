@@ -3,6 +3,7 @@
 #include "app/desktop.h"
 #include "app/programstate.h"
 #include "app/reportwindow.h"
+#include "screens/clavier.h"
 #include "screens/ecranfiche.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
@@ -24,6 +25,8 @@ FormeRequete::FormeRequete(AppContext& context, QWidget* screen, const QString& 
     // No check stands between the user and the way out.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), screen);
     QObject::connect(escape, &QShortcut::activated, screen, [screen] { FermerForme(screen); });
+    // Inside the main window, its buttons' letters come before the menus'.
+    TouchesAccesPrioritaires(screen);
 }
 
 void FormeRequete::ligne(const Libelle& libelle, QWidget* field)

@@ -33,7 +33,7 @@ const std::vector<MenuEntry>& menuTree()
         {"mnuFournisseursFournisseursGestion", 2, "Gestion de Fournisseurs", nullptr, true},
         {"mnuFournisseursDebourses", 1, "Debourses", nullptr, false},
         {"mnuFournisseursDivers", 1, "Divers", nullptr, false},
-        {"mnuLivre", 0, "&Livre", "Ledger", true},
+        {"mnuLivre", 0, "&Livre", "&Ledger", true},
         {"mnuLivreGrandLivre", 1, "Grand Livre", nullptr, false},
         {"mnuLivreMaintenance", 1, "Maintenance", nullptr, true},
         {"mnuLivreMaintenanceParametre", 2, "Parametre de compagnie", "Company parameters", true},

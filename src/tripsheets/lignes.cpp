@@ -29,6 +29,13 @@ std::optional<QDate> Lignes::dateAuDessus(int rangee) const
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+bool Lignes::typeNouveau(int rangee, store::LineType type) const
+{
+    if (rangee < 0 || rangee >= kRangees || !rangeeActive(rangee))
+        return false;
+    return ligne(m_premiere + rangee).type() != type;
+}
+
 int Lignes::AjouterEnr(int rangee)
 {
     if (!peutAjouter())

@@ -39,6 +39,13 @@ public:
     // and none when the line above has no date, so that the cell keeps its own.
     std::optional<QDate> dateAuDessus(int rangee) const;
 
+    // Whether the type left in `rangee` is new to its line: typed on the
+    // placeholder or changed. Only then does the line take the type's
+    // defaults (price, currency, unit, start odometer, date from the row
+    // above); passing through the type cell of a line, stored or typed, leaves
+    // every figure it holds as it is.
+    bool typeNouveau(int rangee, store::LineType type) const;
+
     // Whether a type may be given to the placeholder: false once the list is at
     // its bound, so that the line would have no placeholder after it. The
     // screen then refuses the type with plein() and keeps every line typed.

@@ -82,7 +82,9 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
     std::optional<double> fin = lireChiffre(CelluleLigne::Taux, type, s.entaux);
     std::optional<double> parcouru = lireChiffre(CelluleLigne::Montant, type, s.enmont);
     const double offert = odometre.offrir(rangee, [&] { return lookups.odometreStocke(entete.encoeq); });
-    if (!depart || *depart == 0)
+    // Only a start left empty takes the offer: 0 is the start of a new unit
+    // or of a replaced odometer.
+    if (!depart)
         depart = offert;
     if (!fin && !parcouru)
         throw refus(CelluleLigne::Taux, QStringLiteral("Il faut l'odomètre de fin ou la distance"),

@@ -142,7 +142,7 @@ private slots:
             QTest::addRow("%s empty period", n) << e << "" << some << "You must enter an start and end period";
             QTest::addRow("%s month 13", n)
                 << e << "202313" << some
-                << "The period \"202313\" must be six digits, the year then the month (YYYYMM).";
+                << "The period \"202313\" has no valid month: the month is 01 to 12.";
             QTest::addRow("%s five digits", n)
                 << e << "20241" << some << "The period \"20241\" must be six digits, the year then the month (YYYYMM).";
             QTest::addRow("%s no data", n) << e << "202401" << QStringList{} << "No data is available for the report";

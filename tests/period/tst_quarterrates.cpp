@@ -1,12 +1,14 @@
 #include "period/filingchecks.h"
 #include "period/ifta.h"
 #include "period/periodinput.h"
+#include "period/quarterfigures.h"
 #include "period/quarterrates.h"
 #include "postedrows.h"
 #include "reference/rateimport.h"
 #include "testdatabase.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace period;
 using reference::rateimport::importRates;
@@ -158,6 +160,47 @@ private slots:
         QCOMPARE(result.rateQuarter ? quarterText(*result.rateQuarter, true) : QString(), source);
         // ltetat is never what a quarter's import writes.
         QCOMPARE(c.scalar("SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(), 0.5);
+    }
+
+    // A request is refused for what is wrong with it, never found to hold no
+    // data: periods reversed, a month past 12, two quarters of stored rates
+    // (named), for the return and the dashboard alike.
+    void requestRefused_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("reversed") << "202609"
+                                  << "202607"
+                                  << "The first period 202609 is after the last period 202607.";
+        QTest::newRow("month 13") << "202607"
+                                  << "202613"
+                                  << "The period \"202613\" has no valid month: the month is 01 to 12.";
+        QTest::newRow("two quarters") << "202609"
+                                      << "202610"
+                                      << "The periods 202609 to 202610 span more than one quarter, and the rates "
+                                         "of quarter 2026Q4 are stored: the other periods would be taxed at its "
+                                         "rates. Ask for one quarter's return at a time.";
+    }
+    void requestRefused()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, english);
+        Connection c(testdb::fresh("sqlite"));
+        importQuarter(c, "2026Q4", kQ4);
+        const WorkSession session = newWorkSession();
+        const auto refusal = [](const std::function<void()>& request) {
+            try {
+                request();
+            } catch (const store::Refusal& r) {
+                return r.texts().english;
+            }
+            return QString();
+        };
+        QCOMPARE(refusal([&] { computeIfta(c, session, {"TR", first, last}); }), english);
+        if (periodNumber(first) && periodNumber(last))
+            QCOMPARE(refusal([&] { quarterFigures(c, session, "TR", first.toInt(), last.toInt()); }), english);
     }
 
     // A file imported again updates its own jurisdictions; the rates read

@@ -125,7 +125,7 @@ private slots:
             QTest::addRow("%s month 13", qPrintable(engine))
                 << engine << "TR"
                 << "202413"
-                << "The period \"202413\" must be six digits, the year then the month (YYYYMM).";
+                << "The period \"202413\" has no valid month: the month is 01 to 12.";
             QTest::addRow("%s no company", qPrintable(engine)) << engine << ""
                                                                << "202403"
                                                                << "You must enter a company code";

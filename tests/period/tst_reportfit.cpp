@@ -184,7 +184,7 @@ private:
         period::postRegister(c, selection, {name(15), QDateTime(kDate, QTime(23, 59, 59))});
         const period::JournalEntry entry = period::readJournal(c, kCompany).front();
         const Definition& posted = period::postedLinesReport();
-        keepBoth(engine, posted.layout, run(c, posted.command, {entry.id}), period::postedLinesTitle(entry));
+        keepBoth(engine, posted.layout, run(c, posted.command, {entry.id}), period::postedLinesTitle(entry).french);
 
         const period::IftaRequest request{kCompany, kPeriod, kPeriod};
         for (const Definition* report : {&period::achatsCarbReport(), &period::milEquipReport()})

@@ -5,6 +5,7 @@
 #include "testapp.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -43,7 +44,7 @@ private slots:
             {"mnuEnveloppeRapportsFuel", "Fuel Taxes  (I.F.T.A.)", "I.F.T.A."},
             {"mnuEnveloppeRapportsDeclarations", "Déclarations produites", "Filed returns"},
             {"mnuFournisseur", "&Fournisseur", "&Fournisseur"},
-            {"mnuLivre", "&Livre", "Ledger"},
+            {"mnuLivre", "&Livre", "&Ledger"},
             {"mnuLivreMaintenanceParametre", "Parametre de compagnie", "Company parameters"},
             {"mnuX", "Page &X", "Page &X"},
             {"mnuXUsager", "Usagers", "Users"},
@@ -90,6 +91,42 @@ private slots:
         QVERIFY(entry(main, "mnuFournisseursFournisseursGestion")->isVisible());
         QVERIFY(!entry(main, "mnuLivreFinPeriode")->isVisible());
         QVERIFY(entry(main, "mnuLivreFinPeriodeTaux")->isVisible());
+    }
+
+    // Inside the main window, a window's access key clicks its button, even
+    // where a menu, shown or hidden, has the same letter.
+    void accessKeysBeforeMenus_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("key");
+        QTest::newRow("journal, Fermer") << "F" << "mnuEnveloppeSaisieJournal" << int(Qt::Key_F);
+        QTest::newRow("journal, Close") << "E" << "mnuEnveloppeSaisieJournal" << int(Qt::Key_C);
+        QTest::newRow("mileage, Annuler") << "F" << "mnuEnveloppeRapportsMillage" << int(Qt::Key_A);
+    }
+    void accessKeysBeforeMenus()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, entry);
+        QFETCH(int, key);
+        TestApp app("sqlite", language);
+        frmGo2 main(app.context);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.ouvrir(entry);
+        QCOMPARE(main.fenetres(entry).size(), 1);
+        QWidget* window = main.fenetres(entry).first();
+        window->activateWindow();
+        QWidget* field = nullptr;
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+            if (!field && edit->isEnabled() && edit->isVisible() && edit->focusPolicy() != Qt::NoFocus)
+                field = edit;
+        QVERIFY(field);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(main.fenetres(entry).size(), 0);
+        QVERIFY(!main.menuBar()->activeAction());
     }
 
     void notAvailableBox()

@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("unknown company") << QStringList{"ZZ", "202403", "--accept"} + pdfs << 1
                                          << "La compagnie « ZZ » n'existe pas.";
         QTest::newRow("bad period") << QStringList{"TR", "202413", "--accept"} + pdfs << 2
-                                    << "La période « 202413 » doit avoir six chiffres";
+                                    << "La période « 202413 » n'a pas un mois valide";
         QTest::newRow("from after to") << QStringList{"TR", "202403", "--from", "999", "--to", "000", "--accept"} + pdfs
                                        << 2 << "« 999 » suit « 000 »";
         QTest::newRow("nothing to post") << QStringList{"TR", "202405", "--accept"} + pdfs << 1

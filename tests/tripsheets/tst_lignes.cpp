@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(lignes.dateAuDessus(1), std::optional(QDate(2004, 3, 2)));
     }
 
+    // A line read back or typed keeps its figures when its type is left as it
+    // was; the placeholder and a changed type take the type's defaults.
+    void typeNouveau()
+    {
+        Lignes lignes;
+        std::vector<LigneEnveloppe> lues(2);
+        lues[0].entype = "CA";
+        lues[1].entype = "MI";
+        lignes.remplacer(lues);
+        QVERIFY(!lignes.typeNouveau(0, store::LineType::Fuel));
+        QVERIFY(lignes.typeNouveau(0, store::LineType::ReeferFuel));
+        QVERIFY(!lignes.typeNouveau(1, store::LineType::Distance));
+        QVERIFY(lignes.typeNouveau(2, store::LineType::Distance));
+        QVERIFY(!lignes.typeNouveau(3, store::LineType::Fuel)); // past the list
+    }
+
     void enveloppeLue()
     {
         Lignes lignes;

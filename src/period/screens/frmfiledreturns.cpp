@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,20 +34,36 @@ frmFiledReturns::frmFiledReturns(AppContext& context, QWidget* parent)
     m_grille->horizontalHeader()->setStretchLastSection(true);
     auto* reprint = new QPushButton(texte(periodtext::kReprint), this);
     reprint->setObjectName(QStringLiteral("cmdReimprimer"));
+    auto* refresh = new QPushButton(texte(periodtext::kRefresh), this);
+    refresh->setObjectName(QStringLiteral("cmdRafraichir"));
     auto* close = new QPushButton(texte(apptext::fermer), this);
     close->setObjectName(QStringLiteral("cmdFermer"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(reprint);
+    buttons->addWidget(refresh);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grille);
     layout->addLayout(buttons);
     connect(reprint, &QPushButton::clicked, this, &frmFiledReturns::reimprimer);
     connect(m_grille, &QTableWidget::cellDoubleClicked, this, &frmFiledReturns::reimprimer);
+    connect(refresh, &QPushButton::clicked, this, &frmFiledReturns::charger);
     connect(close, &QPushButton::clicked, this, [this] { FermerForme(this); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { FermerForme(this); });
     resize(720, 360);
     charger();
+}
+
+void frmFiledReturns::showEvent(QShowEvent* event)
+{
+    // Not on the first showing: the window has just read the returns.
+    if (!event->spontaneous() && m_montre)
+        charger();
+    m_montre = true;
+    QWidget::showEvent(event);
 }
 
 void frmFiledReturns::charger()
@@ -79,8 +97,11 @@ void frmFiledReturns::charger()
 void frmFiledReturns::reimprimer()
 {
     const QTableWidgetItem* item = m_grille->currentItem();
-    if (!item)
+    if (!item || !item->isSelected()) {
+        m_context.desktop.message(this, selonLangue(m_context.state, periodtext::kChooseReturn), QMessageBox::Ok,
+                                  QMessageBox::Information, windowTitle());
         return;
+    }
     try {
         store::Connection connection(m_context.database);
         if (const std::optional<period::FiledReturn> filed =

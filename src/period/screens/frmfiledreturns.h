@@ -13,6 +13,10 @@ class frmFiledReturns : public QWidget {
 public:
     frmFiledReturns(AppContext& context, QWidget* parent);
 
+protected:
+    // Shown again, it reads the returns again: one filed meanwhile shows.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void charger();
     void reimprimer();
@@ -20,4 +24,5 @@ private:
     AppContext& m_context;
     QWidget* m_parent;
     QTableWidget* m_grille;
+    bool m_montre = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/appcontext.h"
 #include "app/backupbeforechange.h"
+#include "app/centrerforme.h"
 #include "app/desktop.h"
 #include "app/profile.h"
 #include "app/reportwindow.h"
@@ -10,6 +11,7 @@
 #include "period/postingreports.h"
 #include "period/screens/texts.h"
 #include "period/unposting.h"
+#include "screens/clavier.h"
 #include "screens/ecranfiche.h"
 
 #include <QHBoxLayout>
@@ -17,6 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -61,10 +66,17 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
 
     m_imprimer = bouton(this, "cmdImprimer", texte(periodtext::kPrintLines));
     m_annuler = bouton(this, "cmdAnnulerRegistre", texte(periodtext::kUndoPosting));
+    QPushButton* rafraichir = bouton(this, "cmdRafraichir", texte(periodtext::kRefresh));
     QPushButton* fermer = bouton(this, "cmdFermer", texte(apptext::fermer));
     connect(m_imprimer, &QPushButton::clicked, this, &frmJournal::imprimer);
     connect(m_annuler, &QPushButton::clicked, this, &frmJournal::annuler);
-    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
+    connect(rafraichir, &QPushButton::clicked, this, &frmJournal::recharger);
+    connect(fermer, &QPushButton::clicked, this, [this] { FermerForme(this); });
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    echap->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(echap, &QShortcut::activated, this, [this] { FermerForme(this); });
+    // Inside the main window, its buttons' letters come before the menus'.
+    TouchesAccesPrioritaires(this);
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(label);
@@ -73,14 +85,32 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
     auto* bas = new QHBoxLayout;
     bas->addWidget(m_imprimer);
     bas->addWidget(m_annuler);
+    bas->addWidget(rafraichir);
     bas->addStretch();
     bas->addWidget(fermer);
     auto* page = new QVBoxLayout(this);
     page->addLayout(haut);
     page->addWidget(m_grille);
     page->addLayout(bas);
-    resize(900, 420);
     recharger();
+    resize(sizeHint());
+}
+
+QSize frmJournal::sizeHint() const
+{
+    const QMargins marges = layout()->contentsMargins();
+    const int grille = m_grille->horizontalHeader()->length() + 2 * m_grille->frameWidth() +
+                       m_grille->verticalScrollBar()->sizeHint().width();
+    return {std::max(grille + marges.left() + marges.right(), QWidget::sizeHint().width()), 420};
+}
+
+void frmJournal::showEvent(QShowEvent* event)
+{
+    // Not on the first showing: the window has just read the journal.
+    if (!event->spontaneous() && m_montre)
+        recharger();
+    m_montre = true;
+    QWidget::showEvent(event);
 }
 
 void frmJournal::recharger()
@@ -140,7 +170,8 @@ void frmJournal::imprimer()
         // Titled with the posting, under the list's own heading.
         store::report::Definition report = period::postedLinesReport();
         report.layout = store::report::withTitleLine(report.layout);
-        runReport(m_context, report, {entree->id}, period::postedLinesTitle(*entree), this);
+        runReport(m_context, report, {entree->id}, selonLangue(m_context.state, period::postedLinesTitle(*entree)),
+                  this);
     } catch (const store::Error& e) {
         ErreurOperation(m_context, this, prefixe::Lancer, e);
     }

@@ -18,6 +18,12 @@ public:
 
     // Reads the journal of the company typed again.
     void recharger();
+    // Wide enough for every column of the journal read.
+    QSize sizeHint() const override;
+
+protected:
+    // Shown again, it reads the journal again: a posting made meanwhile shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The posting of the selected row; nothing, after saying so, when none is.
@@ -31,4 +37,5 @@ private:
     QPushButton* m_imprimer;
     QPushButton* m_annuler;
     std::vector<period::JournalEntry> m_entrees;
+    bool m_montre = false;
 };

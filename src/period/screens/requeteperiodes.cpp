@@ -71,6 +71,14 @@ bool RequetePeriodes::periodesValides()
             return false;
         }
     }
+    try {
+        period::requirePeriodRange(m_peri->text(), m_perf->text(), period::text::kPeriodsMissing);
+    } catch (const store::Refusal& refusal) {
+        refuser(refusal, periodtext::kReportTitle);
+        m_peri->setFocus();
+        m_peri->selectAll();
+        return false;
+    }
     return true;
 }
 

@@ -28,7 +28,8 @@ public:
 
     FormeRequete& forme() { return m_forme; }
     period::IftaRequest selection() const;
-    // Tells the user when a period is missing or not six digits (box
+    // Tells the user when a period is missing or not six digits, or the first
+    // comes after the last (box
     // "Rapport"), puts the focus in it and returns false.
     bool periodesValides();
     // A refusal of the request, in a box with that title.

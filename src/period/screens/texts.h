@@ -41,6 +41,8 @@ inline const store::Bilingual kPurchases{QStringLiteral("Achats"), QStringLitera
 inline const store::Bilingual kUndoneOn{QStringLiteral("Annulé le"), QStringLiteral("Undone on")};
 inline const store::Bilingual kPrintLines{QStringLiteral("&Imprimer les lignes"), QStringLiteral("&Print the lines")};
 inline const store::Bilingual kUndoPosting{QStringLiteral("A&nnuler le registre"), QStringLiteral("&Undo the posting")};
+// Rafraîchir's letter is one no menu and no other button of these windows claims.
+inline const store::Bilingual kRefresh{QStringLiteral("Rafraîc&hir"), QStringLiteral("Refre&sh")};
 inline const store::Bilingual kChoosePosting{QStringLiteral("Choisissez un registre dans la liste."),
                                              QStringLiteral("Choose a posting in the list.")};
 store::Bilingual undoQuestion(qint64 id, const QString& company, int period, int lines);
@@ -57,6 +59,8 @@ inline const store::Bilingual kRates{QStringLiteral("Taux"), QStringLiteral("Rat
 inline const store::Bilingual kFiledOn{QStringLiteral("Produite le"), QStringLiteral("Filed on")};
 inline const store::Bilingual kUser{QStringLiteral("Usager"), QStringLiteral("User")};
 inline const store::Bilingual kReprint{QStringLiteral("&Réimprimer"), QStringLiteral("&Reprint")};
+inline const store::Bilingual kChooseReturn{QStringLiteral("Choisissez une déclaration dans la liste."),
+                                            QStringLiteral("Choose a return in the list.")};
 
 // The quarter's dashboard: its window and its page.
 inline const store::Bilingual kDashboardTitle{QStringLiteral("Tableau du trimestre"),

@@ -3,11 +3,13 @@
 #include "app/appcontext.h"
 #include "app/desktop.h"
 #include "app/twips.h"
+#include "reference/recherches.h"
 #include "screens/barreetat.h"
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
 #include "screens/texts.h"
 #include "tripsheets/calculs.h"
+#include "tripsheets/consultations.h"
 #include "tripsheets/refus.h"
 #include "tripsheets/screens/texts.h"
 
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -213,12 +216,19 @@ bool frmEnv::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_fraMain && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         placerDefilement();
-    if (watched == m_cellules[Devi][kRangees - 1] && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(event)->key();
-        const bool suivante = (touche == Qt::Key_Tab && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) ||
-                              touche == Qt::Key_Return || touche == Qt::Key_Enter;
-        if (suivante && m_VS->value() < m_VS->maximum()) {
+        const bool entree = touche == Qt::Key_Return || touche == Qt::Key_Enter;
+        const bool suivante =
+            entree || (touche == Qt::Key_Tab && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier);
+        if (watched == m_cellules[Devi][kRangees - 1] && suivante && m_VS->value() < m_VS->maximum()) {
             ligneSuivante();
+            return true;
+        }
+        // Enter ends a row as Tab does, on to the next row's type cell.
+        if (entree && std::find(std::begin(m_cellules[Devi]), std::end(m_cellules[Devi]), watched) !=
+                          std::end(m_cellules[Devi])) {
+            focusNextChild();
             return true;
         }
     }
@@ -353,6 +363,16 @@ void frmEnv::AfficherDonnees()
         m_entete[Chau]->setText(QString::number(premiere.enchau));
         m_entete[Date]->setText(tripsheets::ecrireDateSaisie(premiere.endate));
         m_entete[Peri]->setText(premiere.enperi);
+        // The names beside the codes, as when the codes are typed; a look-up
+        // that fails leaves them empty rather than stopping the display.
+        const QString chauffeur = QString::number(premiere.enchau);
+        m_Textconome->setText(
+            ReponseVerification([&] { return reference::nomCompagnie(connexion(), premiere.encomp); })
+                .value_or(std::nullopt)
+                .value_or(QString()));
+        m_Textchnomc->setText(ReponseVerification([&] { return tripsheets::nomChauffeur(connexion(), chauffeur); })
+                                  .value_or(std::nullopt)
+                                  .value_or(QString()));
     }
     AfficherDonnees2();
 }
@@ -361,6 +381,13 @@ void frmEnv::AfficherDonnees2()
 {
     for (int r = 0; r < kRangees; ++r) {
         const tripsheets::LigneEnveloppe* ligne = m_lignes.ligneDeRangee(r);
+        // The placeholder after the last line shows empty, not as a line of zeros.
+        if (ligne && ligne->entype.isEmpty()) {
+            for (auto& colonne : m_cellules)
+                colonne[r]->clear();
+            RendreEnable(r);
+            continue;
+        }
         if (!ligne) {
             for (auto& colonne : m_cellules) {
                 colonne[r]->clear();

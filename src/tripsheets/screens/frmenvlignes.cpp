@@ -166,6 +166,12 @@ bool frmEnv::quitterType(int rangee)
         message(refus.selon(enAnglais(m_context.state)), tripsheettext::enveloppes.french);
         return false;
     }
+    if (!m_lignes.typeNouveau(rangee, *kind)) {
+        const bool distance = *kind == store::LineType::Distance;
+        titres(distance);
+        montrerCellules(rangee, distance);
+        return true;
+    }
     // At the list's bound the line would have no placeholder after it: refused,
     // and every line typed stays.
     if (m_lignes.estDerniere(rangee) && !m_lignes.peutAjouter()) {

@@ -4,6 +4,11 @@
 #include "screendriver.h"
 #include "testapp.h"
 
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -88,6 +93,70 @@ private slots:
         QCOMPARE(f.count("SELECT COUNT(*) FROM ltfuen WHERE enperi = 202404"), 1);
         QCOMPARE(f.count("SELECT eqkmto FROM equipt"), 1000);
         QVERIFY(grid(screen)->item(0, 10)->text().startsWith("2026-12-15"));
+
+        // Its lines print under a title that says the posting was undone.
+        f.app.desktop.clear();
+        drive::click(&screen, "cmdImprimer");
+        ReportWindow* window = screen.findChild<ReportWindow*>("PostedLinesReport");
+        QVERIFY(window);
+        QStringList texts;
+        for (const store::report::Item& item : window->document().pages.at(0).items)
+            texts << item.text;
+        QVERIFY2(texts.filter(QRegularExpression("^Registre n° 2 : TR 202404 \\(\\*{6} à Z{6}\\) — ANNULÉ le 2026-12-15 "
+                                                 "\\d\\d:\\d\\d par user1$"))
+                         .size() == 1,
+                 qPrintable(texts.join('|')));
+    }
+
+    // Opened as the main window opens it, every column shows; a posting made
+    // meanwhile shows when the window is shown again or refreshed; Escape closes it.
+    void refreshAndClose_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("refresh");
+        QTest::newRow("French") << "F" << "Rafraîc&hir";
+        QTest::newRow("English") << "E" << "Refre&sh";
+    }
+    void refreshAndClose()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, refresh);
+        Fixture f(language);
+        QMdiArea area;
+        area.resize(1400, 800);
+        auto* screen = new frmJournal(f.app.context);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow* sub = area.addSubWindow(screen);
+        sub->show();
+        drive::show(&area);
+        QTableWidget* g = grid(*screen);
+        QVERIFY2(g->viewport()->width() >= g->horizontalHeader()->length(),
+                 qPrintable(QString("%1 < %2").arg(g->viewport()->width()).arg(g->horizontalHeader()->length())));
+        QCOMPARE(drive::button(screen, "cmdRafraichir")->text(), refresh);
+
+        store::Connection c(f.app.context.database);
+        const auto post = [&c](int sheet, int period) {
+            c.exec("INSERT INTO ltfuen (encomp, ennume, encoeq, enchau, enperi, entype, enprov, enquan, entaux, "
+                   "enmont, endevi) VALUES ('TR', ?, '101', 7, ?, 'MI', 'QC', 1200, 1300, 100, 'K')",
+                   {sheet, period});
+            period::postRegister(c, period::requestRegister(c, 6 + sheet, {"TR", QString::number(period)}),
+                                 {"user1", QDateTime(QDate(2026, 6, 1), QTime(8, 0))});
+        };
+        post(3, 202405);
+        QCOMPARE(g->rowCount(), 2);
+        drive::click(screen, "cmdRafraichir");
+        QCOMPARE(g->rowCount(), 3);
+        post(4, 202406);
+        sub->hide();
+        sub->show();
+        QCOMPARE(g->rowCount(), 4);
+        QCOMPARE(g->item(0, 2)->text(), QString("202406"));
+
+        QPointer<QWidget> window(sub);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Escape);
+        QVERIFY(drive::closed(window));
+        QVERIFY(f.app.desktop.boxes.isEmpty());
     }
 
     void printsTheKeptLines()

@@ -1,5 +1,8 @@
 #include "app/reportwindow.h"
+#include "period/filedreturns.h"
+#include "period/ifta.h"
 #include "period/screens/frmfiledreturns.h"
+#include "period/worksession.h"
 #include "period/screens/frmrapachatscarb.h"
 #include "period/screens/frmrapfueltaxes.h"
 #include "period/screens/frmrapmilequip.h"
@@ -187,6 +190,41 @@ private slots:
         QVERIFY(f.app.desktop.boxes.isEmpty());
     }
 
+    // The filed returns' window: Réimprimer with no return chosen says so; a
+    // return filed meanwhile shows once refreshed; Escape closes the window.
+    void filedReturnsWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("choose");
+        QTest::newRow("French") << "F" << "Choisissez une déclaration dans la liste.";
+        QTest::newRow("English") << "E" << "Choose a return in the list.";
+    }
+    void filedReturnsWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, choose);
+        Fixture f("sqlite", language);
+        auto* list = f.open<frmFiledReturns>();
+        QVERIFY(list);
+        auto* grid = list->findChild<QTableWidget*>("grdFiledReturns");
+        QCOMPARE(grid->rowCount(), 0);
+        QTest::mouseClick(list->findChild<QPushButton*>("cmdReimprimer"), Qt::LeftButton);
+        QCOMPARE(f.app.desktop.texts(), QStringList{choose});
+        QVERIFY(f.reports().isEmpty());
+
+        store::Connection c(f.app.context.database);
+        const period::WorkSession session = period::newWorkSession();
+        const period::IftaRequest request{"TR", "202401", "202403"};
+        period::fileReturn(c, session, request, period::computeIfta(c, session, request), "user1",
+                           QDateTime::currentDateTime());
+        QTest::mouseClick(list->findChild<QPushButton*>("cmdRafraichir"), Qt::LeftButton);
+        QCOMPARE(grid->rowCount(), 1);
+
+        QPointer<QWidget> window(list);
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(drive::closed(window));
+    }
+
     // Each refusal leaves the screen open with its box; a profile in neither
     // language reads the French one.
     void returnRefused_data()
@@ -239,6 +277,19 @@ private slots:
                 << "Aucune donnée n'est disponible pour créer le rapport"
                 << "";
         }
+        // Reversed periods and a month past 12 are told as such, not as no data or as a length.
+        QTest::newRow("reversed") << "sqlite" << "F"
+                                  << "202403"
+                                  << "202401"
+                                  << "Rapport"
+                                  << "La période de début 202403 est après la période de fin 202401."
+                                  << "txtperi";
+        QTest::newRow("month 13, English") << "sqlite" << "E"
+                                           << "202401"
+                                           << "202413"
+                                           << "Report"
+                                           << "The period \"202413\" has no valid month: the month is 01 to 12."
+                                           << "txtperf";
     }
     void returnRefused()
     {

@@ -1000,6 +1000,53 @@ private slots:
         QCOMPARE(e.env.lignes().NbLignes(), 10);
     }
 
+    // Modifying a found trip sheet, Enter from a row's last cell moves on as
+    // Tab does: to the next row's type cell, one line down from row 6.
+    void ligneSuivanteEnModification_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("rangee");
+        QTest::addColumn<int>("premiere");
+        QTest::newRow("Enter row 5") << int(Qt::Key_Return) << 5 << 1;
+        QTest::newRow("Enter row 6") << int(Qt::Key_Enter) << 6 << 2;
+        QTest::newRow("Tab row 5") << int(Qt::Key_Tab) << 5 << 1;
+    }
+    void ligneSuivanteEnModification()
+    {
+        QFETCH(int, touche);
+        QFETCH(int, rangee);
+        QFETCH(int, premiere);
+        Ecran e;
+        std::vector<tripsheets::LigneEnveloppe> lignes;
+        for (int i = 0; i < 10; ++i) {
+            tripsheets::LigneEnveloppe l = ligneStockee("MI", 98000 + 100 * i, 98100 + 100 * i);
+            l.endevi = "M";
+            lignes.push_back(l);
+        }
+        e.stocker("TR", 11, "T100", 202608, lignes);
+        drive::query(&e.env);
+        e.clic("cmdModifier");
+        e.aller("endevi", rangee);
+        QTest::keyClick(drive::focus(), Qt::Key(touche));
+        QCOMPARE(e.env.lignes().PremiereLigne(), premiere);
+        QCOMPARE(drive::focus(), e.cellule("entype", 6));
+        QCOMPARE(e.texte("enquan", 6), QString::number(98000 + 100 * (premiere + 5)));
+        QCOMPARE(e.app.desktop.boxes.size(), 0);
+    }
+
+    // A found trip sheet shows the names beside its codes, and nothing after its last line.
+    void enveloppeTrouvee()
+    {
+        Ecran e;
+        e.stocker("TR", 3, "T100", 202608, {ligneStockee("CA", 40, 1.5), ligneStockee("MI", 98000, 98100)});
+        drive::query(&e.env);
+        QCOMPARE(e.champ("Textconome")->text(), QString("TRANSPORT ROY"));
+        QCOMPARE(e.champ("Textchnomc")->text(), QString("BOUCHARD"));
+        for (const char* colonne : {"entype", "enquan", "entaux", "enmont", "endtfa"})
+            QCOMPARE(e.texte(colonne, 2), QString());
+        QCOMPARE(e.texte("enmont", 1), QString("100"));
+    }
+
     // A found trip sheet of ten lines scrolls while it is only shown.
     void defilementEnConsultation()
     {
@@ -1123,6 +1170,68 @@ private slots:
         QCOMPARE(e.env.lignes().ligne(1).entaux, 1.689);
         e.clic("cmdConfirmer");
         QCOMPARE(e.lignesStockees("entaux = 1.689 AND enmont = 170.59"), 1);
+    }
+
+    // Passing through the cells of a found trip sheet changes none of its
+    // figures: a default price, an emptied currency, a start odometer or the
+    // date of the row above are for a type typed or changed.
+    void typeTraverse_data() { testdb::addEngineRows(); }
+    void typeTraverse()
+    {
+        QFETCH(QString, engine);
+        Ecran e(engine);
+        tripsheets::LigneEnveloppe achat = ligneStockee("CA", 151, 4);
+        achat.enprov = "NY";
+        achat.endevi = "U";
+        tripsheets::LigneEnveloppe parcours = ligneStockee("MI", 0, 600);
+        parcours.endtfa = QDate(2001, 7, 5);
+        parcours.endevi = "M";
+        e.stocker("TR", 4, "T100", 202608, {achat, parcours});
+        drive::query(&e.env);
+        e.clic("cmdModifier");
+        e.aller("entype", 0);
+        for (int pas = 0; pas < 30 && drive::focus() != e.cellule("endevi", 1); ++pas)
+            QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QCOMPARE(drive::focus(), e.cellule("endevi", 1));
+        QCOMPARE(e.texte("entaux", 0), QString("4"));
+        QCOMPARE(e.texte("endevi", 0), QString("U"));
+        QCOMPARE(e.texte("enquan", 1), QString("0"));
+        // A changed type still takes its defaults.
+        e.taper("entype", 0, "CB");
+        e.aller("enfour", 0);
+        e.taper("entype", 0, "CA");
+        e.aller("enfour", 0);
+        QCOMPARE(e.texte("entaux", 0), QString("0,689"));
+        QCOMPARE(e.texte("endevi", 0), QString());
+        e.taper("entaux", 0, "4");
+        e.taper("endevi", 0, "U");
+        e.clic("cmdConfirmer");
+        QCOMPARE(e.app.desktop.texts(), QStringList());
+        QCOMPARE(e.lignesStockees("entype = 'CA' AND entaux = 4 AND enmont = 604 AND endevi = 'U'"), 1);
+        QCOMPARE(e.lignesStockees(QString("entype = 'MI' AND enquan = 0 AND entaux = 600 AND enmont = 600 "
+                                          "AND endtfa = '%1'")
+                                      .arg(QDate(2001, 7, 5).toString(Qt::ISODate))),
+                 1);
+    }
+
+    // A start odometer typed as 0 is a start like any other: what the cells
+    // show is what is stored.
+    void departZero()
+    {
+        Ecran e;
+        e.commencer();
+        e.taper("entype", 0, "MI");
+        e.taper("enprov", 0, "QC");
+        QCOMPARE(e.texte("enquan", 0), QString("98000"));
+        e.taper("endtfa", 0, "03/03/2004");
+        e.taper("enquan", 0, "0");
+        e.taper("entaux", 0, "600");
+        e.aller("endevi", 0);
+        QCOMPARE(e.texte("enmont", 0), QString("600"));
+        QCOMPARE(e.env.lignes().ligne(1).enquan, 0.0);
+        e.clic("cmdConfirmer");
+        QCOMPARE(e.app.desktop.texts(), QStringList());
+        QCOMPARE(e.lignesStockees("enquan = 0 AND entaux = 600 AND enmont = 600"), 1);
     }
 
     // The screen's English face: captions, labels and titles, with the ones
