@@ -1,10 +1,21 @@
 #include "shell/returnlistcommand.h"
 
+#include "period/duedate.h"
 #include "period/filedreturns.h"
 #include "period/quarterrates.h"
 #include "shell/batchsupport.h"
 
 namespace {
+
+// Marks, for each company, the return that falls due next when it is not filed yet.
+void markDue(BatchContext& batch, const QStringList& companies)
+{
+    for (const QString& company : companies) {
+        const period::NextDue next = period::nextDue(batch.connection, company, batch.environment.today);
+        if (!next.filed)
+            batch.out() << "* " << company << "  " << period::nextDueText(next).in(batch.english()) << '\n';
+    }
+}
 
 int listReturns(const QStringList& arguments, const BatchEnvironment& environment)
 {
@@ -14,8 +25,15 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
         return kWrongCommandLine;
     }
     return runBatch(environment, {}, [&](BatchContext& batch) {
-        const std::vector<period::FiledReturn> returns =
-            period::filedReturns(batch.connection, arguments.value(0).trimmed().toUpper());
+        const QString company = arguments.value(0).trimmed().toUpper();
+        const std::vector<period::FiledReturn> returns = period::filedReturns(batch.connection, company);
+        QStringList companies;
+        if (!company.isEmpty())
+            companies << company;
+        for (const period::FiledReturn& filed : returns)
+            if (!companies.contains(filed.request.company))
+                companies << filed.request.company;
+        markDue(batch, companies);
         if (returns.empty()) {
             batch.err() << batchtext::noReturnFiled().in(english) << '\n';
             return kRefused;
@@ -36,6 +54,7 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
 
 BatchCommand returnListCommand()
 {
-    return {QStringLiteral("--returns"), {QStringLiteral("--returns [COMPAGNIE]"), QStringLiteral("--returns [COMPANY]")},
+    return {QStringLiteral("--returns"),
+            {QStringLiteral("--returns [COMPAGNIE]"), QStringLiteral("--returns [COMPANY]")},
             listReturns};
 }
