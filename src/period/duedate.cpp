@@ -3,6 +3,8 @@
 #include "period/filedreturns.h"
 #include "period/texts.h"
 
+#include <QLocale>
+
 namespace period {
 
 QDate dueDate(const Quarter& quarter)

@@ -20,7 +20,7 @@ struct BatchEnvironment {
     QTextStream& err;
     bool english = false;
     bool terminal = false;
-    QDate today; // the program's date, for reminders of what falls due
+    QDate today = QDate::currentDate(); // the program's date, for reminders of what falls due
 };
 
 // A task run without a window from the command line (a register, a return, an

@@ -33,8 +33,8 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
         for (const period::FiledReturn& filed : returns)
             if (!companies.contains(filed.request.company))
                 companies << filed.request.company;
-        markDue(batch, companies);
         if (returns.empty()) {
+            markDue(batch, companies);
             batch.err() << batchtext::noReturnFiled().in(english) << '\n';
             return kRefused;
         }
@@ -46,6 +46,7 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
                                                           QStringLiteral(" ") + filed.profile)
                                .in(english)
                         << '\n';
+        markDue(batch, companies);
         return 0;
     });
 }
