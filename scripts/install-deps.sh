@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building ("run") or testing ("test") needs;
 # "screenshots" adds what scripts/screenshots.sh needs.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-liberation2 qt6-translations-l10n help2man)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
 if [[ "${1:-run}" == test ]]; then
   packages+=(libqt6sql6-psql postgresql poppler-utils lintian)
 elif [[ "${1:-run}" == screenshots ]]; then
