@@ -5,6 +5,7 @@
 #include "app/desktop.h"
 #include "app/profile.h"
 #include "period/screens/frmdashboard.h"
+#include "period/worksession.h"
 #include "shell/frmgo2.h"
 
 #include <QApplication>
@@ -68,7 +69,9 @@ int main(int argc, char** argv)
     store::DbConfig database;
     database.path = QString::fromLocal8Bit(argv[1]);
     const QDir folder(QString::fromLocal8Bit(argv[2]));
-    AppContext context{ProgramState{}, Settings{}, database, desktop, QCoreApplication::applicationDirPath(), {}, 1};
+    // The program's pictures sit beside it, one folder up from this tool.
+    const QString programFolder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
+    AppContext context{ProgramState{}, Settings{}, database, desktop, programFolder, {}, period::newWorkSession()};
     const std::optional<Profile> profile = readProfile(database, kSingleProfile);
     if (!profile)
         return 1;
