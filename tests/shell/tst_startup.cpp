@@ -37,7 +37,7 @@ class TestStartup : public QObject {
 
 private slots:
     // The user's settings and the demo go to Qt's test folders, never the tester's own.
-    void initTestCase() { QStandardPaths::setTestMode(true); }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void languageRule_data()
     {
