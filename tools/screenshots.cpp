@@ -95,7 +95,10 @@ int main(int argc, char** argv)
     for (const auto& [entry, file] : screens) {
         main->ouvrir(QString::fromLatin1(entry));
         settle();
-        written = save(main, folder.filePath(QString::fromLatin1(file))) && written;
+        // A request opens in a window of its own, a list inside the frame.
+        const QList<QWidget*> opened = main->fenetres(QString::fromLatin1(entry));
+        QWidget* shown = !opened.isEmpty() && opened.last()->isWindow() ? opened.last() : main;
+        written = save(shown, folder.filePath(QString::fromLatin1(file))) && written;
         main->mdiArea()->closeAllSubWindows();
         for (QWidget* window : main->fenetres(QString::fromLatin1(entry)))
             window->close();
