@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building ("run") or testing ("test") needs.
+# Installs the Debian 12 packages that building ("run") or testing ("test") needs;
+# "screenshots" adds what scripts/screenshots.sh needs.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev fonts-liberation2 qt6-translations-l10n
           libboost-dev)
 if [[ "${1:-run}" == test ]]; then
-  packages+=(libqt6sql6-psql postgresql poppler-utils)
+  packages+=(libqt6sql6-psql postgresql poppler-utils lintian)
   # The fuzz targets: clang's libFuzzer, and Boost's exact integers as the
   # decimal target's reference.
   packages+=(clang-14 libfuzzer-14-dev libboost-dev)
+elif [[ "${1:-run}" == screenshots ]]; then
+  packages+=(xvfb xauth pngquant)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -22,6 +22,10 @@ public:
     // Starts a program directly, never through a shell; false when it could not start.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     virtual QDate today() = 0;
+    // A database location typed or chosen by the user (a SQLite file or a
+    // PostgreSQL address), `current` shown first; empty when cancelled.
+    virtual QString askDatabase(QWidget* parent, const QString& title, const QString& label,
+                                const QString& current) = 0;
     // Uniform in [0, 1).
     virtual double random() = 0;
 
@@ -43,5 +47,6 @@ public:
     void beep() override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     QDate today() override;
+    QString askDatabase(QWidget* parent, const QString& title, const QString& label, const QString& current) override;
     double random() override;
 };

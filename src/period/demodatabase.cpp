@@ -2,9 +2,11 @@
 
 #include "store/csv.h"
 #include "store/linetype.h"
+#include "store/schemaupgrade.h"
 #include "tripsheets/importenveloppes.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 
 namespace period {
@@ -194,6 +196,20 @@ DemoSummary fillDemo(store::Connection& connection)
     if (!result.refus.isEmpty())
         throw store::InputError(store::ErrorNumber::None, result.refus.join(QLatin1Char('\n')));
     return {QString::fromLatin1(kDemoCompany), 202607, 202609, int(result.enveloppes.size()), result.lignes};
+}
+
+DemoSummary createDemoDatabase(const QString& file)
+{
+    store::DbConfig database;
+    database.path = file;
+    try {
+        store::Connection connection(database);
+        store::ensureSchema(connection);
+        return fillDemo(connection);
+    } catch (const store::Error&) {
+        QFile::remove(file);
+        throw;
+    }
 }
 
 } // namespace period

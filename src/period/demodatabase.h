@@ -28,4 +28,8 @@ inline constexpr const char* kDemoCompany = "DM";
 // the trip-sheet checks.
 DemoSummary fillDemo(store::Connection& connection);
 
+// A new SQLite file at `file` holding the program's tables and the demo; on a
+// failure the file is removed and the error thrown (store::Error).
+DemoSummary createDemoDatabase(const QString& file);
+
 } // namespace period

@@ -136,6 +136,14 @@ store::Bilingual findingsOfKind(Finding::Kind kind)
     return {};
 }
 
+store::Bilingual returnDue(const store::Bilingual& quarter, const store::Bilingual& date, bool filed)
+{
+    return {QStringLiteral("Déclaration %1 due le %2 — %3")
+                .arg(quarter.french, date.french, filed ? QStringLiteral("produite") : QStringLiteral("non produite")),
+            QStringLiteral("Return %1 due %2 — %3")
+                .arg(quarter.english, date.english, filed ? QStringLiteral("filed") : QStringLiteral("not filed"))};
+}
+
 store::Refusal periodMalformed(const QString& period)
 {
     return {QStringLiteral("La période « %1 » doit avoir six chiffres, l'année puis le mois (AAAAMM).").arg(period),

@@ -61,6 +61,9 @@ store::Bilingual notPosted(const QString& number, const QString& period, const Q
 store::Bilingual purchaseWithoutDistance(const QString& unit, const QString& fuel, const QString& state);
 store::Bilingual findingsOfKind(Finding::Kind kind);
 
+// The next return to file: its quarter, its due date, and whether it was filed.
+store::Bilingual returnDue(const store::Bilingual& quarter, const store::Bilingual& date, bool filed);
+
 // What a period typed in a request is refused for.
 inline const store::Bilingual kPeriodsMissing{
     QStringLiteral("Il est nécessaire d'entrer une période de début et de fin"),

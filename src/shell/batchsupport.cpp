@@ -51,26 +51,33 @@ QString databaseFailure(const store::DbConfig& database, const store::Error& err
     return otherwise.arg(database.describe(), error.text());
 }
 
-std::unique_ptr<store::Connection> openExistingDatabase(const BatchEnvironment& environment)
+std::unique_ptr<store::Connection> openExisting(const store::DbConfig& database, bool english, QString* why)
 {
-    const store::DbConfig& database = environment.database;
-    const bool english = environment.english;
     if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
-        environment.err << batchtext::databaseMissing(database.describe()).in(english) << '\n';
+        *why = batchtext::databaseMissing(database.describe()).in(english);
         return nullptr;
     }
     try {
         auto connection = std::make_unique<store::Connection>(database);
         if (store::schemaVersion(*connection) == 0) {
-            environment.err << batchtext::databaseWithoutTables(database.describe()).in(english) << '\n';
+            *why = batchtext::databaseWithoutTables(database.describe()).in(english);
             return nullptr;
         }
         store::ensureSchema(*connection);
         return connection;
     } catch (const store::Error& e) {
-        environment.err << databaseFailure(database, e, batchtext::databaseNotOpened().in(english), english) << '\n';
+        *why = databaseFailure(database, e, batchtext::databaseNotOpened().in(english), english);
         return nullptr;
     }
+}
+
+std::unique_ptr<store::Connection> openExistingDatabase(const BatchEnvironment& environment)
+{
+    QString why;
+    std::unique_ptr<store::Connection> connection = openExisting(environment.database, environment.english, &why);
+    if (!connection)
+        environment.err << why << '\n';
+    return connection;
 }
 
 std::optional<std::vector<store::csv::Record>> readImportFile(const QString& path, QTextStream& err)

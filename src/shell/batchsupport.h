@@ -43,6 +43,9 @@ QString databaseFailure(const store::DbConfig& database, const store::Error& err
 // never creates an empty store by mistake. nullptr, with the reason written to
 // the error output, otherwise.
 std::unique_ptr<store::Connection> openExistingDatabase(const BatchEnvironment& environment);
+// The same for any database, the reason in `why`: the window checks with it a
+// database the user chose before it replaces the one open.
+std::unique_ptr<store::Connection> openExisting(const store::DbConfig& database, bool english, QString* why);
 
 // The records of a CSV file to import, or nothing with the reason written to
 // `err`.

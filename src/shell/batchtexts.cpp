@@ -587,6 +587,13 @@ store::Bilingual writtenTo(const QString& what, const QString& file)
         what, QDir::toNativeSeparators(file));
 }
 
+const store::Bilingual kDemoCaption{QStringLiteral("  — base de démonstration"), QStringLiteral("  — demo database")};
+const store::Bilingual kOtherDatabaseTitle{QStringLiteral("Ouvrir une autre base"),
+                                           QStringLiteral("Open another database")};
+const store::Bilingual kOtherDatabaseLabel{
+    QStringLiteral("Fichier SQLite, ou adresse PostgreSQL (postgresql://usager@serveur:5432/base) :"),
+    QStringLiteral("SQLite file, or PostgreSQL address (postgresql://user@server:5432/database):")};
+
 const store::Bilingual kReadOnlyCaption{QStringLiteral("  (lecture seule)"), QStringLiteral("  (read-only)")};
 
 store::Bilingual readOnlyDatabase(const QString& database)

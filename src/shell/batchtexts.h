@@ -122,6 +122,10 @@ extern const store::Bilingual kPercent; // %1 the percentage
 extern const store::Bilingual kReadOnlyCaption;
 store::Bilingual readOnlyDatabase(const QString& database);
 store::Bilingual databaseCreated(const QString& database);
+// The demo and another database opened from the Help menu.
+extern const store::Bilingual kDemoCaption;
+extern const store::Bilingual kOtherDatabaseTitle;
+extern const store::Bilingual kOtherDatabaseLabel;
 
 // --gps-distance
 extern const store::Bilingual kGpsProgress;

@@ -1,5 +1,6 @@
 #include "shell/checkcommand.h"
 
+#include "period/duedate.h"
 #include "period/filingchecks.h"
 #include "period/periodinput.h"
 #include "shell/batchsupport.h"
@@ -30,6 +31,8 @@ int check(const QStringList& arguments, const BatchEnvironment& environment)
     return runBatch(environment, {}, [&](BatchContext& batch) {
         if (!batch.companyExists(company))
             return kRefused;
+        batch.out() << period::nextDueText(period::nextDue(batch.connection, company, environment.today)).in(english)
+                    << '\n';
         const std::vector<period::Finding> findings = period::checkBeforeFiling(batch.connection, company, first, last);
         if (findings.empty()) {
             batch.out() << batchtext::noFindings(company, first, last).in(english) << '\n';

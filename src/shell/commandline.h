@@ -3,6 +3,7 @@
 #include "shell/batchtexts.h"
 #include "store/database.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -19,6 +20,7 @@ struct BatchEnvironment {
     QTextStream& err;
     bool english = false;
     bool terminal = false;
+    QDate today = QDate::currentDate(); // the program's date, for reminders of what falls due
 };
 
 // A task run without a window from the command line (a register, a return, an

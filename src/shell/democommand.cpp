@@ -2,10 +2,7 @@
 
 #include "period/demodatabase.h"
 #include "shell/batchsupport.h"
-#include "store/schemaupgrade.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -25,22 +22,14 @@ int demo(const QStringList& arguments, const BatchEnvironment& environment)
         err << batchtext::demoFileExists(file).in(english) << '\n';
         return kWrongCommandLine;
     }
-    store::DbConfig database;
-    database.path = file;
     try {
-        period::DemoSummary summary;
-        {
-            store::Connection connection(database);
-            store::ensureSchema(connection);
-            summary = period::fillDemo(connection);
-        }
+        const period::DemoSummary summary = period::createDemoDatabase(file);
         out << batchtext::demoCreated(file, summary.company, summary.firstPeriod, summary.lastPeriod,
                                       summary.tripSheets, summary.lines)
                    .in(english)
             << '\n';
         return 0;
     } catch (const store::Error& e) {
-        QFile::remove(file);
         err << batchtext::demoFailed().in(english).arg(e.text()) << '\n';
         return kRefused;
     }

@@ -5,13 +5,20 @@
 #include "app/centrerforme.h"
 #include "app/desktop.h"
 #include "app/twips.h"
+#include "period/duedate.h"
+#include "shell/batchtexts.h"
 #include "shell/menutree.h"
 #include "shell/screencatalog.h"
+#include "store/error.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <chrono>
 
 const QString frmGo2::kCaption = QStringLiteral("LE QUENTARIS DU CAMIONNAGE (MC)   -   TORVA-TAXES");
 
@@ -25,6 +32,14 @@ frmGo2::frmGo2(AppContext& context) : m_context(context)
     m_mdi->setBackground(QColor(0x5a, 0x6e, 0x82));
     setCentralWidget(m_mdi);
     construireMenus();
+    m_echeance = new QLabel(this);
+    m_echeance->setObjectName(QStringLiteral("lblEcheance"));
+    statusBar()->addWidget(m_echeance);
+    afficherEcheance();
+    // A program left open for days still tells when a return falls due.
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &frmGo2::afficherEcheance);
+    timer->start(std::chrono::minutes(10));
     remplirBannieres(m_context.state, m_context.settings, m_context.programFolder);
 }
 
@@ -59,8 +74,38 @@ void frmGo2::construireMenus()
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
         if (name == QLatin1String("mnuDispatchQuitter"))
             connect(action, &QAction::triggered, this, &QWidget::close);
+        else if (name == QLatin1String("mnuAideDemo"))
+            connect(action, &QAction::triggered, this, &frmGo2::demoDemandee);
+        else if (name == QLatin1String("mnuAideBaseBureau"))
+            connect(action, &QAction::triggered, this, &frmGo2::baseBureauDemandee);
+        else if (name == QLatin1String("mnuAideAutreBase"))
+            connect(action, &QAction::triggered, this, &frmGo2::demanderAutreBase);
         else if (name != QLatin1String("mnuAideManuel"))
             connect(action, &QAction::triggered, this, [this, name] { ouvrir(name); });
+    }
+}
+
+void frmGo2::demanderAutreBase()
+{
+    const QString location =
+        m_context.desktop.askDatabase(this, selonLangue(m_context.state, batchtext::kOtherDatabaseTitle),
+                                      selonLangue(m_context.state, batchtext::kOtherDatabaseLabel),
+                                      m_context.database.isPostgres() ? QString() : m_context.database.path);
+    if (!location.isEmpty())
+        emit autreBaseDemandee(location);
+}
+
+void frmGo2::afficherEcheance()
+{
+    try {
+        store::Connection connection(m_context.database);
+        const period::NextDue next =
+            period::nextDue(connection, m_context.state.CompagnieUsager, m_context.desktop.today());
+        m_echeance->setText(period::nextDueText(next).in(enAnglais(m_context.state)));
+        m_echeance->setStyleSheet(next.urgent ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
+    } catch (const store::Error&) {
+        // A reminder the database cannot give now is left out, not shown stale.
+        m_echeance->clear();
     }
 }
 

@@ -45,7 +45,10 @@ const std::vector<MenuEntry>& menuTree()
         {"mnuXUsagerGestion", 2, "Gestion des usagers", "Users entry", true},
         {"mnuAide", 0, "&Aide", "&Help", true},
         {"mnuAideManuel", 1, "Manuel de l'utilisateur", "User guide", false},
-        {"", 1, "", nullptr, false},
+        {"mnuAideDemo", 1, "Ouvrir la base de démonstration", "Open the demo database", true},
+        {"mnuAideAutreBase", 1, "Ouvrir une autre base…", "Open another database…", true},
+        {"mnuAideBaseBureau", 1, "Revenir à la base du bureau", "Back to the office database", true},
+        {"", 1, "", nullptr, true},
         {"mnuAideAPropos", 1, "À propos de TORVA-TAXES ...", "About TORVA-TAXES ...", true},
     };
     return tree;

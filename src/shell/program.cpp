@@ -115,7 +115,8 @@ int runProgram(int argc, char** argv)
         return 0;
     }
     if (line.action == CommandLine::Action::Batch) {
-        const BatchEnvironment environment{database, folder, out, err, line.english, isatty(STDERR_FILENO) == 1};
+        const BatchEnvironment environment{
+            database, folder, out, err, line.english, isatty(STDERR_FILENO) == 1, QDate::currentDate()};
         return findBatchCommand(line.batch)->run(line.batchArguments, environment);
     }
     if (line.action == CommandLine::Action::Init || line.action == CommandLine::Action::Report) {
@@ -131,13 +132,17 @@ int runProgram(int argc, char** argv)
     SystemDesktop desktop;
     AppContext context{ProgramState{}, settings, database, desktop, folder, {}, period::newWorkSession()};
     Startup startup(context);
-    QObject::connect(&startup, &Startup::finished, app.get(), [&app](frmGo2* main) {
+    QObject::connect(&startup, &Startup::finished, app.get(), [&app, &startup](frmGo2* main) {
         if (!main)
             app->exit(1);
         else
-            QObject::connect(main, &QObject::destroyed, app.get(), &QCoreApplication::quit);
+            // A window closed to reopen the program on another database is not the end.
+            QObject::connect(main, &QObject::destroyed, app.get(), [&app, &startup](QObject* closed) {
+                if (!startup.reopening() && (!startup.mainWindow() || startup.mainWindow() == closed))
+                    app->quit();
+            });
     });
-    startup.start();
+    startup.start(line.database.isEmpty());
     const int code = app->exec();
     // A register left unposted is of no use to anyone once its program is gone.
     try {

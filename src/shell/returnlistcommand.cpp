@@ -1,5 +1,6 @@
 #include "shell/returnlistcommand.h"
 
+#include "period/duedate.h"
 #include "period/filedreturns.h"
 #include "period/quarterrates.h"
 #include "period/texts.h"
@@ -13,6 +14,16 @@ QString marks(const period::FiledReturn& filed, bool english)
     return marks.isEmpty() ? marks : QStringLiteral(" (%1)").arg(marks);
 }
 
+// Marks, for each company, the return that falls due next when it is not filed yet.
+void markDue(BatchContext& batch, const QStringList& companies)
+{
+    for (const QString& company : companies) {
+        const period::NextDue next = period::nextDue(batch.connection, company, batch.environment.today);
+        if (!next.filed)
+            batch.out() << "* " << company << "  " << period::nextDueText(next).in(batch.english()) << '\n';
+    }
+}
+
 int listReturns(const QStringList& arguments, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
@@ -21,9 +32,16 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
         return kWrongCommandLine;
     }
     return runBatch(environment, {}, [&](BatchContext& batch) {
-        const std::vector<period::FiledReturn> returns =
-            period::filedReturns(batch.connection, arguments.value(0).trimmed().toUpper());
+        const QString company = arguments.value(0).trimmed().toUpper();
+        const std::vector<period::FiledReturn> returns = period::filedReturns(batch.connection, company);
+        QStringList companies;
+        if (!company.isEmpty())
+            companies << company;
+        for (const period::FiledReturn& filed : returns)
+            if (!companies.contains(filed.request.company))
+                companies << filed.request.company;
         if (returns.empty()) {
+            markDue(batch, companies);
             batch.err() << batchtext::noReturnFiled().in(english) << '\n';
             return kRefused;
         }
@@ -37,6 +55,7 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
                                                           QStringLiteral(" ") + filed.profile + marks(filed, english))
                                .in(english)
                         << '\n';
+        markDue(batch, companies);
         return 0;
     });
 }
@@ -45,6 +64,7 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
 
 BatchCommand returnListCommand()
 {
-    return {QStringLiteral("--returns"), {QStringLiteral("--returns [COMPAGNIE]"), QStringLiteral("--returns [COMPANY]")},
+    return {QStringLiteral("--returns"),
+            {QStringLiteral("--returns [COMPAGNIE]"), QStringLiteral("--returns [COMPANY]")},
             listReturns};
 }

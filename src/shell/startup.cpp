@@ -5,13 +5,19 @@
 #include "app/desktop.h"
 #include "app/profile.h"
 #include "app/qttranslations.h"
+#include "app/userdatabase.h"
+#include "period/demodatabase.h"
 #include "period/worksession.h"
+#include "shell/batchsupport.h"
 #include "shell/batchtexts.h"
 #include "shell/frmgo2.h"
 #include "shell/frmlogin.h"
 #include "shell/frmsplash.h"
 #include "store/schemaupgrade.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -19,8 +25,19 @@
 
 Startup::Startup(AppContext& context, QObject* parent) : QObject(parent), m_context(context) {}
 
-void Startup::start()
+void Startup::start(bool userChoice)
 {
+    m_office = m_context.database;
+    const QString remembered = userChoice ? rememberedDatabase() : QString();
+    if (!remembered.isEmpty()) {
+        // A choice that cannot be opened any more gives way to the office's database.
+        QString why;
+        const store::DbConfig chosen = store::DbConfig::fromLocation(remembered, QDir::currentPath(), &why);
+        if (why.isEmpty() && openExisting(chosen, enAnglais(m_context.state), &why))
+            m_context.database = chosen;
+        else
+            rememberDatabase({});
+    }
     auto* splash = new frmSplash(m_context.state, m_context.programFolder);
     connect(splash, &frmSplash::finished, this, [this, splash] {
         afterSplash();
@@ -31,12 +48,16 @@ void Startup::start()
 
 void Startup::fail(const QString& text)
 {
+    m_reopening = false;
     m_context.desktop.message(nullptr, text, QMessageBox::Ok, QMessageBox::Critical);
     emit finished(nullptr);
 }
 
 void Startup::keepWorkSessionSeen()
 {
+    if (m_sessionKept)
+        return;
+    m_sessionKept = true;
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this] {
         try {
@@ -96,6 +117,7 @@ void Startup::afterSplash()
 
 void Startup::openMainWindow(const Profile& profile)
 {
+    m_reopening = false;
     // The menus take their language from the profile as they load.
     m_context.state.CompagnieUsager = profile.uscomp;
     m_context.state.LangueUsager = profile.uslang;
@@ -105,6 +127,13 @@ void Startup::openMainWindow(const Profile& profile)
     QString title = frmGo2::kCaption + QStringLiteral("  [") + profile.usnom1 + QLatin1Char(']');
     if (m_lectureSeule)
         title += selonLangue(m_context.state, batchtext::kReadOnlyCaption);
+    if (onDemo())
+        title += selonLangue(m_context.state, batchtext::kDemoCaption);
+    m_main->findChild<QAction*>(QStringLiteral("mnuAideBaseBureau"))
+        ->setVisible(m_context.database.describe() != m_office.describe());
+    connect(m_main, &frmGo2::demoDemandee, this, &Startup::openDemo);
+    connect(m_main, &frmGo2::autreBaseDemandee, this, &Startup::openOther);
+    connect(m_main, &frmGo2::baseBureauDemandee, this, &Startup::openOffice);
     m_main->setWindowTitle(title);
     // Without a window manager "maximised" is only a state: fill the screen too.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -122,4 +151,73 @@ void Startup::openMainWindow(const Profile& profile)
             m_main, selonLangue(m_context.state, batchtext::databaseCreated(m_context.database.describe())),
             QMessageBox::Ok, QMessageBox::Information);
     emit finished(m_main);
+}
+
+bool Startup::onDemo() const
+{
+    return !m_context.database.isPostgres() && QFileInfo(m_context.database.path) == QFileInfo(demoDatabaseFile());
+}
+
+bool Startup::reopenOn(const store::DbConfig& database)
+{
+    // Each window closes by its own rules: one holding unsaved work keeps the
+    // program on the database it was typed for.
+    m_reopening = true;
+    if (m_main && !m_main->close()) {
+        m_reopening = false;
+        return false;
+    }
+    m_main = nullptr;
+    m_context.database = database;
+    m_databaseCreated = false;
+    afterSplash();
+    return true;
+}
+
+void Startup::openDemo()
+{
+    const QString file = demoDatabaseFile();
+    std::optional<period::DemoSummary> created;
+    if (!QFileInfo::exists(file)) {
+        try {
+            QDir().mkpath(QFileInfo(file).path());
+            created = period::createDemoDatabase(file);
+        } catch (const store::Error& e) {
+            m_context.desktop.message(m_main, selonLangue(m_context.state, batchtext::demoFailed()).arg(e.text()),
+                                      QMessageBox::Ok, QMessageBox::Critical);
+            return;
+        }
+    }
+    store::DbConfig demo;
+    demo.path = file;
+    if (!reopenOn(demo))
+        return;
+    rememberDatabase(file);
+    if (created)
+        m_context.desktop.message(
+            m_main,
+            selonLangue(m_context.state,
+                        batchtext::demoCreated(file, created->company, created->firstPeriod, created->lastPeriod,
+                                               created->tripSheets, created->lines)),
+            QMessageBox::Ok, QMessageBox::Information);
+}
+
+void Startup::openOther(const QString& location)
+{
+    QString why;
+    const store::DbConfig chosen = store::DbConfig::fromLocation(location, QDir::currentPath(), &why);
+    if (why.isEmpty())
+        openExisting(chosen, enAnglais(m_context.state), &why);
+    if (!why.isEmpty()) {
+        m_context.desktop.message(m_main, why, QMessageBox::Ok, QMessageBox::Critical);
+        return;
+    }
+    if (reopenOn(chosen))
+        rememberDatabase(chosen.isPostgres() ? location : chosen.path);
+}
+
+void Startup::openOffice()
+{
+    if (reopenOn(m_office))
+        rememberDatabase({});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/database.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -14,8 +16,12 @@ class Startup : public QObject {
     Q_OBJECT
 public:
     explicit Startup(AppContext& context, QObject* parent = nullptr);
-    void start();
+    // `userChoice`: open the database the user chose last from the menu, when
+    // it can still be opened, rather than the office's one in the context.
+    void start(bool userChoice = false);
     frmGo2* mainWindow() const { return m_main; }
+    // Between closing the windows on one database and opening them on another.
+    bool reopening() const { return m_reopening; }
 
 signals:
     // The main window, or nullptr when the program ends without one.
@@ -28,9 +34,19 @@ private:
     void keepWorkSessionSeen();
     void openMainWindow(const Profile& profile);
     void fail(const QString& text);
+    // Closes the windows (false when one refuses), then opens them again on
+    // that database.
+    bool reopenOn(const store::DbConfig& database);
+    void openDemo();
+    void openOther(const QString& location);
+    void openOffice();
+    bool onDemo() const;
 
     AppContext& m_context;
     QPointer<frmGo2> m_main;
+    store::DbConfig m_office; // the installation's database, before any choice from the menu
+    bool m_sessionKept = false;
+    bool m_reopening = false;
     bool m_databaseCreated = false; // at this start, with its first rows
-    bool m_lectureSeule = false; // the database may only be read
+    bool m_lectureSeule = false;    // the database may only be read
 };

@@ -27,7 +27,8 @@ public:
     QList<Started> started;
     bool programsStart = true;
     QDate todayValue = QDate(2026, 12, 15);
-    QQueue<double> randoms; // empty: 0.0
+    QQueue<double> randoms;    // empty: 0.0
+    QQueue<QString> databases; // the locations typed when asked; empty: cancelled
     // Runs inside each box, while it is "open" (to act as a user would meanwhile).
     std::function<void(const Box&)> onBox;
 
@@ -37,6 +38,10 @@ public:
     void beep() override { ++beeps; }
     bool startProgram(const QString& program, const QStringList& arguments) override;
     QDate today() override { return todayValue; }
+    QString askDatabase(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return databases.isEmpty() ? QString() : databases.dequeue();
+    }
     double random() override { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }
 
     QStringList texts() const;

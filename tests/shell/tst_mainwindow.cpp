@@ -236,6 +236,23 @@ private slots:
         QVERIFY(!about);
     }
 
+    // The next return due, in the warning colour only in its last fifteen days.
+    void dueDateInStatusBar()
+    {
+        TestApp app;
+        app.context.state.CompagnieUsager = "TR";
+        app.desktop.todayValue = QDate(2027, 1, 20);
+        frmGo2 main(app.context);
+        auto* label = main.findChild<QLabel*>("lblEcheance");
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Déclaration 2026T4 due le 31 janvier 2027 — non produite"));
+        QVERIFY(!label->styleSheet().isEmpty());
+        app.desktop.todayValue = QDate(2026, 11, 1);
+        main.afficherEcheance();
+        QCOMPARE(label->text(), QStringLiteral("Déclaration 2026T4 due le 31 janvier 2027 — non produite"));
+        QVERIFY(label->styleSheet().isEmpty());
+    }
+
     void bannerTableFilled()
     {
         TestApp app;

@@ -17,7 +17,7 @@ struct Outcome {
 };
 
 Outcome batch(const QString& option, const QStringList& arguments, const store::DbConfig& database,
-              bool english = false)
+              bool english = false, const QDate& today = QDate::currentDate())
 {
     const BatchCommand* command = findBatchCommand(option);
     if (!command)
@@ -25,7 +25,7 @@ Outcome batch(const QString& option, const QStringList& arguments, const store::
     Outcome outcome;
     QTextStream out(&outcome.out);
     QTextStream err(&outcome.err);
-    outcome.code = command->run(arguments, {database, programFolder(), out, err, english, false});
+    outcome.code = command->run(arguments, {database, programFolder(), out, err, english, false, today});
     out.flush();
     err.flush();
     return outcome;
@@ -230,6 +230,29 @@ private slots:
         const Outcome same = ifta({"--compare", dir.filePath("c.pdf")});
         QVERIFY2(same.code == 0, qPrintable(same.err));
         QVERIFY2(pdfText(dir.filePath("c.pdf")).contains("(n° 2, modifiée"), qPrintable(pdfText(dir.filePath("c.pdf"))));
+    }
+
+    // --check opens on the next return due; --returns marks it while it is not filed.
+    void dueReminder()
+    {
+        const store::DbConfig db = postedQuarter("sqlite");
+        const QDate today(2024, 4, 20);
+        const Outcome check = batch("--check", {"TR", "202401", "202403"}, db, false, today);
+        QVERIFY2(check.out.startsWith("Déclaration 2024T1 due le 30 avril 2024 — non produite\n"), qPrintable(check.out));
+        Outcome list = batch("--returns", {"TR"}, db, true, today);
+        QCOMPARE(list.code, 1);
+        QCOMPARE(list.out, QString("* TR  Return 2024Q1 due April 30, 2024 — not filed\n"));
+
+        QTemporaryDir dir;
+        const Outcome filed =
+            batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("f.csv"), "--file"}, db, false, today);
+        QVERIFY2(filed.code == 0, qPrintable(filed.err));
+        list = batch("--returns", {}, db, false, today);
+        QCOMPARE(list.code, 0);
+        QVERIFY2(!list.out.contains("*"), qPrintable(list.out));
+        list = batch("--returns", {}, db, false, QDate(2024, 5, 1));
+        QVERIFY2(list.out.endsWith("* TR  Déclaration 2024T2 due le 31 juillet 2024 — non produite\n"),
+                 qPrintable(list.out));
     }
 
     // Every refusal tells why and ends with a non-zero code, writing nothing.

@@ -1,4 +1,5 @@
 #include "app/profile.h"
+#include "app/userdatabase.h"
 #include "shell/commandline.h"
 #include "shell/frmgo2.h"
 #include "shell/frmlogin.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 #include <unistd.h>
@@ -34,6 +36,9 @@ class TestStartup : public QObject {
     }
 
 private slots:
+    // The user's settings and the demo go to Qt's test folders, never the tester's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void languageRule_data()
     {
         QTest::addColumn<QString>("code");
@@ -338,6 +343,62 @@ private slots:
         store::Connection c(config);
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltcomp").toInt(), 1);
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltetat").toInt(), 58);
+    }
+
+    // The demo, another database and the office's from the Help menu: each
+    // checked first, remembered for the next start, and said in the title.
+    void databaseFromMenu()
+    {
+        QFile::remove(demoDatabaseFile());
+        rememberDatabase({});
+        TestApp app;
+        const QString office = app.context.database.describe();
+        Startup startup(app.context);
+        QSignalSpy finished(&startup, &Startup::finished);
+        startup.start();
+        QVERIFY(finished.wait(5000));
+        const auto action = [&startup](const char* name) { return startup.mainWindow()->findChild<QAction*>(name); };
+        QVERIFY(!action("mnuAideBaseBureau")->isVisible());
+
+        action("mnuAideDemo")->trigger();
+        QCOMPARE(finished.size(), 2);
+        QCOMPARE(app.context.database.path, demoDatabaseFile());
+        QVERIFY(startup.mainWindow()->windowTitle().endsWith("— base de démonstration"));
+        QVERIFY2(app.desktop.texts().last().startsWith("Base de démonstration créée : " + demoDatabaseFile()),
+                 qPrintable(app.desktop.texts().join('\n')));
+        QCOMPARE(app.context.state.CompagnieUsager, QString("DM"));
+        QCOMPARE(rememberedDatabase(), demoDatabaseFile());
+        QVERIFY(action("mnuAideBaseBureau")->isVisible());
+
+        // A file that is not a database of the program replaces nothing.
+        QTemporaryDir dir;
+        app.desktop.databases << dir.filePath("absent.mdb");
+        action("mnuAideAutreBase")->trigger();
+        QCOMPARE(finished.size(), 2);
+        QCOMPARE(app.context.database.path, demoDatabaseFile());
+        QVERIFY(app.desktop.texts().last().contains("absent.mdb"));
+
+        action("mnuAideBaseBureau")->trigger();
+        QCOMPARE(finished.size(), 3);
+        QCOMPARE(app.context.database.describe(), office);
+        QVERIFY(!startup.mainWindow()->windowTitle().contains("démonstration"));
+        QVERIFY(rememberedDatabase().isEmpty());
+
+        // The demo, kept from the first time, is opened again by its typed path
+        // and at the next start.
+        app.desktop.databases << demoDatabaseFile();
+        action("mnuAideAutreBase")->trigger();
+        QCOMPARE(finished.size(), 4);
+        QCOMPARE(rememberedDatabase(), demoDatabaseFile());
+        TestApp next;
+        Startup again(next.context);
+        QSignalSpy nextFinished(&again, &Startup::finished);
+        again.start(true);
+        QVERIFY(nextFinished.wait(5000));
+        QCOMPARE(next.context.database.path, demoDatabaseFile());
+        rememberDatabase({});
+        delete again.mainWindow();
+        delete startup.mainWindow();
     }
 
     void databaseChoice()
