@@ -28,8 +28,12 @@ NextDue nextDue(store::Connection& connection, const QString& company, const QDa
     NextDue next;
     next.quarter = quarterDueNext(today);
     next.due = dueDate(next.quarter);
-    next.filed = filedReturnCovers(connection, company, next.quarter.firstPeriod()) &&
-                 filedReturnCovers(connection, company, next.quarter.lastPeriod());
+    // Only a whole quarter is ever filed, so a return of the quarter's own
+    // periods is its return.
+    const QString first = QString::number(next.quarter.firstPeriod());
+    const QString last = QString::number(next.quarter.lastPeriod());
+    for (const FiledReturn& filed : filedReturns(connection, company))
+        next.filed = next.filed || (filed.request.firstPeriod.trimmed() == first && filed.request.lastPeriod.trimmed() == last);
     next.urgent = !next.filed && today.daysTo(next.due) <= kDueWarningDays;
     return next;
 }
