@@ -49,7 +49,9 @@ private slots:
     void reminder()
     {
         QFETCH(QString, engine);
-        store::Connection c(testdb::fresh(engine));
+        const store::DbConfig config = testdb::fresh(engine);
+        testdb::exec(config, "UPDATE ltetat SET ettxfc = 0.2 WHERE etcode = 'QC'");
+        store::Connection c(config);
         for (const char* spec : {"TR|T1|QC|202607|312.7|1033.3", "XY|T1|QC|202608|99|999"})
             testdb::postTotal(c, QString::fromLatin1(spec));
         const IftaRequest q3{"TR", "202607", "202609"};

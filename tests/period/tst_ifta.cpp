@@ -120,6 +120,9 @@ private slots:
         postTotal(connection, "TR|T1|QC|202404|999|999"); // outside the periods
         postTotal(connection, "XY|T1|QC|202402|999|999"); // another company
         setRates(connection, rates);
+        // What a case gives no rate is untaxed: a return refuses a
+        // jurisdiction that has no rate at all.
+        connection.exec("UPDATE ltetat SET ettxfc = 0, ettxfa = 0 WHERE ettxfc IS NULL");
         const WorkSession session = newWorkSession();
         const IftaResult result = computeIfta(connection, session, quarter(firstState, lastState));
         QCOMPARE(result.averageConsumption, c);
@@ -153,6 +156,10 @@ private slots:
                 << e << "202401" << QStringList{"TR|T1|QC|202402|1000|4"}
                 << "The average consumption of the selection rounds to 0.00 km per litre: the taxable litres cannot "
                    "be worked out.";
+            QTest::addRow("%s no rate", n)
+                << e << "202401" << QStringList{"TR|T1|QC|202402|300|1000", "TR|T1|NB|202402|10|10"}
+                << "The return cannot be worked out: NB (NOUVEAU-BRUNSWICK) has distance or fuel but no tax rate "
+                   "(Current rates (states table)). Enter its rates before running the return again.";
             QTest::addRow("%s jurisdiction missing", n)
                 << e << "202401" << QStringList{"TR|T1|QC|202402|300|1000", "TR|T1|XX|202402|10|10"}
                 << "The state or province \"XX\" of the posted distances is not in the states and provinces table. "
@@ -167,7 +174,7 @@ private slots:
         QFETCH(QStringList, posted);
         QFETCH(QString, english);
         Connection c(testdb::fresh(engine));
-        setRates(c, {"QC|0.2|0.1"});
+        setRates(c, {"QC|0.2|0.1", "ON|0.1|0"});
         postTotal(c, "XY|T1|QC|202402|300|1000");
         const WorkSession session = newWorkSession();
         computeIfta(c, session, {"XY", "202401", "202403"});

@@ -194,13 +194,16 @@ private:
                                                                : period::milEquipValues(request)),
                      period::titrePeriodes(request));
 
-        const period::IftaResult result = period::computeIfta(c, session, request);
-        const int id = period::fileReturn(c, session, request, result, name(15), QDateTime(kDate, QTime(23, 59, 59)));
+        // Only a whole quarter is filed; its other months are empty.
+        const period::IftaRequest quarter{kCompany, QStringLiteral("202610"), kPeriod};
+        const period::IftaResult result = period::computeIfta(c, session, quarter);
+        const int id = period::fileReturn(c, session, quarter, result, name(15), QDateTime(kDate, QTime(23, 59, 59)),
+                                          {false, true});
         const period::FiledReturn filed = *period::readFiledReturn(c, id);
         const std::vector<period::ComparedLine> compared = period::compareReturns(filed.lines, result.lines);
         for (bool english : {false, true}) {
             keep(engine, "FuelTaxesReport", english,
-                 period::iftaDocument(db, session, request,
+                 period::iftaDocument(db, session, quarter,
                                       titled(english, {}, period::rateSourceText(result.rateQuarter, english))));
             keep(engine, "FiledReturn", english, period::filedReturnDocument(filed, contextFor(english), english));
             keep(engine, "ComparaisonIftaReport", english,

@@ -249,7 +249,7 @@ private slots:
         QVERIFY2(filed.code == 0, qPrintable(filed.err));
         list = batch("--returns", {}, db, false, today);
         QCOMPARE(list.code, 0);
-        QVERIFY2(!list.out.contains("*"), qPrintable(list.out));
+        QVERIFY2(!list.out.startsWith("* ") && !list.out.contains("\n* "), qPrintable(list.out));
         list = batch("--returns", {}, db, false, QDate(2024, 5, 1));
         QVERIFY2(list.out.endsWith("* TR  Déclaration 2024T2 due le 31 juillet 2024 — non produite\n"),
                  qPrintable(list.out));

@@ -138,8 +138,11 @@ private slots:
         junk.close();
         QString error;
         const DbConfig config = DbConfig::fromLocation(junk.fileName(), {}, &error);
-        Connection c(config);
-        QVERIFY_THROWS_EXCEPTION(DbError, ensureSchema(c));
+        // Told as the connection opens or as the schema is read, never taken.
+        QVERIFY_THROWS_EXCEPTION(DbError, {
+            Connection c(config);
+            ensureSchema(c);
+        });
     }
 };
 

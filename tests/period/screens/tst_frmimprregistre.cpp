@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("month 13") << "F"
                                   << "202413"
                                   << "Registre"
-                                  << "La période « 202413 » doit avoir six chiffres, l'année puis le mois (AAAAMM).";
+                                  << "La période « 202413 » n'a pas un mois valide : le mois va de 01 à 12.";
         QTest::newRow("letters, English")
             << "E"
             << "24-03"
