@@ -141,8 +141,7 @@ private slots:
         ReportWindow* lines = f.report("FuelTaxesReport");
         QVERIFY(lines);
         QCOMPARE(column(lines, 0), (QStringList{"ONTARIO", "QUEBEC", "QUEBEC (surtaxe)"}));
-        QCOMPARE(column(lines, 8032),
-                 (QStringList{"-20,00\u00a0$", "15,00\u00a0$", "20,00\u00a0$", "15,00\u00a0$"}));
+        QCOMPARE(column(lines, 8032), (QStringList{"-20,00\u00a0$", "15,00\u00a0$", "20,00\u00a0$", "15,00\u00a0$"}));
         QPointer<QWidget> second(lines);
         lines->close();
         QVERIFY(drive::closed(second));
