@@ -41,6 +41,7 @@ struct Fixture {
         c.exec(fuel, {"TR", "T1", "QC", 202402, 300});
         c.exec(fuel, {"XY", "X9", "QC", 202402, 5});
         c.exec("UPDATE ltetat SET ettxfc = 0.15, ettxfa = 0.05 WHERE etcode = 'QC'");
+        c.exec("UPDATE ltetat SET ettxfc = 0.2 WHERE etcode = 'ON'");
         app.context.state.CompagnieUsager = "TR";
     }
 
@@ -77,6 +78,8 @@ void confirm(QWidget* screen) { QTest::mouseClick(screen->findChild<QPushButton*
 QStringList column(const ReportWindow* report, int left)
 {
     QStringList texts;
+    if (!report)
+        return texts;
     for (const store::report::Page& page : report->document().pages)
         for (const store::report::Item& item : page.items)
             if (item.rect.left() == 1440 + left && item.clip)
@@ -87,6 +90,8 @@ QStringList column(const ReportWindow* report, int left)
 // Whether a text the report prints contains that.
 bool prints(const ReportWindow* report, const QString& text)
 {
+    if (!report)
+        return false;
     for (const store::report::Page& page : report->document().pages)
         for (const store::report::Item& item : page.items)
             if (item.text.contains(text))
@@ -135,8 +140,8 @@ private slots:
         QVERIFY(drive::closed(first));
         ReportWindow* lines = f.report("FuelTaxesReport");
         QVERIFY(lines);
-        QCOMPARE(column(lines, 0), (QStringList{"QUEBEC", "QUEBEC (surtaxe)"}));
-        QCOMPARE(column(lines, 8032), (QStringList{"15,00\u00a0$", "20,00\u00a0$", "35,00\u00a0$"}));
+        QCOMPARE(column(lines, 0), (QStringList{"ONTARIO", "QUEBEC", "QUEBEC (surtaxe)"}));
+        QCOMPARE(column(lines, 8032), (QStringList{"-20,00\u00a0$", "15,00\u00a0$", "20,00\u00a0$", "15,00\u00a0$"}));
         QPointer<QWidget> second(lines);
         lines->close();
         QVERIFY(drive::closed(second));
@@ -144,7 +149,7 @@ private slots:
         QVERIFY(f.app.desktop.boxes.isEmpty());
     }
 
-    // "Produire la déclaration" files the return and says so under its title;
+    // "Produire la déclaration" asks first, then files the return and says so under its title;
     // computed again after a late total, the return is followed by its
     // comparison with the filed one; the filed one reprints from its screen.
     void fileThenCompare_data() { testdb::addEngineRows(); }
@@ -161,7 +166,12 @@ private slots:
             QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
             closeReport(f, "FuelTaxesEntReport");
         };
+        f.app.desktop.answers.enqueue(QMessageBox::Yes);
         request("cmdProduire");
+        QCOMPARE(f.app.desktop.boxes.size(), 1);
+        QCOMPARE(f.app.desktop.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(f.app.desktop.boxes[0].icon, QMessageBox::Question); // nothing found that stops a filing
+        f.app.desktop.clear();
         QVERIFY(prints(f.report("FuelTaxesReport"), "Déclaration produite le"));
         closeReport(f, "FuelTaxesReport");
         QVERIFY(f.reports().isEmpty()); // nothing filed before: nothing to compare
@@ -174,7 +184,8 @@ private slots:
         ReportWindow* comparison = f.report("ComparaisonIftaReport");
         QVERIFY(comparison);
         QVERIFY(prints(comparison, "Comparée à : Déclaration produite le"));
-        QCOMPARE(column(comparison, 2016).mid(0, 3), (QStringList{"1000,00", "1100,00", "100,00"}));
+        // Ontario's kilometres as filed, then Quebec's grown by the late 100.
+        QCOMPARE(column(comparison, 2016).mid(0, 6), (QStringList{"1500", "1500", "0", "1000", "1100", "100"}));
         closeReport(f, "ComparaisonIftaReport");
 
         auto* list = f.open<frmFiledReturns>();
@@ -186,7 +197,7 @@ private slots:
         closeReport(f, "FuelTaxesEntReport");
         QVERIFY(prints(f.report("FuelTaxesReport"), "Déclaration produite le"));
         QCOMPARE(column(f.report("FuelTaxesReport"), 8032),
-                 (QStringList{"15,00\u00a0$", "20,00\u00a0$", "35,00\u00a0$"}));
+                 (QStringList{"-20,00\u00a0$", "15,00\u00a0$", "20,00\u00a0$", "15,00\u00a0$"}));
         QVERIFY(f.app.desktop.boxes.isEmpty());
     }
 
