@@ -9,7 +9,7 @@
 #include "benchengines.h"
 #include "period/filingchecks.h"
 #include "store/schemaupgrade.h"
-#include "tripsheets/importenveloppes.h"
+#include "tripsheets/tripimport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -143,13 +143,13 @@ void mesurer(const DbConfig& config, QTextStream& out)
     out << QStringLiteral("Peak memory before the import: %1 MiB\n").arg(pointeMemoire(), 0, 'f', 1);
     Horloge horloge;
     horloge.start();
-    const tripsheets::ResultatImport r = tripsheets::importerFichierEnveloppes(c, chemin, {}, QDate(2026, 8, 1));
+    const tripsheets::ImportResult r = tripsheets::importTripSheetFile(c, chemin, {}, QDate(2026, 8, 1));
     out << QStringLiteral("Import of the file (read once, checked and stored in one transaction): %1 lines, "
                           "%2 trip sheets, %3 refused%4, in %5; peak memory %6 MiB\n")
-               .arg(r.lignes)
-               .arg(r.enveloppes.size())
-               .arg(r.lignesRefusees)
-               .arg(r.fichierRefuse.isEmpty() ? QString() : QStringLiteral(" (") + r.fichierRefuse + ')')
+               .arg(r.lines)
+               .arg(r.tripSheets.size())
+               .arg(r.refusedRows)
+               .arg(r.fileRefused.isEmpty() ? QString() : QStringLiteral(" (") + r.fileRefused.english + ')')
                .arg(ms(horloge))
                .arg(pointeMemoire(), 0, 'f', 1);
     if (lignes != kLignesParDefaut)
@@ -161,7 +161,7 @@ void mesurer(const DbConfig& config, QTextStream& out)
     out << QStringLiteral("Checks over %1 posted units x 58 jurisdictions x 3 periods and the %2 lines pending: "
                           "%3 findings in %4\n")
                .arg(kUnitesPostees)
-               .arg(r.lignes)
+               .arg(r.lines)
                .arg(findings.size())
                .arg(ms(horloge));
 }

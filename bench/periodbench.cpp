@@ -147,14 +147,14 @@ void run(const DbConfig& config, const QString& engine, int lines, int posted)
     QTemporaryDir dir;
     const period::IftaRequest all{"IF", "200001", "209912"};
     out << "  the two IFTA reports to PDF: "
-        << toPdf([&] { return period::iftaDocument(config, session, all, printContext(period::titreFuelTaxes(all))); },
+        << toPdf([&] { return period::iftaDocument(config, session, all, printContext(period::titreFuelTaxes(all, false))); },
                  dir.filePath(QStringLiteral("ifta.pdf")))
         << "\n";
     const auto report = [&](const report::Definition& definition, const QVariantList& values) {
         return toPdf(
             [&] {
                 return report::paginate(definition.layout, report::run(c, definition.command, values),
-                                        printContext(period::titrePeriodes(all)));
+                                        printContext(period::titrePeriodes(all, false)));
             },
             dir.filePath(definition.layout.name + QStringLiteral(".pdf")));
     };

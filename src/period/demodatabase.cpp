@@ -3,7 +3,7 @@
 #include "store/csv.h"
 #include "store/linetype.h"
 #include "store/schemaupgrade.h"
-#include "tripsheets/importenveloppes.h"
+#include "tripsheets/tripimport.h"
 
 #include <QDate>
 #include <QFile>
@@ -191,11 +191,11 @@ DemoSummary fillDemo(store::Connection& connection)
         for (QDate day = start.addDays(draw.between(0, 3)); day < start.addMonths(3);
              day = day.addDays(draw.between(5, 9)))
             trip(records, draw, unit, day, invoice);
-    const tripsheets::ResultatImport result =
-        tripsheets::importerEnveloppes(connection, records, QString::fromLatin1(kDemoCompany), start);
-    if (!result.refus.isEmpty())
-        throw store::InputError(store::ErrorNumber::None, result.refus.join(QLatin1Char('\n')));
-    return {QString::fromLatin1(kDemoCompany), 202607, 202609, int(result.enveloppes.size()), result.lignes};
+    const tripsheets::ImportResult result =
+        tripsheets::importTripSheets(connection, records, QString::fromLatin1(kDemoCompany), start);
+    if (!result.refusals.isEmpty())
+        throw store::InputError(QStringLiteral("0"), store::joined(result.refusals, QStringLiteral("\n")));
+    return {QString::fromLatin1(kDemoCompany), 202607, 202609, int(result.tripSheets.size()), result.lines};
 }
 
 DemoSummary createDemoDatabase(const QString& file)

@@ -44,7 +44,7 @@ QString filedNote(const FiledReturn& filed, bool english)
 store::report::PrintContext filedPrintContext(const FiledReturn& filed, store::report::PrintContext context,
                                               bool english)
 {
-    context.title = titreFuelTaxes(filed.request);
+    context.title = titreFuelTaxes(filed.request, english);
     context.note = filedNote(filed, english);
     context.printDate = filed.filedAt.date();
     context.created = filed.filedAt;

@@ -288,14 +288,14 @@ const Definition& fuelTaxesReport() { return periodReports()[1]; }
 const Definition& achatsCarbReport() { return periodReports()[2]; }
 const Definition& milEquipReport() { return periodReports()[3]; }
 
-QString titreFuelTaxes(const IftaRequest& request)
+QString titreFuelTaxes(const IftaRequest& request, bool english)
 {
-    return request.firstPeriod + QStringLiteral(" et ") + request.lastPeriod;
+    return text::periodsAnd(request.firstPeriod, request.lastPeriod).in(english);
 }
 
-QString titrePeriodes(const IftaRequest& request)
+QString titrePeriodes(const IftaRequest& request, bool english)
 {
-    return QStringLiteral("pour les périodes entre ") + titreFuelTaxes(request);
+    return text::forPeriodsBetween(request.firstPeriod, request.lastPeriod).in(english);
 }
 
 QVariantList achatsCarbValues(const IftaRequest& request)

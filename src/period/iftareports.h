@@ -23,8 +23,8 @@ const store::report::Definition& milEquipReport();
 const std::vector<store::report::Definition>& periodReports();
 
 // The titles the reports print for the periods as typed.
-QString titreFuelTaxes(const IftaRequest& request);
-QString titrePeriodes(const IftaRequest& request);
+QString titreFuelTaxes(const IftaRequest& request, bool english);
+QString titrePeriodes(const IftaRequest& request, bool english);
 
 // The values of the purchases and mileage commands, in their order. Empty or
 // malformed periods are refused (Refusal) with the messages of the request

@@ -172,7 +172,7 @@ QString comparisonNote(const FiledReturn& filed, bool english)
 Document comparisonDocument(const FiledReturn& filed, const std::vector<ComparedLine>& lines, PrintContext context,
                             bool english)
 {
-    context.title = titreFuelTaxes(filed.request);
+    context.title = titreFuelTaxes(filed.request, english);
     context.note = comparisonNote(filed, english);
     return paginate(comparisonReport(english).layout, comparisonRows(lines, english), context);
 }

@@ -388,4 +388,16 @@ store::Bilingual amendedAndForced(bool amended, bool forced)
     return marks;
 }
 
+store::Bilingual periodsAnd(const QString& first, const QString& last)
+{
+    return store::Bilingual{QStringLiteral("%1 et %2"), QStringLiteral("%1 and %2")}.arg(first, last);
+}
+
+store::Bilingual forPeriodsBetween(const QString& first, const QString& last)
+{
+    return store::Bilingual{QStringLiteral("pour les périodes entre %1 et %2"),
+                            QStringLiteral("for the periods between %1 and %2")}
+        .arg(first, last);
+}
+
 } // namespace period::text

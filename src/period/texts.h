@@ -34,6 +34,9 @@ inline const store::Bilingual kComparisonCaption{QStringLiteral("Rapport I.F.T.A
                                                  QStringLiteral("IFTA report: amended return")};
 inline const store::Bilingual kComparisonTitle{QStringLiteral("Déclaration amendée (I.F.T.A.)"),
                                                QStringLiteral("Amended return (IFTA)")};
+// The titles of the period reports: "202607 and 202609".
+store::Bilingual periodsAnd(const QString& first, const QString& last);
+store::Bilingual forPeriodsBetween(const QString& first, const QString& last);
 inline const store::Bilingual kBetweenPeriods{QStringLiteral("entre les périodes:"),
                                               QStringLiteral("between the periods:")};
 inline const store::Bilingual kLine{QStringLiteral("Ligne"), QStringLiteral("Line")};

@@ -1,5 +1,7 @@
 #include "reference/rateimport.h"
 
+#include "reference/texts.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -100,16 +102,16 @@ void tellKept(store::Connection& connection, const Quarter& quarter, const std::
 }
 
 // Why a rate as written cannot be stored as it is; empty when it can.
-QString rateFault(const char* name, const QString& text, double rate)
+std::optional<store::Bilingual> rateFault(const store::Bilingual& name, const QString& written, double rate)
 {
     if (rate < 0)
-        return QStringLiteral("%1 %2 négatif").arg(QLatin1String(name), text);
+        return text::negativeRate(name, written);
     if (rate > kHighestRate)
-        return QStringLiteral("%1 %2 au-delà de %3").arg(QLatin1String(name), text).arg(kHighestRate);
-    const std::optional<store::Decimal> exact = store::Decimal::fromText(text);
+        return text::rateTooHigh(name, written, kHighestRate);
+    const std::optional<store::Decimal> exact = store::Decimal::fromText(written);
     if (!exact || exact->rounded(kRatePlaces, store::Rounding::HalfAwayFromZero) != *exact)
-        return QStringLiteral("%1 %2 : plus de %3 décimales").arg(QLatin1String(name), text).arg(kRatePlaces);
-    return {};
+        return text::tooManyPlaces(name, written, kRatePlaces);
+    return std::nullopt;
 }
 
 } // namespace
@@ -125,31 +127,30 @@ Outcome importRates(store::Connection& connection, const std::vector<store::csv:
         const store::csv::Record& record = records[i];
         if (i == 0 && isHeader(record))
             continue;
-        QStringList reasons;
+        QList<store::Bilingual> reasons;
         const QString code = record.fields.value(0).trimmed().toUpper();
         if (record.fields.size() != 3)
-            reasons << QStringLiteral("%1 champ(s) au lieu de 3 (code, taux, surtaxe)").arg(record.fields.size());
+            reasons << text::rateFieldCount(record.fields.size());
         if (code.isEmpty())
-            reasons << QStringLiteral("code de juridiction absent");
+            reasons << text::codeMissing();
         else if (!stored.contains(code))
-            reasons << QStringLiteral("juridiction %1 inconnue").arg(code);
+            reasons << text::unknownJurisdiction(code);
         else if (seenOn.contains(code))
-            reasons << QStringLiteral("juridiction %1 déjà donnée à la ligne %2").arg(code).arg(seenOn[code]);
+            reasons << text::jurisdictionTwice(code, seenOn[code]);
         double values[2] = {0, 0};
-        const char* names[2] = {"taux", "taux de surtaxe"};
+        const store::Bilingual* names[2] = {&text::kTaxRate, &text::kSurtaxRate};
         for (int k = 0; k < 2 && record.fields.size() == 3; ++k) {
-            const QString text = record.fields[k + 1].trimmed();
-            const std::optional<double> rate = store::csv::number(text);
+            const QString written = record.fields[k + 1].trimmed();
+            const std::optional<double> rate = store::csv::number(written);
             if (!rate)
-                reasons << QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QLatin1String(names[k]), text);
-            else if (const QString fault = rateFault(names[k], text, *rate); !fault.isEmpty())
-                reasons << fault;
+                reasons << text::notANumber(*names[k], written);
+            else if (const std::optional<store::Bilingual> fault = rateFault(*names[k], written, *rate))
+                reasons << *fault;
             else
                 values[k] = *rate;
         }
         if (!reasons.isEmpty()) {
-            outcome.refusals
-                << QStringLiteral("ligne %1 : %2").arg(record.line).arg(reasons.join(QStringLiteral(", ")));
+            outcome.refusals << text::rowRefused(record.line, store::joined(reasons, QStringLiteral(", ")));
             continue;
         }
         seenOn.insert(code, record.line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reference/ratequarter.h"
+#include "store/bilingual.h"
 #include "store/csv.h"
 #include "store/database.h"
 #include "store/decimal.h"
@@ -30,9 +31,9 @@ struct RateChange {
 };
 
 struct Outcome {
-    QStringList refusals;            // "ligne N : reason", nothing stored when any
-    std::vector<RateChange> changes; // the rates that changed, in the file's order
-    int read = 0;                    // jurisdictions in the file
+    QList<store::Bilingual> refusals; // "line N: reason", nothing stored when any
+    std::vector<RateChange> changes;  // the rates that changed, in the file's order
+    int read = 0;                     // jurisdictions in the file
     // A quarter's jurisdictions the file left out: the rates they keep from
     // the quarter's matrix as it was, in code order, and those with none.
     std::vector<RateChange> kept;

@@ -62,9 +62,9 @@ QByteArray toCsv(const Result& result)
     return text.toUtf8();
 }
 
-bool writeCsv(const Result& result, const QString& file, QString* error)
+bool writeCsv(const Result& result, const QString& file, Bilingual* error)
 {
-    QString reason;
+    Bilingual reason;
     if (writeOutput(file, toCsv(result), &reason))
         return true;
     if (error)

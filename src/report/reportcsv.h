@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/reportcommand.h"
+#include "store/bilingual.h"
 
 #include <QStringList>
 #include <vector>
@@ -20,6 +21,6 @@ QString csvField(const QVariant& value);
 QByteArray toCsv(const Result& result);
 // Writes them as store::writeOutput does; false, with the reason in *error
 // when given, when the file was not written whole.
-bool writeCsv(const Result& result, const QString& file, QString* error = nullptr);
+bool writeCsv(const Result& result, const QString& file, Bilingual* error = nullptr);
 
 } // namespace store::report

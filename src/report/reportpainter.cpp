@@ -1,6 +1,7 @@
 #include "report/reportpainter.h"
 
 #include "store/outputfile.h"
+#include "store/texts.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -215,12 +216,12 @@ QByteArray pdfBytes(const Document& document)
     return bytes.isEmpty() ? bytes : withFixedStamps(bytes, document.created);
 }
 
-bool writePdf(const Document& document, const QString& file, QString* error)
+bool writePdf(const Document& document, const QString& file, Bilingual* error)
 {
-    QString reason;
+    Bilingual reason;
     const QByteArray bytes = pdfBytes(document);
     if (bytes.isEmpty())
-        reason = QStringLiteral("Le document du fichier %1 n'a pu être produit.").arg(QDir::toNativeSeparators(file));
+        reason = text::documentNotMade(QDir::toNativeSeparators(file));
     else if (writeOutput(file, bytes, &reason))
         return true;
     if (error)

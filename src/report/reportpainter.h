@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/reportpages.h"
+#include "store/bilingual.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -46,7 +47,7 @@ private:
 QByteArray pdfBytes(const Document& document);
 // Writes every page to a PDF file as store::writeOutput does; false, with the
 // reason in *error when given, when the file was not written whole.
-bool writePdf(const Document& document, const QString& file, QString* error = nullptr);
+bool writePdf(const Document& document, const QString& file, Bilingual* error = nullptr);
 
 // The document's paper, for a PDF writer or a printer.
 QPageSize pageSizeOf(const Document& document);

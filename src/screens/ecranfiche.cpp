@@ -166,7 +166,7 @@ void ErreurOperation(EcranFiche& fiche, const QString& prefixe, const store::Err
 
 void ErreurOperation(AppContext& context, QWidget* forme, const QString& prefixe, const store::Error& error)
 {
-    context.desktop.message(forme, prefixe + error.text());
+    context.desktop.message(forme, prefixe + error.text(enAnglais(context.state)));
 }
 
 QString TexteConflit(const ProgramState& state, const store::ConflictError& conflict, bool effacement)

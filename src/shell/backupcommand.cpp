@@ -11,10 +11,10 @@ int backup(const QStringList& arguments, const BatchEnvironment& environment)
         return kWrongCommandLine;
     }
     if (environment.database.isPostgres()) {
-        environment.err << store::serverBackupNotice() << '\n';
+        environment.err << store::serverBackupNotice().in(english) << '\n';
         return kRefused;
     }
-    if (const std::optional<int> refused = refuseOutputs(arguments, environment.database, environment.err))
+    if (const std::optional<int> refused = refuseOutputs(arguments, environment))
         return *refused;
     return runBatch(environment, {false, batchtext::kBackupFailed}, [&](BatchContext& batch) {
         {

@@ -28,12 +28,12 @@ QString rangeArgumentError(const QString& first, const QString& last, bool engli
     return batchtext::rangeReversed(first, last).in(english);
 }
 
-std::optional<int> refuseOutputs(const QStringList& outputs, const store::DbConfig& database, QTextStream& err)
+std::optional<int> refuseOutputs(const QStringList& outputs, const BatchEnvironment& environment)
 {
-    const QString refusal = store::refusedOutputs(outputs, database);
-    if (refusal.isEmpty())
+    const std::optional<store::Bilingual> refusal = store::refusedOutputs(outputs, environment.database);
+    if (!refusal)
         return std::nullopt;
-    err << refusal << '\n';
+    environment.err << refusal->in(environment.english) << '\n';
     return kWrongCommandLine;
 }
 
@@ -48,7 +48,7 @@ QString databaseFailure(const store::DbConfig& database, const store::Error& err
 {
     if (store::dialect::isBusy(error))
         return batchtext::databaseBusy(database.describe()).in(english);
-    return otherwise.arg(database.describe(), error.text());
+    return otherwise.arg(database.describe(), error.text(english));
 }
 
 std::unique_ptr<store::Connection> openExisting(const store::DbConfig& database, bool english, QString* why)
@@ -80,29 +80,30 @@ std::unique_ptr<store::Connection> openExistingDatabase(const BatchEnvironment& 
     return connection;
 }
 
-std::optional<std::vector<store::csv::Record>> readImportFile(const QString& path, QTextStream& err)
+std::optional<std::vector<store::csv::Record>> readImportFile(const QString& path, const BatchEnvironment& environment)
 {
-    QString error;
+    store::Bilingual error;
     std::vector<store::csv::Record> records = store::csv::readFile(path, &error);
     if (!error.isEmpty()) {
-        err << error << '\n';
+        environment.err << error.in(environment.english) << '\n';
         return std::nullopt;
     }
     return records;
 }
 
-int refuseFile(QTextStream& err, const QString& heading, const QStringList& reasons)
+int refuseFile(const BatchEnvironment& environment, const store::Bilingual& heading,
+               const QList<store::Bilingual>& reasons)
 {
-    err << heading << '\n';
-    for (const QString& reason : reasons)
-        err << "  " << reason << '\n';
+    environment.err << heading.in(environment.english) << '\n';
+    for (const store::Bilingual& reason : reasons)
+        environment.err << "  " << reason.in(environment.english) << '\n';
     return kRefused;
 }
 
 bool backupBeforeCommand(const BatchEnvironment& environment, const QString& what)
 {
     if (environment.database.isPostgres()) {
-        environment.out << store::serverBackupNotice() << '\n';
+        environment.out << store::serverBackupNotice().in(environment.english) << '\n';
         return true;
     }
     try {
@@ -117,7 +118,8 @@ bool backupBeforeCommand(const BatchEnvironment& environment, const QString& wha
         environment.out << batchtext::backupWritten(copy).in(environment.english) << '\n';
         return true;
     } catch (const store::Error& e) {
-        environment.err << batchtext::backupBeforeFailed().in(environment.english).arg(e.text()) << '\n';
+        environment.err << batchtext::backupBeforeFailed().in(environment.english).arg(e.text(environment.english))
+                        << '\n';
         return false;
     }
 }
@@ -132,19 +134,19 @@ bool BatchContext::companyExists(const QString& company) const
 
 bool BatchContext::writePdf(const store::report::Document& document, const QString& file) const
 {
-    QString error;
+    store::Bilingual error;
     if (store::report::writePdf(document, file, &error))
         return true;
-    err() << error << '\n';
+    err() << error.in(english()) << '\n';
     return false;
 }
 
 bool BatchContext::writeFile(const QString& file, const QByteArray& bytes) const
 {
-    QString error;
+    store::Bilingual error;
     if (store::writeOutput(file, bytes, &error))
         return true;
-    err() << error << '\n';
+    err() << error.in(english()) << '\n';
     return false;
 }
 
@@ -196,7 +198,7 @@ int runBatch(const BatchEnvironment& environment, const BatchOptions& options,
     } catch (const store::Refusal& refusal) {
         environment.err << refusal.texts().in(environment.english) << '\n';
     } catch (const store::Error& e) {
-        environment.err << options.failure.in(environment.english).arg(e.text()) << '\n';
+        environment.err << options.failure.in(environment.english).arg(e.text(environment.english)) << '\n';
     }
     return kRefused;
 }

@@ -26,7 +26,7 @@ QString rangeArgumentError(const QString& first, const QString& last, bool engli
 
 // Refuses, before anything is written, outputs that are the database, one of
 // its journals, or each other: the exit code, after saying why.
-std::optional<int> refuseOutputs(const QStringList& outputs, const store::DbConfig& database, QTextStream& err);
+std::optional<int> refuseOutputs(const QStringList& outputs, const BatchEnvironment& environment);
 
 // An import that found nothing to store: a file empty or truncated must not
 // read like a success. Returns the exit code.
@@ -47,13 +47,13 @@ std::unique_ptr<store::Connection> openExistingDatabase(const BatchEnvironment& 
 // database the user chose before it replaces the one open.
 std::unique_ptr<store::Connection> openExisting(const store::DbConfig& database, bool english, QString* why);
 
-// The records of a CSV file to import, or nothing with the reason written to
-// `err`.
-std::optional<std::vector<store::csv::Record>> readImportFile(const QString& path, QTextStream& err);
+// The records of a CSV file to import, or nothing with the reason told.
+std::optional<std::vector<store::csv::Record>> readImportFile(const QString& path, const BatchEnvironment& environment);
 
 // A file refused whole: the heading, then each reason on a line of its own.
 // Returns the exit code of a refusal.
-int refuseFile(QTextStream& err, const QString& heading, const QStringList& reasons);
+int refuseFile(const BatchEnvironment& environment, const store::Bilingual& heading,
+               const QList<store::Bilingual>& reasons);
 
 // The copy of the store a command takes before it changes it (see
 // store::backupBeforeChange), as many kept as the installation's settings

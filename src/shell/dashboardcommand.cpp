@@ -105,7 +105,7 @@ int runDashboard(const QStringList& arguments, const BatchEnvironment& environme
     }
     QStringList outputs = {parsed->pdf, parsed->png};
     outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment.database, environment.err))
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
     const BatchOptions options{true, {QStringLiteral("--dashboard : %1"), QStringLiteral("--dashboard: %1")}};

@@ -30,7 +30,7 @@ int demo(const QStringList& arguments, const BatchEnvironment& environment)
             << '\n';
         return 0;
     } catch (const store::Error& e) {
-        err << batchtext::demoFailed().in(english).arg(e.text()) << '\n';
+        err << batchtext::demoFailed().in(english).arg(e.text(english)) << '\n';
         return kRefused;
     }
 }

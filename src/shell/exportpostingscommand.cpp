@@ -31,7 +31,7 @@ int exportPostings(const QStringList& arguments, const BatchEnvironment& environ
         environment.err << batchtext::periodsMalformed(positional[1], positional[2]).in(english) << '\n';
         return kWrongCommandLine;
     }
-    if (const std::optional<int> refused = refuseOutputs({csv}, environment.database, environment.err))
+    if (const std::optional<int> refused = refuseOutputs({csv}, environment))
         return *refused;
     return runBatch(environment, {}, [&](BatchContext& batch) {
         if (!batch.companyExists(company))

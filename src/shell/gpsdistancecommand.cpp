@@ -96,7 +96,7 @@ int gpsDistance(const QStringList& arguments, const BatchEnvironment& environmen
     const bool english = environment.english;
     QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments};
     outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment.database, environment.err))
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
         return *refused;
     for (const QString& output : outputs)
         for (const QString& file : parsed.files)

@@ -58,7 +58,7 @@ int writeReturn(const BatchContext& batch, const PeriodArguments& arguments)
     }
     if (!arguments.pdf.isEmpty()) {
         store::report::PrintContext context =
-            batchPrintContext(period::titreFuelTaxes(request), batch.environment.programFolder, english);
+            batchPrintContext(period::titreFuelTaxes(request, english), batch.environment.programFolder, english);
         context.note = period::rateSourceText(result.rateQuarter, english);
         const store::report::Document document =
             period::iftaDocument(batch.environment.database, batch.session, request, context);
@@ -96,7 +96,7 @@ int runIfta(const QStringList& arguments, const BatchEnvironment& environment)
     }
     QStringList outputs = {parsed->pdf, parsed->csv, parsed->comparePdf, parsed->compareCsv};
     outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment.database, environment.err))
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
     const BatchOptions options{true, {QStringLiteral("--ifta : %1"), QStringLiteral("--ifta: %1")}};

@@ -33,7 +33,7 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
         err << batchtext::usageOf(importRatesCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
-    const auto records = readImportFile(arguments[0], err);
+    const auto records = readImportFile(arguments[0], environment);
     if (!records)
         return kRefused;
     return runBatch(environment, {false, batchtext::kRatesUnchanged}, [&](BatchContext& batch) {
@@ -43,7 +43,7 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
         if (outcome.stopped)
             return kRefused;
         if (!outcome.refusals.isEmpty())
-            return refuseFile(err, batchtext::ratesFileRefused(arguments[0]).in(english), outcome.refusals);
+            return refuseFile(environment, batchtext::ratesFileRefused(arguments[0]), outcome.refusals);
         if (outcome.read == 0)
             return nothingToImport(environment, arguments[0]);
         for (const RateChange& change : outcome.changes)

@@ -2,7 +2,7 @@
 
 #include "shell/batchsupport.h"
 #include "store/csv.h"
-#include "tripsheets/importenveloppes.h"
+#include "tripsheets/tripimport.h"
 
 #include <QDate>
 
@@ -27,33 +27,33 @@ int importTrips(const QStringList& arguments, const BatchEnvironment& environmen
         err << batchtext::usageOf(importTripsCommand().usage).in(english) << '\n';
         return kWrongCommandLine;
     }
-    QString unreadable;
+    store::Bilingual unreadable;
     if (!store::csv::isReadableFile(file, &unreadable)) {
-        err << unreadable << '\n';
+        err << unreadable.in(english) << '\n';
         return kRefused;
     }
     return runBatch(environment, {false, batchtext::kNothingSaved}, [&](BatchContext& batch) {
         TerminalProgress progress(batch.err(), environment.terminal, batchtext::kImportProgress, english);
-        const tripsheets::ResultatImport result = tripsheets::importerFichierEnveloppes(
+        const tripsheets::ImportResult result = tripsheets::importTripSheetFile(
             batch.connection, file, company, QDate::currentDate(),
             [&progress](qint64 done, qint64 total) { progress.report(done, total); },
             [&environment] { return backupBeforeCommand(environment, QStringLiteral("import-trips")); });
-        if (result.arrete)
+        if (result.stopped)
             return kRefused;
-        if (!result.fichierRefuse.isEmpty()) {
-            err << result.fichierRefuse << '\n';
+        if (!result.fileRefused.isEmpty()) {
+            err << result.fileRefused.in(english) << '\n';
             return kRefused;
         }
-        if (!result.refus.isEmpty())
-            return refuseFile(err, batchtext::tripFileRefused(result.lignesRefusees, file).in(english), result.refus);
-        if (result.lignes == 0)
+        if (!result.refusals.isEmpty())
+            return refuseFile(environment, batchtext::tripFileRefused(result.refusedRows, file), result.refusals);
+        if (result.lines == 0)
             return nothingToImport(environment, file);
-        for (const tripsheets::EnveloppeImportee& e : result.enveloppes)
-            if (e.numeroRepris)
-                batch.out() << batchtext::numberTaken(e.compagnie, e.numero).in(english) << '\n';
-            else if (e.numeroDemande != 0 && e.numeroDemande != e.numero)
-                batch.out() << batchtext::numberChanged(e.compagnie, e.numeroDemande, e.numero).in(english) << '\n';
-        batch.out() << batchtext::tripsImported(result.lignes, qint64(result.enveloppes.size())).in(english) << '\n';
+        for (const tripsheets::ImportedTripSheet& e : result.tripSheets)
+            if (e.numberReused)
+                batch.out() << batchtext::numberTaken(e.company, e.number).in(english) << '\n';
+            else if (e.numberAsked != 0 && e.numberAsked != e.number)
+                batch.out() << batchtext::numberChanged(e.company, e.numberAsked, e.number).in(english) << '\n';
+        batch.out() << batchtext::tripsImported(result.lines, qint64(result.tripSheets.size())).in(english) << '\n';
         return 0;
     });
 }

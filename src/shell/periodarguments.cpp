@@ -108,8 +108,7 @@ BatchCommand periodReportCommand(const QString& option, const store::report::Def
                     environment.err << option << " : " << error << '\n';
                     return kWrongCommandLine;
                 }
-                if (const std::optional<int> refused =
-                        refuseOutputs({parsed->pdf}, environment.database, environment.err))
+                if (const std::optional<int> refused = refuseOutputs({parsed->pdf}, environment))
                     return *refused;
                 const BatchOptions options{false, batchtext::reportFailed(report.layout.name)};
                 return runBatch(environment, options, [&](BatchContext& batch) {
@@ -122,8 +121,8 @@ BatchCommand periodReportCommand(const QString& option, const store::report::Def
                         throw period::text::noData();
                     const store::report::Document document = store::report::paginate(
                         report.layout, result,
-                        batchPrintContext(period::titrePeriodes(parsed->request), environment.programFolder,
-                                          environment.english));
+                        batchPrintContext(period::titrePeriodes(parsed->request, environment.english),
+                                          environment.programFolder, environment.english));
                     if (!batch.writePdf(document, parsed->pdf))
                         return kRefused;
                     batch.out() << batchtext::pagesWritten(report.layout.name, document.pages.size(), parsed->pdf)

@@ -147,8 +147,7 @@ BatchCommand registerCommand()
                     environment.err << error << '\n';
                     return kWrongCommandLine;
                 }
-                if (const std::optional<int> refused =
-                        refuseOutputs({parsed->part1, parsed->part2}, environment.database, environment.err))
+                if (const std::optional<int> refused = refuseOutputs({parsed->part1, parsed->part2}, environment))
                     return *refused;
                 const BatchOptions options{true, batchtext::kRegisterFailed};
                 return runBatch(environment, options,

@@ -44,8 +44,8 @@ int exportReport(const CommandLine& line, const store::DbConfig& database, const
     for (const QString& output : {line.pdf, line.csv})
         if (!output.isEmpty())
             outputs << output;
-    if (const QString refused = store::refusedOutputs(outputs, database); !refused.isEmpty()) {
-        *report = refused;
+    if (const std::optional<store::Bilingual> refused = store::refusedOutputs(outputs, database)) {
+        *report = refused->french;
         return kWrongCommandLine;
     }
     if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
@@ -55,20 +55,25 @@ int exportReport(const CommandLine& line, const store::DbConfig& database, const
     try {
         const Result result = run(database, command, values);
         QStringList written;
+        store::Bilingual failure;
+        const auto failed = [&] {
+            *report = failure.french;
+            return kRefused;
+        };
         if (!line.pdf.isEmpty()) {
             const PrintContext context{line.title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada),
                                        programFolder};
             const Document document = paginate(
                 line.title.isEmpty() ? definition->layout : withTitleLine(definition->layout), result, context);
-            if (!writePdf(document, line.pdf, report))
-                return kRefused;
+            if (!writePdf(document, line.pdf, &failure))
+                return failed();
             written << QStringLiteral("%1 page(s) écrite(s) dans %2")
                            .arg(document.pages.size())
                            .arg(QDir::toNativeSeparators(line.pdf));
         }
         if (!line.csv.isEmpty()) {
-            if (!writeCsv(result, line.csv, report))
-                return kRefused;
+            if (!writeCsv(result, line.csv, &failure))
+                return failed();
             written << QStringLiteral("%1 ligne(s) écrite(s) dans %2")
                            .arg(result.detail.rows.size())
                            .arg(QDir::toNativeSeparators(line.csv));

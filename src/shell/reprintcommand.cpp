@@ -28,7 +28,7 @@ int reprint(const QStringList& arguments, const BatchEnvironment& environment)
     }
     QStringList outputs = {pdf, csv};
     outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment.database, environment.err))
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
         return *refused;
     return runBatch(environment, {}, [&](BatchContext& batch) {
         const std::optional<period::FiledReturn> filed = period::readFiledReturn(batch.connection, id);

@@ -1,6 +1,7 @@
 #include "store/backup.h"
 
 #include "store/schema.h"
+#include "store/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,10 @@ namespace {
 // megabytes, each short enough for the progress to move.
 constexpr int kPagesPerStep = 1024;
 
-[[noreturn]] void fail(const QString& what, sqlite3* handle, int code)
+[[noreturn]] void fail(const Bilingual& what, sqlite3* handle, int code)
 {
     const QString detail = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(code));
-    throw DbError(QString::number(code), QStringLiteral("%1 : %2").arg(what, detail));
+    throw DbError(QString::number(code), text::engineFailure(what, detail));
 }
 
 // A SQLite connection of its own, closed however the copy ends.
@@ -33,7 +34,7 @@ void run(sqlite3* db, const char* sql)
 {
     const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
-        fail(QStringLiteral("Copie de sécurité"), db, code);
+        fail(text::kBackup, db, code);
 }
 
 bool hasTable(sqlite3* db, const QString& name)
@@ -41,7 +42,7 @@ bool hasTable(sqlite3* db, const QString& name)
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", -1,
                            &statement, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("Copie de sécurité"), db, sqlite3_errcode(db));
+        fail(text::kBackup, db, sqlite3_errcode(db));
     const QByteArray utf8 = name.toUtf8();
     sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     const bool found = sqlite3_step(statement) == SQLITE_ROW;
@@ -66,7 +67,7 @@ void open(Handle& handle, const QString& path, int flags)
 {
     const int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle.db, flags, nullptr);
     if (code != SQLITE_OK)
-        fail(QStringLiteral("Ouverture de %1").arg(QDir::toNativeSeparators(path)), handle.db, code);
+        fail(text::opening(QDir::toNativeSeparators(path)), handle.db, code);
 }
 
 void copyPages(const QString& source, const QString& target, const BackupProgress& progress)
@@ -78,7 +79,7 @@ void copyPages(const QString& source, const QString& target, const BackupProgres
     sqlite3_busy_timeout(from.db, 10000);
     sqlite3_backup* backup = sqlite3_backup_init(to.db, "main", from.db, "main");
     if (!backup)
-        fail(QStringLiteral("Copie de sécurité"), to.db, sqlite3_errcode(to.db));
+        fail(text::kBackup, to.db, sqlite3_errcode(to.db));
     int code = SQLITE_OK;
     while (code == SQLITE_OK || code == SQLITE_BUSY || code == SQLITE_LOCKED) {
         code = sqlite3_backup_step(backup, kPagesPerStep);
@@ -91,7 +92,7 @@ void copyPages(const QString& source, const QString& target, const BackupProgres
     }
     sqlite3_backup_finish(backup);
     if (code != SQLITE_DONE)
-        fail(QStringLiteral("Copie de sécurité"), nullptr, code);
+        fail(text::kBackup, nullptr, code);
     emptyWorkRows(to.db);
 }
 
@@ -141,13 +142,10 @@ void backupSqlite(const QString& source, const QString& target, const BackupProg
 {
     const QFileInfo targetInfo(target);
     if (!QFileInfo::exists(source))
-        throw DbError(ErrorNumber::None,
-                      QStringLiteral("La base de données %1 n'existe pas.").arg(QDir::toNativeSeparators(source)));
+        throw DbError(QStringLiteral("0"), text::databaseMissing(QDir::toNativeSeparators(source)));
     if (targetInfo.exists() || sameFile(source) == targetInfo.absoluteFilePath() ||
         QFileInfo(source).canonicalFilePath() == targetInfo.canonicalFilePath())
-        throw DbError(
-            QStringLiteral("0"),
-            QStringLiteral("Le fichier %1 existe déjà; il n'est pas remplacé.").arg(QDir::toNativeSeparators(target)));
+        throw DbError(QStringLiteral("0"), text::copyExists(QDir::toNativeSeparators(target)));
     removeAbandoned(targetInfo.absoluteDir(), QRegularExpression::escape(targetInfo.fileName()));
     const QString partial = QStringLiteral("%1.%2.partiel")
                                 .arg(targetInfo.absoluteFilePath())
@@ -161,8 +159,7 @@ void backupSqlite(const QString& source, const QString& target, const BackupProg
     // rename() never replaces a file that appeared meanwhile.
     if (!QFile::rename(partial, targetInfo.absoluteFilePath())) {
         QFile::remove(partial);
-        throw DbError(ErrorNumber::None,
-                      QStringLiteral("La copie n'a pu être nommée %1.").arg(QDir::toNativeSeparators(target)));
+        throw DbError(QStringLiteral("0"), text::copyNotNamed(QDir::toNativeSeparators(target)));
     }
 }
 
@@ -177,8 +174,7 @@ QString backupBeforeChange(const DbConfig& config, const QString& what, int kept
     const QFileInfo database(config.path);
     QDir folder(backupsFolder(config.path));
     if (!folder.mkpath(QStringLiteral(".")))
-        throw DbError(ErrorNumber::None,
-                      QStringLiteral("Le dossier %1 ne peut être créé.").arg(QDir::toNativeSeparators(folder.path())));
+        throw DbError(QStringLiteral("0"), text::folderNotMade(QDir::toNativeSeparators(folder.path())));
     // Only letters, digits and dashes from `what`, which may carry what was typed.
     QString label = what;
     label.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("-"));
@@ -199,10 +195,6 @@ QString backupBeforeChange(const DbConfig& config, const QString& what, int kept
     return target;
 }
 
-QString serverBackupNotice()
-{
-    return QStringLiteral("La base de données est sur un serveur PostgreSQL : ses copies de sécurité sont celles du "
-                          "serveur (pg_dump), voir le README.");
-}
+Bilingual serverBackupNotice() { return text::serverBackupNotice(); }
 
 } // namespace store

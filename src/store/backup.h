@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/bilingual.h"
 #include "store/database.h"
 
 #include <QDateTime>
@@ -34,6 +35,6 @@ QString backupsFolder(const QString& databasePath);
 
 // What the program tells of backups of a PostgreSQL store: they are the
 // server's.
-QString serverBackupNotice();
+Bilingual serverBackupNotice();
 
 } // namespace store

@@ -1,5 +1,7 @@
 #include "store/csv.h"
 
+#include "store/texts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -108,12 +110,12 @@ void Parser::feed(QStringView piece, std::vector<Record>& records)
     }
 }
 
-bool Parser::finish(std::vector<Record>& records, QString* error)
+bool Parser::finish(std::vector<Record>& records, Bilingual* error)
 {
     if (m_quoteClosing)
         m_inQuotes = false;
     if (m_inQuotes) {
-        *error = QStringLiteral("ligne %1 : guillemet ouvert jamais fermé").arg(m_quoteLine);
+        *error = text::quoteNeverClosed(m_quoteLine);
         return false;
     }
     endRecord(records);
@@ -122,7 +124,7 @@ bool Parser::finish(std::vector<Record>& records, QString* error)
 
 qsizetype Parser::pending() const { return m_recordSize; }
 
-std::vector<Record> read(const QString& text, QString* error)
+std::vector<Record> read(const QString& text, Bilingual* error)
 {
     std::vector<Record> records;
     Parser parser;
@@ -132,14 +134,12 @@ std::vector<Record> read(const QString& text, QString* error)
     return records;
 }
 
-bool isReadableFile(const QString& path, QString* error)
+bool isReadableFile(const QString& path, Bilingual* error)
 {
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return true; // a missing file is told as it fails to open
-    *error = QStringLiteral("%1 n'est pas un fichier ordinaire (un tube, un périphérique ou un dossier) : il n'est pas "
-                            "lu. / %1 is not a regular file (a pipe, a device or a folder): it is not read.")
-                 .arg(path);
+    *error = text::notRegularFile(path);
     return false;
 }
 
@@ -161,14 +161,14 @@ bool endsWithinSequence(QByteArrayView bytes)
 
 } // namespace
 
-bool FileReader::open(const QString& path, QString* error)
+bool FileReader::open(const QString& path, Bilingual* error)
 {
     m_path = path;
     if (!isReadableFile(path, error))
         return false;
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("le fichier %1 ne peut être lu : %2").arg(path, m_file.errorString());
+        *error = text::cannotRead(path, m_file.errorString());
         return false;
     }
     return true;
@@ -179,7 +179,7 @@ bool FileReader::readPiece()
     const QByteArray bytes = m_file.read(kPiece);
     if (bytes.isEmpty()) {
         if (m_file.error() != QFileDevice::NoError) {
-            m_error = QStringLiteral("le fichier %1 ne peut être lu : %2").arg(m_path, m_file.errorString());
+            m_error = text::cannotRead(m_path, m_file.errorString());
             return false;
         }
         m_atEnd = true;
@@ -191,13 +191,11 @@ bool FileReader::readPiece()
     }
     m_bytesRead += bytes.size();
     m_endsWithinSequence = endsWithinSequence(bytes);
-    const QString text = m_utf8(bytes);
+    const QString decoded = m_utf8(bytes);
     m_utf8Error = m_utf8Error || m_utf8.hasError();
-    m_parser.feed(text, m_ready);
+    m_parser.feed(decoded, m_ready);
     if (m_parser.pending() > kLongestRecord) {
-        m_error = QStringLiteral("le fichier %1 est refusé : plus de %2 caractères sans fin de ligne")
-                      .arg(m_path)
-                      .arg(kLongestRecord);
+        m_error = text::lineTooLong(m_path, kLongestRecord);
         return false;
     }
     return true;
@@ -223,28 +221,24 @@ void FileReader::check(const Record& record)
 {
     for (qsizetype k = 0; k < record.fields.size(); ++k) {
         const QString& field = record.fields[k];
-        QString fault;
+        Bilingual fault;
         if (field.contains(QChar(QChar::Null)))
-            fault = QStringLiteral("un caractère NUL");
+            fault = text::nulCharacter();
         else if (m_utf8Error && field.contains(QChar(QChar::ReplacementCharacter)))
-            fault = QStringLiteral("des octets qui ne sont pas du texte UTF-8");
+            fault = text::notUtf8();
         else
             continue;
         if (++m_faultCount <= kFaultsTold)
-            m_faults << QStringLiteral("ligne %1, colonne %2 : %3").arg(record.line).arg(k + 1).arg(fault);
+            m_faults.append(text::faultAt(record.line, int(k) + 1, fault));
     }
 }
 
-QString FileReader::faultText() const
+Bilingual FileReader::faultText() const
 {
-    QString text = QStringLiteral("Le fichier %1 est refusé; rien n'a été enregistré :\n  %2")
-                       .arg(m_path, m_faults.join(QStringLiteral("\n  ")));
-    if (m_faultCount > kFaultsTold)
-        text += QStringLiteral("\n  … et %1 autre(s)").arg(m_faultCount - kFaultsTold);
-    return text;
+    return text::fileFaults(m_path, joined(m_faults, QStringLiteral("\n  ")), std::max(0, m_faultCount - kFaultsTold));
 }
 
-std::vector<Record> readFile(const QString& path, QString* error)
+std::vector<Record> readFile(const QString& path, Bilingual* error)
 {
     FileReader reader;
     if (!reader.open(path, error))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/bilingual.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QFile>
@@ -33,7 +35,7 @@ struct Record {
 // Every record of the text; a quoted field may span lines. Blank lines are
 // passed over; a byte-order mark and "\r\n" ends are taken as well. *error
 // tells of a quote left open, with its line.
-std::vector<Record> read(const QString& text, QString* error);
+std::vector<Record> read(const QString& text, Bilingual* error);
 
 // The records of a text given piece by piece, as read() finds them in the
 // whole: a piece may end anywhere, within a field or between "\r" and "\n".
@@ -43,7 +45,7 @@ public:
     void feed(QStringView piece, std::vector<Record>& records);
     // The end of the text: adds the last record; false, with *error, when a
     // quote was left open.
-    bool finish(std::vector<Record>& records, QString* error);
+    bool finish(std::vector<Record>& records, Bilingual* error);
     // Characters of the record under way.
     qsizetype pending() const;
 
@@ -66,7 +68,7 @@ private:
 // Whether `path` can be read as a file to import, before anything is read of
 // it: it must exist and be a regular file, for a pipe or a device (/dev/zero)
 // never ends and a folder holds no text. False with *error otherwise.
-bool isReadableFile(const QString& path, QString* error);
+bool isReadableFile(const QString& path, Bilingual* error);
 
 // A CSV file read a piece at a time, in the same memory whatever its size:
 // UTF-8, whose bytes that are not UTF-8 and NUL characters are told as
@@ -81,16 +83,16 @@ public:
     static constexpr int kFaultsTold = 1000;
 
     // False, with *error, when isReadableFile refuses it or it does not open.
-    bool open(const QString& path, QString* error);
+    bool open(const QString& path, Bilingual* error);
     // The next record; false at the end of the file or when error() is set.
     bool next(Record& record);
     // The file unreadable, a quote left open, a record beyond kLongestRecord.
-    const QString& error() const { return m_error; }
+    const Bilingual& error() const { return m_error; }
     // "ligne N, colonne K : ..." for the records read so far.
-    const QStringList& faults() const { return m_faults; }
+    const QList<Bilingual>& faults() const { return m_faults; }
     int faultCount() const { return m_faultCount; }
     // The faults, as the whole file is refused for them.
-    QString faultText() const;
+    Bilingual faultText() const;
     qint64 bytesRead() const { return m_bytesRead; }
     qint64 size() const { return m_file.size(); }
 
@@ -107,15 +109,15 @@ private:
     std::vector<Record> m_ready;
     size_t m_nextReady = 0;
     bool m_atEnd = false;
-    QString m_error;
-    QStringList m_faults;
+    Bilingual m_error;
+    QList<Bilingual> m_faults;
     int m_faultCount = 0;
     qint64 m_bytesRead = 0;
 };
 
 // A file read whole as UTF-8; *error tells when it cannot be read, is not CSV
 // or holds faults.
-std::vector<Record> readFile(const QString& path, QString* error);
+std::vector<Record> readFile(const QString& path, Bilingual* error);
 
 // Numbers and dates as the files carry them, whatever the user's locale: a
 // point as decimal mark, no grouping; dates yyyy-mm-dd.

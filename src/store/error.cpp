@@ -17,6 +17,18 @@ ConflictError::ConflictError(Kind kind, qlonglong key, QVector<QVariant> current
       m_kind(kind), m_key(key), m_current(std::move(current))
 {}
 
+Error::Error(QString number, const Bilingual& description) : Error(std::move(number), description.french)
+{
+    m_english = description.english;
+}
+
 QString Error::text() const { return QString::fromUtf8(what()); }
+
+QString Error::text(bool english) const
+{
+    if (!english || m_english.isEmpty())
+        return text();
+    return m_number + QStringLiteral("  ") + m_english;
+}
 
 } // namespace store

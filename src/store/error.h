@@ -25,13 +25,18 @@ class Error : public std::runtime_error {
 public:
     Error(QString number, QString description);
     Error(ErrorNumber number, QString description);
+    // A failure the program words itself, told in the user's language.
+    Error(QString number, const Bilingual& description);
     const QString& number() const { return m_number; }
     const QString& description() const { return m_description; }
     QString text() const;
+    // The engine's own words have no English: they are told as they are.
+    QString text(bool english) const;
 
 private:
     QString m_number;
     QString m_description;
+    QString m_english;
 };
 
 // A mistake in what was typed or asked for (a text that is not of its column's
@@ -66,6 +71,7 @@ public:
     Refusal(const QString& french, const QString& english)
         : InputError(ErrorNumber::None, french), m_texts{french, english}
     {}
+    explicit Refusal(const Bilingual& texts) : Refusal(texts.french, texts.english) {}
     const QString& french() const { return m_texts.french; }
     const QString& english() const { return m_texts.english; }
     const Bilingual& texts() const { return m_texts; }

@@ -1,6 +1,7 @@
 #include "store/outputfile.h"
 
 #include "store/backup.h"
+#include "store/texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,41 +44,36 @@ QString resolvedPath(const QString& path)
     return QDir(canonicalFolder.isEmpty() ? folder : canonicalFolder).filePath(info.fileName());
 }
 
-QString refusedOutputs(const QStringList& outputs, const DbConfig& database)
+std::optional<Bilingual> refusedOutputs(const QStringList& outputs, const DbConfig& database)
 {
     // The copies pruning manages must stay as they were written, and the
     // pruning must never take a file of the user's for one of them.
     const QString backups = database.isPostgres() ? QString() : resolvedPath(backupsFolder(database.path));
     for (qsizetype i = 0; i < outputs.size(); ++i) {
         if (!backups.isEmpty() && QFileInfo(resolvedPath(outputs[i])).absolutePath() == backups)
-            return QStringLiteral("Le fichier %1 est dans le dossier des copies de sécurité %2 : rien n'a été écrit.")
-                .arg(native(outputs[i]), native(backups));
+            return text::outputInBackups(native(outputs[i]), native(backups));
         if (!database.isPostgres())
             for (const char* suffix : {"", "-journal", "-wal", "-shm"})
                 if (sameFile(outputs[i], database.path + QLatin1String(suffix)))
-                    return QStringLiteral("Le fichier %1 est la base de données%2 : rien n'a été écrit.")
-                        .arg(native(outputs[i]),
-                             *suffix ? QStringLiteral(" (son journal %1)").arg(QLatin1String(suffix)) : QString());
+                    return text::outputIsDatabase(native(outputs[i]), QLatin1String(suffix));
         for (qsizetype j = 0; j < i; ++j)
             if (sameFile(outputs[i], outputs[j]))
-                return QStringLiteral("Les fichiers %1 et %2 sont le même fichier : rien n'a été écrit.")
-                    .arg(native(outputs[j]), native(outputs[i]));
+                return text::outputsSameFile(native(outputs[j]), native(outputs[i]));
     }
-    return {};
+    return std::nullopt;
 }
 
-bool writeOutput(const QString& path, const QByteArray& bytes, QString* error)
+bool writeOutput(const QString& path, const QByteArray& bytes, Bilingual* error)
 {
     const QFileInfo target(followLinks(QFileInfo(path)));
     if (target.exists() && !target.isFile()) {
-        *error =
-            QStringLiteral("Le fichier %1 n'a pu être écrit : ce n'est pas un fichier ordinaire.").arg(native(path));
+        *error = text::outputNotRegular(native(path));
         return false;
     }
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written) {
-        *error = QStringLiteral("Le fichier %1 n'a pu être écrit : %2").arg(native(path), file.errorString());
+        *error = text::outputNotWritten(native(path), file.errorString());
         file.cancelWriting();
     }
     return written;

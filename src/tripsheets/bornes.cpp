@@ -14,22 +14,17 @@ constexpr double kPrix = 100;
 constexpr double kMontant = 1000000;
 constexpr double kOdometre = 9999999;
 
-struct Nom {
-    const char* francais;
-    const char* anglais;
-};
-
-Nom nom(bool distance, Chiffre chiffre)
+const store::Bilingual& nom(bool distance, Chiffre chiffre)
 {
     switch (chiffre) {
     case Chiffre::Quantite:
-        return distance ? Nom{"Odomètre début", "Start odometer"} : Nom{"Quantité", "Quantity"};
+        return distance ? kNomOdometreDebut : kNomQuantite;
     case Chiffre::Prix:
-        return distance ? Nom{"Odomètre fin", "End odometer"} : Nom{"Taux", "Price"};
+        return distance ? kNomOdometreFin : kNomTaux;
     case Chiffre::Montant:
         break;
     }
-    return distance ? Nom{"Distance", "Distance"} : Nom{"Montant", "Amount"};
+    return distance ? kNomDistance : kNomMontant;
 }
 
 } // namespace
@@ -48,13 +43,10 @@ void verifierChiffre(std::optional<store::LineType> type, Chiffre chiffre, doubl
 {
     if (chiffreAdmis(type, chiffre, valeur))
         return;
-    const Nom n = nom(type == store::LineType::Distance, chiffre);
+    const store::Bilingual& n = nom(type == store::LineType::Distance, chiffre);
     // A figure of hundreds of digits is shown as a power of ten.
     const QString texte = std::abs(valeur) < 1e12 ? formatMontant(valeur) : QString::number(valeur, 'g', 6);
-    throw store::Refusal(QStringLiteral("%1 %2 : hors des limites qu'un camion et une pompe peuvent donner")
-                               .arg(QString::fromUtf8(n.francais), texte),
-                           QStringLiteral("%1 %2: beyond what a truck and a fuel pump can give")
-                               .arg(QString::fromUtf8(n.anglais), texte));
+    throw store::Refusal(horsLimites(n, texte));
 }
 
 void verifierBornes(const LigneEnveloppe& ligne)

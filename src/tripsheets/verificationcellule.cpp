@@ -6,33 +6,28 @@ namespace tripsheets {
 
 namespace {
 
-struct Nom {
-    const char* francais;
-    const char* anglais;
-};
-
 // The names a refusal gives the cells; a figure's name follows the line's kind.
-Nom nom(CelluleLigne cellule, bool distance)
+store::Bilingual nom(CelluleLigne cellule, bool distance)
 {
     switch (cellule) {
     case CelluleLigne::Fournisseur:
-        return {"Fournisseur", "Supplier"};
+        return kNomFournisseur;
     case CelluleLigne::Lieu:
-        return {"Lieu d'achat", "Purchase place"};
+        return kNomLieuAchat;
     case CelluleLigne::Facture:
-        return {"Numéro de facture", "Invoice #"};
+        return kNomNumeroFacture;
     case CelluleLigne::Quantite:
-        return distance ? Nom{"Odomètre début", "Start odometer"} : Nom{"Quantité", "Quantity"};
+        return distance ? kNomOdometreDebut : kNomQuantite;
     case CelluleLigne::Taux:
-        return distance ? Nom{"Odomètre fin", "End odometer"} : Nom{"Taux", "Price"};
+        return distance ? kNomOdometreFin : kNomTaux;
     case CelluleLigne::Montant:
-        return distance ? Nom{"Distance", "Distance"} : Nom{"Montant", "Ammount"};
+        return distance ? kNomDistance : kNomMontantCellule;
     case CelluleLigne::Type:
     case CelluleLigne::Province:
     case CelluleLigne::Date:
         break;
     }
-    return {"", ""};
+    return {};
 }
 
 // The widths are those of the screen's cells.
@@ -47,33 +42,23 @@ store::LineType verifierType(const QString& code)
 {
     if (const std::optional<store::LineType> type = store::lineTypeFromCode(code))
         return *type;
-    throw LigneRefusee(CelluleLigne::Type, QStringLiteral("Le type de code entré n'est pas valide !"),
-                       QStringLiteral("Le type de code entré n'est pas valide !"));
+    throw LigneRefusee(CelluleLigne::Type, typeInvalide());
 }
 
 void verifierTexte(CelluleLigne cellule, const QString& texte, Naming naming)
 {
-    const Nom n = nom(cellule, false);
-    const QString f = QString::fromUtf8(n.francais);
-    const QString a = QString::fromUtf8(n.anglais);
-    if (texte.trimmed().isEmpty()) {
-        const QString vide = QStringLiteral("Ce champ ne peut être vide");
-        const QString empty = QStringLiteral("This field can not be empty");
-        if (naming == Naming::Bare)
-            throw LigneRefusee(cellule, vide, empty);
-        throw LigneRefusee(cellule, QStringLiteral("%1 : %2").arg(f, vide), QStringLiteral("%1: %2").arg(a, empty));
-    }
+    const store::Bilingual n = nom(cellule, false);
+    if (texte.trimmed().isEmpty())
+        throw LigneRefusee(cellule, naming == Naming::Bare ? champVide() : champNomme(n, champVide()));
     const int l = largeur(cellule);
     if (texte.size() > l)
-        throw LigneRefusee(cellule, QStringLiteral("%1 : au plus %2 caractères").arg(f).arg(l),
-                           QStringLiteral("%1: at most %2 characters").arg(a).arg(l));
+        throw LigneRefusee(cellule, tropDeCaracteres(n, l));
 }
 
 QString verifierProvince(const QString& code, const std::optional<QString>& pays)
 {
     if (!pays)
-        throw LigneRefusee(CelluleLigne::Province, QStringLiteral("Province ou état « %1 » inconnu").arg(code),
-                           QStringLiteral("Unknown province or state \"%1\"").arg(code));
+        throw LigneRefusee(CelluleLigne::Province, provinceInconnue(code));
     return *pays;
 }
 
@@ -81,15 +66,14 @@ QDate verifierDate(const QString& texte)
 {
     const std::optional<QDate> date = lireDate(texte);
     if (!date)
-        throw LigneRefusee(CelluleLigne::Date, dateSaisieInvalide().french(), dateSaisieInvalide().english());
+        throw LigneRefusee(CelluleLigne::Date, dateSaisieInvalide().texts());
     return *date;
 }
 
 void exigerQuantite(const QString& texte)
 {
     if (texte.trimmed().isEmpty())
-        throw LigneRefusee(CelluleLigne::Quantite, QStringLiteral("La quantitée ne peut être NULL !"),
-                           QStringLiteral("La quantitée ne peut être NULL !"));
+        throw LigneRefusee(CelluleLigne::Quantite, quantiteNulle());
 }
 
 std::optional<double> lireChiffre(CelluleLigne cellule, std::optional<store::LineType> type, const QString& texte)
@@ -98,18 +82,13 @@ std::optional<double> lireChiffre(CelluleLigne cellule, std::optional<store::Lin
         return std::nullopt;
     if (const std::optional<double> valeur = typedNumber(texte))
         return valeur;
-    const Nom n = nom(cellule, type == store::LineType::Distance);
-    throw LigneRefusee(
-        cellule, QStringLiteral("%1 « %2 » n'est pas un nombre").arg(QString::fromUtf8(n.francais), texte.trimmed()),
-        QStringLiteral("%1 \"%2\" is not a number").arg(QString::fromUtf8(n.anglais), texte.trimmed()));
+    throw LigneRefusee(cellule, pasUnNombre(nom(cellule, type == store::LineType::Distance), texte.trimmed()));
 }
 
 void verifierQuantiteCA(std::optional<store::LineType> type, double quantite, const QString& texte)
 {
     if (!quantiteAdmise(type, quantite))
-        throw LigneRefusee(CelluleLigne::Quantite,
-                           QStringLiteral("Quantité %1 : plus de 1000 sur une ligne CA").arg(texte.trimmed()),
-                           QStringLiteral("Quantity %1: more than 1000 on a CA line").arg(texte.trimmed()));
+        throw LigneRefusee(CelluleLigne::Quantite, plusDe1000SurCA(texte.trimmed()));
 }
 
 } // namespace tripsheets

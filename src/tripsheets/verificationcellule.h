@@ -18,6 +18,7 @@ public:
     LigneRefusee(CelluleLigne cellule, const QString& francais, const QString& anglais)
         : store::Refusal(francais, anglais), m_cellule(cellule)
     {}
+    LigneRefusee(CelluleLigne cellule, const store::Bilingual& textes) : store::Refusal(textes), m_cellule(cellule) {}
     CelluleLigne cellule() const { return m_cellule; }
 
 private:

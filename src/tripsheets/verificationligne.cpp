@@ -9,13 +9,6 @@ namespace tripsheets {
 
 namespace {
 
-store::Refusal refus(const QString& francais, const QString& anglais) { return {francais, anglais}; }
-
-LigneRefusee refus(CelluleLigne cellule, const QString& francais, const QString& anglais)
-{
-    return {cellule, francais, anglais};
-}
-
 template <typename T, typename F>
 T& memoire(QHash<QString, T>& cache, const QString& cle, F lire)
 {
@@ -36,9 +29,7 @@ void achat(LigneEnveloppe& l, store::LineType type, const LigneSaisie& s, const 
     exigerQuantite(s.enquan);
     const std::optional<double> quantite = lireChiffre(CelluleLigne::Quantite, type, s.enquan);
     if (*quantite <= 0)
-        throw refus(CelluleLigne::Quantite,
-                    QStringLiteral("Quantité %1 : elle doit être plus grande que 0").arg(s.enquan.trimmed()),
-                    QStringLiteral("Quantity %1: it must be above 0").arg(s.enquan.trimmed()));
+        throw LigneRefusee(CelluleLigne::Quantite, quantiteNonPositive(s.enquan.trimmed()));
     verifierQuantiteCA(type, *quantite, s.enquan);
     std::optional<double> prix = lireChiffre(CelluleLigne::Taux, type, s.entaux);
     const std::optional<double> montant = lireChiffre(CelluleLigne::Montant, type, s.enmont);
@@ -50,19 +41,14 @@ void achat(LigneEnveloppe& l, store::LineType type, const LigneSaisie& s, const 
         verifierChiffre(type, Chiffre::Montant, *montant);
     // As on the screen, the amount is the quantity times the price, to the cent.
     if (prix && montant && montantAchat(*quantite, *prix) != montantAchat(*montant, 1))
-        throw refus(CelluleLigne::Montant,
-                    QStringLiteral("Le montant %1 n'est pas la quantité fois le taux (%2)")
-                        .arg(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))),
-                    QStringLiteral("The amount %1 is not the quantity times the price (%2)")
-                        .arg(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))));
+        throw LigneRefusee(CelluleLigne::Montant,
+                           montantPasProduit(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))));
     if (!prix && montant)
         prix = prixDepuisMontant(*montant, *quantite);
     if (!prix)
         prix = lookups.prixParDefaut(entete.encomp, type);
     if (!prix)
-        throw refus(CelluleLigne::Taux,
-                    QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
-                    QStringLiteral("No price nor amount, and no default price for %1").arg(l.entype));
+        throw LigneRefusee(CelluleLigne::Taux, aucunPrix(l.entype));
     l.enquan = *quantite;
     l.entaux = *prix;
     l.enmont = montant ? *montant : montantAchat(*quantite, *prix);
@@ -73,9 +59,7 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
 {
     const std::optional<Equipement> unite = lookups.equipement(entete.encoeq);
     if (!unite || unite->unite.isEmpty())
-        throw refus(CelluleLigne::Type,
-                    QStringLiteral("L'équipement %1 n'a pas d'unité d'odomètre (K, M ou D)").arg(entete.encoeq),
-                    QStringLiteral("Equipment %1 has no odometer unit (K, M or D)").arg(entete.encoeq));
+        throw LigneRefusee(CelluleLigne::Type, sansUniteOdometre(entete.encoeq));
     l.endevi = unite->unite;
     const store::LineType type = store::LineType::Distance;
     std::optional<double> depart = lireChiffre(CelluleLigne::Quantite, type, s.enquan);
@@ -87,23 +71,15 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
     if (!depart)
         depart = offert;
     if (!fin && !parcouru)
-        throw refus(CelluleLigne::Taux, QStringLiteral("Il faut l'odomètre de fin ou la distance"),
-                    QStringLiteral("The end odometer or the distance is needed"));
+        throw LigneRefusee(CelluleLigne::Taux, finOuDistanceRequise());
     if (!fin)
         fin = odometreFin(*depart, *parcouru);
     const double calculee = distanceParcourue(*depart, *fin);
     if (parcouru && *parcouru != calculee)
-        throw refus(CelluleLigne::Montant,
-                    QStringLiteral("La distance %1 n'est pas la fin moins le début (%2)")
-                        .arg(formatEntier(*parcouru), formatEntier(calculee)),
-                    QStringLiteral("The distance %1 is not the end less the start (%2)")
-                        .arg(formatEntier(*parcouru), formatEntier(calculee)));
+        throw LigneRefusee(CelluleLigne::Montant,
+                           distancePasDifference(formatEntier(*parcouru), formatEntier(calculee)));
     if (calculee < 0)
-        throw refus(CelluleLigne::Taux,
-                    QStringLiteral("L'odomètre de fin %1 est plus bas que le début %2")
-                        .arg(formatEntier(*fin), formatEntier(*depart)),
-                    QStringLiteral("The end odometer %1 is lower than the start %2")
-                        .arg(formatEntier(*fin), formatEntier(*depart)));
+        throw LigneRefusee(CelluleLigne::Taux, finSousDepart(formatEntier(*fin), formatEntier(*depart)));
     l.enquan = *depart;
     l.entaux = *fin;
     l.enmont = calculee;
@@ -160,14 +136,11 @@ Entete verifierEntete(const EnteteSaisie& saisie, Lookups& lookups, bool numeroA
         complete.ennume = QStringLiteral("1");
     const Entete entete = lireEntete(complete);
     if (!lookups.compagnieConnue(entete.encomp))
-        throw refus(QStringLiteral("Compagnie %1 inconnue").arg(entete.encomp),
-                    QStringLiteral("Unknown company %1").arg(entete.encomp));
+        throw store::Refusal(compagnieInconnue(entete.encomp));
     if (!lookups.equipement(entete.encoeq))
-        throw refus(QStringLiteral("Équipement %1 inconnu").arg(entete.encoeq),
-                    QStringLiteral("Unknown equipment %1").arg(entete.encoeq));
+        throw store::Refusal(equipementInconnu(entete.encoeq));
     if (!lookups.chauffeurConnu(saisie.enchau.trimmed()))
-        throw refus(QStringLiteral("Chauffeur %1 inconnu").arg(saisie.enchau.trimmed()),
-                    QStringLiteral("Unknown driver %1").arg(saisie.enchau.trimmed()));
+        throw store::Refusal(chauffeurInconnu(saisie.enchau.trimmed()));
     return entete;
 }
 

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = fuzz::text(data, size);
-    QString error;
+    store::Bilingual error;
     const std::vector<Record> whole = store::csv::read(text, &error);
 
     // Cut where the first byte says, and again every few characters after.
@@ -57,9 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<Record> pieces;
     for (qsizetype at = 0; at < text.size(); at += step)
         parser.feed(QStringView(text).mid(at, step), pieces);
-    QString pieceError;
+    store::Bilingual pieceError;
     const bool closed = parser.finish(pieces, &pieceError);
-    fuzz::check(closed == error.isEmpty() && pieceError == error, "pieces and whole disagree on the error", error);
+    fuzz::check(closed == error.isEmpty() && pieceError == error, "pieces and whole disagree on the error",
+                error.french);
     const QString split = closed ? difference(whole, pieces) : QString(); // read() gives nothing of a broken file
     fuzz::check(split.isEmpty(), "pieces and whole disagree on the records", split);
 
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             store::csv::number(field);
         if (record.fields[0].startsWith(QChar(0xFEFF)))
             continue; // alone, it would be taken as the file's byte-order mark
-        QString again;
+        store::Bilingual again;
         const std::vector<Record> back = store::csv::read(store::csv::writeRecord(record.fields), &again);
         fuzz::check(again.isEmpty() && back.size() == 1 && back[0].fields == record.fields,
                     "a record written does not read back", store::csv::writeRecord(record.fields));
@@ -83,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::fail("scratch file not written");
     file.close();
     store::csv::FileReader reader;
-    QString openError;
-    fuzz::check(reader.open(scratchFile(), &openError), "scratch file not opened", openError);
+    store::Bilingual openError;
+    fuzz::check(reader.open(scratchFile(), &openError), "scratch file not opened", openError.french);
     std::vector<Record> fromDisk;
     Record record;
     while (reader.next(record))

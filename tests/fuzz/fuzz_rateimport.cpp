@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::optional<Quarter> quarter = data[0] & 1 ? std::optional<Quarter>(Quarter{2026, 3}) : std::nullopt;
-    QString error;
+    store::Bilingual error;
     const std::vector<store::csv::Record> records = store::csv::read(fuzz::text(data + 1, size - 1), &error);
     if (!error.isEmpty())
         return 0;

@@ -3,7 +3,7 @@
 #include "fuzzsupport.h"
 
 #include "store/csv.h"
-#include "tripsheets/importenveloppes.h"
+#include "tripsheets/tripimport.h"
 
 namespace {
 
@@ -35,25 +35,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QString error;
+    store::Bilingual error;
     const std::vector<store::csv::Record> records = store::csv::read(fuzz::text(data, size), &error);
     if (!error.isEmpty())
         return 0;
     store::Connection& c = fuzz::memoryStore();
-    const tripsheets::ResultatImport result =
-        tripsheets::importerEnveloppes(c, records, QStringLiteral("TR"), QDate(2026, 8, 14));
+    const tripsheets::ImportResult result =
+        tripsheets::importTripSheets(c, records, QStringLiteral("TR"), QDate(2026, 8, 14));
     const int stored = c.scalar("SELECT COUNT(*) FROM ltfuen").toInt();
-    if (result.lignesRefusees > 0) {
-        fuzz::check(!result.refus.isEmpty() && result.enveloppes.empty() && stored == 0,
+    if (result.refusedRows > 0) {
+        fuzz::check(!result.refusals.isEmpty() && result.tripSheets.empty() && stored == 0,
                     "rows refused, yet something stored");
         return 0;
     }
-    fuzz::check(result.refus.isEmpty(), "refusals without a refused row");
+    fuzz::check(result.refusals.isEmpty(), "refusals without a refused row");
     int lines = 0;
-    for (const tripsheets::EnveloppeImportee& e : result.enveloppes)
-        lines += e.lignes;
-    fuzz::check(lines == result.lignes && stored == result.lignes, "rows told and rows stored disagree",
-                QStringLiteral("%1 %2 %3").arg(lines).arg(result.lignes).arg(stored));
+    for (const tripsheets::ImportedTripSheet& e : result.tripSheets)
+        lines += e.lines;
+    fuzz::check(lines == result.lines && stored == result.lines, "rows told and rows stored disagree",
+                QStringLiteral("%1 %2 %3").arg(lines).arg(result.lines).arg(stored));
     // Each input starts from the same store.
     c.exec("DELETE FROM ltfuen");
     c.exec("DELETE FROM torva_numbering");

@@ -9,7 +9,7 @@
 #include "testdatabase.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/enveloppes.h"
-#include "tripsheets/importenveloppes.h"
+#include "tripsheets/tripimport.h"
 
 #include <QSqlRecord>
 #include <QTest>
@@ -111,14 +111,14 @@ private slots:
         addReferenceRows(typed);
         {
             Connection c(imported);
-            QString error;
+            store::Bilingual error;
             const auto records =
                 store::csv::read("TR,T100,12,05/08/2026,202608,MI,,,QC,,02/08/2026,,5200,,\n"
                                  "TR,T100,12,05/08/2026,202608,CA,PETRO,LAVAL,QC,F-1,02/08/2026,300,,,\n"
                                  "TR,T100,12,05/08/2026,202608,MI,,,NY,,03/08/2026,,,150,\n"
                                  "TR,T100,12,05/08/2026,202608,CA,PILOT,ALBANY,NY,F-2,03/08/2026,80.5,,330.05,\n",
                                  &error);
-            QVERIFY(tripsheets::importerEnveloppes(c, records, {}, QDate(2026, 8, 5)).refus.isEmpty());
+            QVERIFY(tripsheets::importTripSheets(c, records, {}, QDate(2026, 8, 5)).refusals.isEmpty());
             postPeriod(c, period::newWorkSession(), "TR", "202608");
         }
         {

@@ -21,7 +21,7 @@ namespace {
 
 void importRates(Connection& c, const QString& text, const std::optional<Quarter>& quarter)
 {
-    QString error;
+    store::Bilingual error;
     QVERIFY(reference::rateimport::importRates(c, store::csv::read(text, &error), quarter).refusals.isEmpty());
 }
 

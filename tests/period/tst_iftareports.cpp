@@ -216,7 +216,7 @@ private slots:
                               "QC QUEBEC: T1 13 F-7 10, T1 14 F-9 20.5, T2 12 F-1 150 | 180.5"}));
 
         const QString text =
-            printed(paginate(achatsCarbReport().layout, result, french(titrePeriodes(selection("3", "5")))));
+            printed(paginate(achatsCarbReport().layout, result, french(titrePeriodes(selection("3", "5"), false))));
         QVERIFY2(text.contains("Rapport Achats Carburant 15-12-2026 pour les périodes entre 3 et 5"), qPrintable(text));
         QVERIFY2(
             text.contains("QC QUEBEC Equip. Fournisseur No. Enveloppe Date Facture No. Facture Lieu d'achat Quantité"),
@@ -264,7 +264,7 @@ private slots:
                  (QStringList{"ON ONTARIO: T1 300 30 | 300 30", "QC QUEBEC: T1 1500 150, T2 100 10 | 1600 160"}));
 
         const QString text =
-            printed(paginate(milEquipReport().layout, result, french(titrePeriodes(selection("202403", "202404")))));
+            printed(paginate(milEquipReport().layout, result, french(titrePeriodes(selection("202403", "202404"), false))));
         QVERIFY2(text.contains("Rapport Millage / Équipement 15-12-2026 pour les périodes entre 202403 et 202404"),
                  qPrintable(text));
         QVERIFY2(text.contains("QC QUEBEC Equipement Carburant Distance T1 150 1500 T2 10 100 160 1600"),

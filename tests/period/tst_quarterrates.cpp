@@ -22,10 +22,10 @@ namespace {
 // A quarter's matrix as the office imports it: "code,tax,surtax" records.
 void importQuarter(Connection& c, const QString& quarter, const QStringList& rows)
 {
-    QString error;
+    store::Bilingual error;
     const auto records = store::csv::read(QStringLiteral("etcode,ettxfc,ettxfa\n") + rows.join('\n'), &error);
     const reference::rateimport::Outcome outcome = importRates(c, records, parseQuarter(quarter));
-    QVERIFY2(outcome.refusals.isEmpty(), qPrintable(outcome.refusals.join('\n')));
+    QVERIFY2(outcome.refusals.isEmpty(), qPrintable(store::joined(outcome.refusals, "\n").french));
 }
 
 // Each line as "name|taxable litres|rate|amount".

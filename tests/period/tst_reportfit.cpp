@@ -192,7 +192,7 @@ private:
                      run(c, report->command,
                          report == &period::achatsCarbReport() ? period::achatsCarbValues(request)
                                                                : period::milEquipValues(request)),
-                     period::titrePeriodes(request));
+                     period::titrePeriodes(request, false));
 
         // Only a whole quarter is filed; its other months are empty.
         const period::IftaRequest quarter{kCompany, QStringLiteral("202610"), kPeriod};

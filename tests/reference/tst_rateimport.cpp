@@ -12,7 +12,7 @@ namespace {
 Outcome importText(const DbConfig& config, const QString& text,
                    const std::optional<reference::rateimport::Quarter>& quarter = std::nullopt)
 {
-    QString error;
+    store::Bilingual error;
     const auto records = store::csv::read(text, &error);
     store::Connection connection(config);
     return importRates(connection, records, quarter);
@@ -37,7 +37,7 @@ private slots:
         testdb::exec(config, "UPDATE ltetat SET ettxfc = ?, ettxfa = ? WHERE etcode = ?", {0.192, 0.0, "QC"});
         const Outcome outcome =
             importText(config, "etcode,ettxfc,ettxfa\r\nqc,0.192,0\nIN,0.1744,0.0412\nON, 0.143 ,0\n");
-        QVERIFY2(outcome.refusals.isEmpty(), qPrintable(outcome.refusals.join('\n')));
+        QVERIFY2(outcome.refusals.isEmpty(), qPrintable(store::joined(outcome.refusals, "\n").french));
         QCOMPARE(outcome.read, 3);
         QCOMPARE(outcome.changes.size(), size_t(2));
         QCOMPARE(outcome.changes[0].code, QString("IN"));
@@ -80,7 +80,8 @@ private slots:
         QFETCH(QString, reason);
         const DbConfig config = testdb::fresh("sqlite");
         const Outcome outcome = importText(config, "IN,0.1744,0.0412\n\n" + line + "\nON,0.143,0\n");
-        QCOMPARE(outcome.refusals, QStringList{reason});
+        QCOMPARE(outcome.refusals.size(), 1);
+        QCOMPARE(outcome.refusals[0].french, reason);
         QVERIFY(outcome.changes.empty());
         QVERIFY(testdb::scalar(config, "SELECT ettxfc FROM ltetat WHERE etcode = ?", {"IN"}).isNull());
     }
@@ -95,7 +96,7 @@ private slots:
         const auto q3 = reference::rateimport::parseQuarter("2026Q3");
         QVERIFY(importText(config, "QC,0.202,0.011\nON,0.147,0\nNY,0.1512,0\n", q3).refusals.isEmpty());
         const Outcome outcome = importText(config, "QC,0.21,0.011\n", q3);
-        QVERIFY2(outcome.refusals.isEmpty(), qPrintable(outcome.refusals.join('\n')));
+        QVERIFY2(outcome.refusals.isEmpty(), qPrintable(store::joined(outcome.refusals, "\n").french));
         QCOMPARE(outcome.changes.size(), size_t(1));
         QCOMPARE(outcome.changes[0].oldTax.toDouble(), 0.202);
         QStringList kept;

@@ -15,9 +15,9 @@ QStringList fieldsOf(const csv::Record& record) { return record.fields; }
 // The CSV read back: the header, then each record, as the reader gives them.
 void compareReadBack(const Result& result)
 {
-    QString error;
+    store::Bilingual error;
     const std::vector<csv::Record> back = csv::read(QString::fromUtf8(toCsv(result)), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(error.isEmpty(), qPrintable(error.french));
     const std::vector<QStringList> records = csvRecords(result);
     QCOMPARE(back.size(), records.size() + 1);
     QCOMPARE(fieldsOf(back[0]), result.detail.columns);
@@ -89,9 +89,9 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("etats.csv");
         QVERIFY(writeCsv(result, file));
-        QString error;
+        store::Bilingual error;
         const std::vector<csv::Record> back = csv::readFile(file, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(error.isEmpty(), qPrintable(error.french));
         QCOMPARE(back.size(), size_t(3)); // header, PE, QC
         QCOMPARE(back[0].fields.join(','), QString("etcode,etnome,ettxfc"));
         QCOMPARE(back[2].fields, (QStringList{"QC", "QUÉBEC, CANADA", "0.192"}));
@@ -119,7 +119,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<QStringList>, records);
         QFETCH(QList<int>, lines);
-        QString error;
+        store::Bilingual error;
         const std::vector<csv::Record> read = csv::read(text, &error);
         QVERIFY(error.isEmpty());
         // A file is read in pieces that may end anywhere: between "\r" and
@@ -137,7 +137,7 @@ private slots:
             }
         }
         csv::read("a,b\n\"open,c\nd", &error);
-        QVERIFY(error.contains("ligne 2"));
+        QVERIFY(error.french.contains("ligne 2") && error.english.contains("line 2"));
     }
 };
 

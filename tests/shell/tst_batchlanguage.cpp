@@ -4,7 +4,9 @@
 #include "testapp.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,9 +32,20 @@ Run run(const QStringList& arguments, const QStringList& locale)
     if (!process.waitForFinished(60000))
         return outcome;
     outcome.code = process.exitCode();
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
+    outcome.err = QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
     return outcome;
 }
+
+void put(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+}
+
+// Words and letters no English answer holds, whatever it quotes back.
+const QRegularExpression kFrench(QStringLiteral("\\b(le|la|les|des|du|doit|n'est|fichier|ligne|colonne|taux|copie|"
+                                                "compagnie|enveloppe|inconnue?|refusé)\\b|[àâçéèêëîôûù«»]"),
+                                 QRegularExpression::CaseInsensitiveOption);
 
 QString progressShown(bool terminal, bool english, const std::vector<std::pair<qint64, qint64>>& steps)
 {
@@ -140,6 +153,74 @@ private slots:
                                 locale);
         QVERIFY(outcome.code != 0);
         QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+    }
+
+    // Each family of refusals, from the rules to the store, answers wholly in
+    // the language asked; the French answer is the French one.
+    void refusalsInEitherLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "@" is the scratch folder, "#" the database
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("french");
+        const QStringList trips{"--import-trips", "@/trips.csv"};
+        QTest::newRow("trip rows") << trips << "line 1: 2 field(s) instead of 15"
+                                   << "ligne 1 : 2 champ(s)";
+        QTest::newRow("trip file not UTF-8")
+            << QStringList{"--import-trips", "@/latin1.csv"} << "line 1, column 9: bytes that are not UTF-8"
+            << "des octets";
+        QTest::newRow("trip file a folder") << QStringList{"--import-trips", "@"} << "is not a regular file"
+                                            << "n'est pas un fichier ordinaire";
+        QTest::newRow("rate rows") << QStringList{"--import-rates", "@/rates.csv"} << "line 2: unknown jurisdiction ZZ"
+                                   << "juridiction ZZ inconnue";
+        QTest::newRow("rate file quote") << QStringList{"--import-rates", "@/quote.csv"}
+                                         << "line 1: a quote opened and never closed"
+                                         << "guillemet ouvert";
+        QTest::newRow("output is the database") << QStringList{"--backup", "#"} << "is the database"
+                                                << "est la base de données";
+        QTest::newRow("outputs the same file")
+            << QStringList{"--register", "TR", "202403", "--pdf", "@/1.pdf", "@/./1.pdf"} << "are the same file"
+            << "sont le même fichier";
+        QTest::newRow("backup over a file") << QStringList{"--backup", "@/rates.csv"} << "already exists"
+                                            << "existe déjà";
+    }
+    void refusalsInEitherLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, english);
+        QFETCH(QString, french);
+        const store::DbConfig db = testdb::fresh("sqlite");
+        store::Connection c(db);
+        c.exec("INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROBERGE')");
+        c.exec("INSERT INTO ltchau (chnume, chnomc) VALUES (12, 'BOUCHARD')");
+        c.exec("INSERT INTO equipt (eqcode, eqodom, eqkmto) VALUES ('T100', 'K', 98000)");
+        c.exec("INSERT INTO ltetat (etcode, etnome, etpays) VALUES ('QC', 'QUEBEC', 'C')");
+        QTemporaryDir dir;
+        const QByteArray header = "TR,T100,12,05/08/2026,202608,";
+        put(dir.filePath("trips.csv"),
+            "TR,T100\n"
+            "ZZ,T100,12,05/08/2026,202608,MI,,,QC,,02/08/2026,,5200,,\n"
+            "TR,T999,12,05/08/2026,202608,MI,,,QC,,02/08/2026,,5200,,\n"
+            "TR,T100,77,05/08/2026,202608,MI,,,QC,,02/08/2026,,5200,,\n" +
+                header + "MI,,,XX,,02/08/2026,,5200,,\n" + header + "CA,PETRO,LAVAL,QC,F-1,02/08/2026,abc,,,\n" +
+                header + "CA,PETRO,LAVAL,QC,F-1,02/08/2026,2000,,,\n" + header +
+                "CA,PETRO,LAVAL,QC,F-1,02/08/2026,10,1.5,99,\n" + header + "CA,,LAVAL,QC,F-1,02/08/2026,10,1.5,,\n" +
+                header + "CA,PETRO,LAVAL,QC,F-1,02/08/2026,-4,1.5,,\n" + header +
+                "CA,PETRO,LAVAL,QC,F-1,31/02/2026,10,1.5,,\n" + header + "CA,PETRO,LAVAL,QC,F-1,02/08/2026,10,500,,\n" +
+                header + "MI,,,QC,,02/08/2026,,,,\n" + header + "MI,,,QC,,02/08/2026,99000,98500,,\n");
+        put(dir.filePath("latin1.csv"), header + "MI,,,QU\xC9" "BEC,,02/08/2026,,5200,,\n");
+        put(dir.filePath("rates.csv"), "QC,abc,0\nZZ,0.1,0\nQC,-1,0\nQC,9,0.1234567\nQC\n");
+        put(dir.filePath("quote.csv"), "QC,\"0.1,0\n");
+        const auto placed = [&](QStringList list) {
+            for (QString& argument : list)
+                argument.replace('@', dir.path()).replace('#', db.path);
+            return list;
+        };
+        const Run inEnglish = run(placed(arguments) + QStringList{"--database", db.path, "--lang", "en"}, {});
+        QVERIFY2(inEnglish.code != 0 && inEnglish.err.contains(english), qPrintable(inEnglish.err));
+        const QRegularExpressionMatch word = kFrench.match(inEnglish.err);
+        QVERIFY2(!word.hasMatch(), qPrintable(word.captured() + " in: " + inEnglish.err));
+        const Run inFrench = run(placed(arguments) + QStringList{"--database", db.path, "--lang", "fr"}, {});
+        QVERIFY2(inFrench.code != 0 && inFrench.err.contains(french), qPrintable(inFrench.err));
     }
 };
 

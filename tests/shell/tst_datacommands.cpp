@@ -81,7 +81,7 @@ private slots:
         run = runProgram({"--report", "EtatReport", "--csv", csv, "--pdf", dir.filePath("etats.pdf"), "--param", "ON",
                           "--param", "QC", "--database", demo});
         QVERIFY2(run.code == 0, qPrintable(run.err));
-        QString error;
+        store::Bilingual error;
         const auto records = store::csv::readFile(csv, &error);
         QVERIFY(records.size() >= 3);
         QVERIFY(QFile::exists(dir.filePath("etats.pdf")));

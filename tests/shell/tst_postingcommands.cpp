@@ -75,7 +75,7 @@ private slots:
         const QString csv = dir.filePath("lignes.csv");
         run = on(config, {"--export-postings", "TR", "202401", "202412", "--csv", csv});
         QVERIFY2(run.code == 0, qPrintable(run.err));
-        QString error;
+        store::Bilingual error;
         const std::vector<store::csv::Record> records = store::csv::readFile(csv, &error);
         QCOMPARE(records.size(), size_t(4));
         QCOMPARE(records[0].fields.mid(0, 4), (QStringList{"jonume", "jodate", "encomp", "ennume"}));

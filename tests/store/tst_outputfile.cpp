@@ -55,22 +55,22 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("out.pdf");
-        QString error;
+        Bilingual error;
         put(file, "before");
-        QVERIFY2(writeOutput(file, "after", &error), qPrintable(error));
+        QVERIFY2(writeOutput(file, "after", &error), qPrintable(error.french));
         QCOMPARE(contents(file), QByteArray("after"));
 
         {
             const FileSizeLimit full(4096);
             QVERIFY(!writeOutput(file, QByteArray(100000, 'x'), &error));
         }
-        QVERIFY2(error.startsWith("Le fichier " + QDir::toNativeSeparators(file) + " n'a pu être écrit"),
-                 qPrintable(error));
+        QVERIFY2(error.french.startsWith("Le fichier " + QDir::toNativeSeparators(file) + " n'a pu être écrit"),
+                 qPrintable(error.french));
         QCOMPARE(contents(file), QByteArray("after"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.pdf"});
 
         QVERIFY(!writeOutput("/dev/full", "x", &error));
-        QVERIFY2(error.contains("pas un fichier ordinaire"), qPrintable(error));
+        QVERIFY2(error.french.contains("pas un fichier ordinaire"), qPrintable(error.french));
         QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
         QVERIFY(!writeOutput(dir.filePath("absent/out.csv"), "x", &error));
     }
@@ -112,7 +112,7 @@ private slots:
         QDir::setCurrent(folder);
         DbConfig database;
         database.path = folder + "/w.mdb";
-        const QString refused = refusedOutputs(outputs, database);
+        const QString refused = refusedOutputs(outputs, database).value_or(Bilingual{}).french;
         QDir::setCurrent(before);
         QVERIFY2(refusal.isEmpty() ? refused.isEmpty() : refused.contains(refusal), qPrintable(refused));
         QCOMPARE(contents(folder + "/w.mdb"), QByteArray("database"));
@@ -170,13 +170,13 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("in.csv");
         put(file, bytes);
-        QString error;
+        Bilingual error;
         const std::vector<csv::Record> records = csv::readFile(file, &error);
         if (refusal.isEmpty()) {
-            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY2(error.isEmpty(), qPrintable(error.french));
             QCOMPARE(records.back().fields, QStringList({"b", "c"}));
         } else {
-            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QVERIFY2(error.french.contains(refusal), qPrintable(error.french));
             QVERIFY(records.empty());
         }
     }

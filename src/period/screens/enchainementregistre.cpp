@@ -53,7 +53,7 @@ void EnchainementRegistre::accepterOuRefuser()
         backupBeforeChange(m_context, m_owner,
                            QStringLiteral("registre-%1-%2").arg(m_selection.company).arg(m_selection.period));
     } catch (const store::Error& e) {
-        echec(periodscreentext::kBackupNotMade, e.text());
+        echec(periodscreentext::kBackupNotMade, e.text(enAnglais(m_context.state)));
         return;
     }
     try {

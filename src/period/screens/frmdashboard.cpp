@@ -105,8 +105,9 @@ bool frmDashboard::ecrire(const QString& file, bool pdf)
 {
     const period::PrintedDashboard page(m_figures, entete());
     const QByteArray bytes = pdf ? page.pdf(windowTitle()) : page.png();
-    QString reason;
-    return ecrit(!bytes.isEmpty() && store::writeOutput(file, bytes, &reason), file, reason);
+    store::Bilingual reason;
+    return ecrit(!bytes.isEmpty() && store::writeOutput(file, bytes, &reason), file,
+                 selonLangue(m_context.state, reason));
 }
 
 period::DashboardHeading frmDashboard::entete() const

@@ -137,7 +137,7 @@ void frmRapFuelTaxes::tableau()
 ReportWindow* montrerRapportIfta(AppContext& context, const period::IftaRequest& request, QWidget* parent,
                                  const QString& note, std::function<void()> then)
 {
-    const QString title = period::titreFuelTaxes(request);
+    const QString title = period::titreFuelTaxes(request, enAnglais(context.state));
     ReportWindow* totals = runReport(context, period::fuelTaxesEntReport(), {context.workSession}, title, parent);
     chainer(
         context, totals, parent,
@@ -168,5 +168,5 @@ ReportWindow* montrerComparaison(AppContext& context, const period::FiledReturn&
     const bool english = enAnglais(context.state);
     return showReport(context, period::comparisonReport(english).layout,
                       period::comparisonRows(period::compareReturns(filed.lines, lines), english),
-                      period::titreFuelTaxes(filed.request), parent, period::comparisonNote(filed, english));
+                      period::titreFuelTaxes(filed.request, english), parent, period::comparisonNote(filed, english));
 }

@@ -89,7 +89,8 @@ bool montrerRapportPeriodes(AppContext& context, RequetePeriodes& requete, QWidg
         return false;
     const period::IftaRequest selection = requete.selection();
     try {
-        runReport(context, report, values(selection), period::titrePeriodes(selection), parent);
+        runReport(context, report, values(selection), period::titrePeriodes(selection, enAnglais(context.state)),
+                  parent);
         return true;
     } catch (const store::Error& e) {
         ErreurOperation(context, requete.forme().compagnie()->window(), prefixe::Confirmer, e);

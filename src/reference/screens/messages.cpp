@@ -5,6 +5,7 @@
 
 void montrerErreur(AppContext& context, QWidget* parent, const store::Bilingual& quoi, const store::Error& error)
 {
-    context.desktop.message(parent, selonLangue(context.state, quoi) + QStringLiteral("\n\n") + error.text(),
-                            QMessageBox::Ok, QMessageBox::Critical);
+    context.desktop.message(
+        parent, selonLangue(context.state, quoi) + QStringLiteral("\n\n") + error.text(enAnglais(context.state)),
+        QMessageBox::Ok, QMessageBox::Critical);
 }

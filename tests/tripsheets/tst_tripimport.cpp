@@ -2,7 +2,7 @@
 #include "testdatabase.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
-#include "tripsheets/importenveloppes.h"
+#include "tripsheets/tripimport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,13 +32,21 @@ void remplirReference(const DbConfig& config)
     testdb::exec(config, "INSERT INTO equipt (eqcode) VALUES (?)", {"T300"});
 }
 
-ResultatImport importer(Connection& c, const QString& texte, const QString& compagnie = {})
+ImportResult importer(Connection& c, const QString& texte, const QString& compagnie = {})
 {
-    QString erreur;
+    store::Bilingual erreur;
     const std::vector<store::csv::Record> records = store::csv::read(texte, &erreur);
     if (!erreur.isEmpty())
-        qFatal("%s", qPrintable(erreur));
-    return importerEnveloppes(c, records, compagnie, kAujourdhui);
+        qFatal("%s", qPrintable(erreur.french));
+    return importTripSheets(c, records, compagnie, kAujourdhui);
+}
+
+QStringList enFrancais(const QList<store::Bilingual>& textes)
+{
+    QStringList francais;
+    for (const store::Bilingual& texte : textes)
+        francais << texte.french;
+    return francais;
 }
 
 // A good file of `n` trip sheets of three lines each.
@@ -89,7 +97,7 @@ private slots:
         remplirReference(config);
         Connection c(config);
         stocker(c, 4, "T300");
-        const ResultatImport r =
+        const ImportResult r =
             importer(c,
                      kEnTete + "TR,T100,12,01/08/2026,202608,ca,PETRO,LAVAL,qc,F-1,02/08/2026,40,,,\n"
                                "TR,T100,12,01/08/2026,202608,CA,PETRO,LAVAL,QC,F-2,02/08/2026,40,,60,\n"
@@ -99,11 +107,11 @@ private slots:
                                ",T200,12,01/08/2026,202608,CB,SHELL,ALBANY,NY,F-9,04/08/2026,30,2,,\n"
                                "TR,T100,12,01/08/2026,202608,MI,,,ON,,05/08/2026,,,10,\n",
                      "tr");
-        QVERIFY2(r.refus.isEmpty(), qPrintable(r.refus.join('\n')));
-        QCOMPARE(r.lignes, 7);
-        QCOMPARE(r.enveloppes.size(), size_t(3));
-        QCOMPARE(r.enveloppes[0].numero, 5);
-        QCOMPARE(r.enveloppes[1].numero, 6);
+        QVERIFY2(r.refusals.isEmpty(), qPrintable(enFrancais(r.refusals).join('\n')));
+        QCOMPARE(r.lines, 7);
+        QCOMPARE(r.tripSheets.size(), size_t(3));
+        QCOMPARE(r.tripSheets[0].number, 5);
+        QCOMPARE(r.tripSheets[1].number, 6);
 
         const std::vector<LigneEnveloppe> t100 = lireEnveloppe(c, {"TR", 5});
         QCOMPARE(t100.size(), size_t(5));
@@ -145,14 +153,14 @@ private slots:
         Connection c(config);
         stocker(c, 3, "T300");
         const QString ligne = "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,NY,F-2,03/08/2026,40,1,,";
-        const ResultatImport r = importer(c, ligne + "3\n" + ligne + "9\n" + ligne + "\n" + ligne + "9\n");
-        QVERIFY2(r.refus.isEmpty(), qPrintable(r.refus.join('\n')));
-        QCOMPARE(r.enveloppes.size(), size_t(3));
-        QCOMPARE(r.enveloppes[0].numeroDemande, 3);
-        QCOMPARE(r.enveloppes[0].numero, 10);
-        QCOMPARE(r.enveloppes[1].numero, 9);
-        QCOMPARE(r.enveloppes[1].lignes, 2);
-        QCOMPARE(r.enveloppes[2].numero, 11);
+        const ImportResult r = importer(c, ligne + "3\n" + ligne + "9\n" + ligne + "\n" + ligne + "9\n");
+        QVERIFY2(r.refusals.isEmpty(), qPrintable(enFrancais(r.refusals).join('\n')));
+        QCOMPARE(r.tripSheets.size(), size_t(3));
+        QCOMPARE(r.tripSheets[0].numberAsked, 3);
+        QCOMPARE(r.tripSheets[0].number, 10);
+        QCOMPARE(r.tripSheets[1].number, 9);
+        QCOMPARE(r.tripSheets[1].lines, 2);
+        QCOMPARE(r.tripSheets[2].number, 11);
     }
 
     // A trip sheet numbered 32767 does not stop the numbering: the next one
@@ -168,15 +176,15 @@ private slots:
             stocker(c, numero, "T300");
         QCOMPARE(prochainNumero(c, "TR"), qint16(3));
         const QString ligne = "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,NY,F-2,03/08/2026,40,1,40.00,";
-        const ResultatImport r = importer(c, ligne + "\n" + ligne + "32767\n" + ligne + "5\n");
-        QVERIFY2(r.refus.isEmpty(), qPrintable(r.refus.join('\n')));
-        QCOMPARE(r.enveloppes.size(), size_t(3));
-        QCOMPARE(r.enveloppes[0].numero, 3);
-        QVERIFY(r.enveloppes[0].numeroRepris);
-        QCOMPARE(r.enveloppes[1].numero, 6); // 5 is asked for by the next one
-        QVERIFY(r.enveloppes[1].numeroRepris);
-        QCOMPARE(r.enveloppes[2].numero, 5);
-        QVERIFY(!r.enveloppes[2].numeroRepris);
+        const ImportResult r = importer(c, ligne + "\n" + ligne + "32767\n" + ligne + "5\n");
+        QVERIFY2(r.refusals.isEmpty(), qPrintable(enFrancais(r.refusals).join('\n')));
+        QCOMPARE(r.tripSheets.size(), size_t(3));
+        QCOMPARE(r.tripSheets[0].number, 3);
+        QVERIFY(r.tripSheets[0].numberReused);
+        QCOMPARE(r.tripSheets[1].number, 6); // 5 is asked for by the next one
+        QVERIFY(r.tripSheets[1].numberReused);
+        QCOMPARE(r.tripSheets[2].number, 5);
+        QVERIFY(!r.tripSheets[2].numberReused);
     }
 
     // One bad row among many: nothing stored, the row named with its reason.
@@ -272,10 +280,10 @@ private slots:
         texte += fichier(40).mid(kEnTete.size());
         texte += ligne + "\n";
         const int numero = 2 + 1 + 40 * 3;
-        const ResultatImport r = importer(c, texte, compagnie);
-        QCOMPARE(r.refus.size(), 1);
-        QVERIFY2(r.refus[0].startsWith(QString("ligne %1 : ").arg(numero)), qPrintable(r.refus[0]));
-        QVERIFY2(r.refus[0].contains(raison), qPrintable(r.refus[0]));
+        const ImportResult r = importer(c, texte, compagnie);
+        QCOMPARE(r.refusals.size(), 1);
+        QVERIFY2(r.refusals[0].french.startsWith(QString("ligne %1 : ").arg(numero)), qPrintable(r.refusals[0].french));
+        QVERIFY2(r.refusals[0].french.contains(raison), qPrintable(r.refusals[0].french));
         QCOMPARE(lignes(config), 0);
     }
 
@@ -287,16 +295,16 @@ private slots:
         Connection c(config);
         QString texte = fichier(3);
         texte.replace(",ON,", ",XX,");
-        const ResultatImport r = importer(c, texte);
-        QCOMPARE(r.refus,
+        const ImportResult r = importer(c, texte);
+        QCOMPARE(enFrancais(r.refusals),
                  (QStringList{"ligne 3 : Province ou état « XX » inconnu", "ligne 6 : Province ou état « XX » inconnu",
                               "ligne 9 : Province ou état « XX » inconnu"}));
         QCOMPARE(lignes(config), 0);
 
         // Mended, the file is stored whole: more lines than one statement takes.
-        const ResultatImport bon = importer(c, fichier(70));
-        QVERIFY(bon.refus.isEmpty());
-        QCOMPARE(bon.lignes, 210);
+        const ImportResult bon = importer(c, fichier(70));
+        QVERIFY(bon.refusals.isEmpty());
+        QCOMPARE(bon.lines, 210);
         QCOMPARE(lignes(config), 210);
         QCOMPARE(testdb::scalar(config, "SELECT MAX(entaux) FROM ltfuen WHERE entype = 'MI'").toDouble(),
                  98000.0 + 70 * 350);
@@ -316,20 +324,21 @@ private slots:
         const QString bon = fichier(1000);
         QVERIFY(bon.toUtf8().size() > 3 * store::csv::FileReader::kPiece);
         ecrire(chemin, bon + "TR,T100,12,01/08/2026,202608,MI,,,XX,,2026-08-02,,,350,\n");
-        ResultatImport r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui);
-        QCOMPARE(r.refus, QStringList{"ligne 3002 : Province ou état « XX » inconnu"});
+        ImportResult r = importTripSheetFile(c, chemin, {}, kAujourdhui);
+        QCOMPARE(enFrancais(r.refusals), QStringList{"ligne 3002 : Province ou état « XX » inconnu"});
         QCOMPARE(lignes(config), 0);
 
         ecrire(chemin, bon);
         qint64 fait = 0;
         qint64 total = 0;
-        r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui, [&](qint64 f, qint64 t) {
+        r = importTripSheetFile(c, chemin, {}, kAujourdhui, [&](qint64 f, qint64 t) {
             QVERIFY(f >= fait && f <= t);
             fait = f;
             total = t;
         });
-        QVERIFY2(r.fichierRefuse.isEmpty() && r.refus.isEmpty(), qPrintable(r.fichierRefuse + r.refus.join('\n')));
-        QCOMPARE(r.lignes, 3000);
+        QVERIFY2(r.fileRefused.isEmpty() && r.refusals.isEmpty(),
+                 qPrintable(r.fileRefused.french + enFrancais(r.refusals).join('\n')));
+        QCOMPARE(r.lines, 3000);
         QCOMPARE(lignes(config), 3000);
         QCOMPARE(testdb::scalar(config, "SELECT MAX(entaux) FROM ltfuen WHERE entype = 'MI'").toDouble(),
                  98000.0 + 1000 * 350);
@@ -347,8 +356,9 @@ private slots:
         const QString tube = dossier.filePath("tube");
         QCOMPARE(::mkfifo(qPrintable(tube), 0600), 0);
         for (const QString& chemin : {QString("/dev/zero"), tube, dossier.path()}) {
-            const ResultatImport r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui);
-            QVERIFY2(r.fichierRefuse.contains(chemin + " n'est pas un fichier ordinaire"), qPrintable(r.fichierRefuse));
+            const ImportResult r = importTripSheetFile(c, chemin, {}, kAujourdhui);
+            QVERIFY2(r.fileRefused.french.contains(chemin + " n'est pas un fichier ordinaire"),
+                     qPrintable(r.fileRefused.french));
         }
     }
 
@@ -363,15 +373,15 @@ private slots:
         // Several pieces, so that it changes midway.
         ecrire(chemin, fichier(1000));
         bool ajoute = false;
-        const ResultatImport r = importerFichierEnveloppes(c, chemin, {}, kAujourdhui, [&](qint64 fait, qint64 total) {
+        const ImportResult r = importTripSheetFile(c, chemin, {}, kAujourdhui, [&](qint64 fait, qint64 total) {
             if (fait < total && !std::exchange(ajoute, true))
                 ecrire(chemin, fichier(1).mid(kEnTete.size()), QIODevice::Append);
         });
         QVERIFY(ajoute);
-        QVERIFY2(r.fichierRefuse.contains("a changé"), qPrintable(r.fichierRefuse));
+        QVERIFY2(r.fileRefused.french.contains("a changé"), qPrintable(r.fileRefused.french));
         QCOMPARE(lignes(config), 0);
     }
 };
 
 QTEST_GUILESS_MAIN(TestImportEnveloppes)
-#include "tst_importenveloppes.moc"
+#include "tst_tripimport.moc"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/bilingual.h"
 #include "store/csv.h"
 #include "store/database.h"
 
@@ -21,43 +22,43 @@ namespace tripsheets {
 // to the import; an empty input date is today and an empty period that of the
 // input date, as Ajout fills them.
 
-struct EnveloppeImportee {
-    QString compagnie;
-    int numeroDemande = 0; // 0: none was given
-    int numero = 0;        // the number it was stored under
-    int lignes = 0;
-    bool numeroRepris = false; // a free number below the company's 32767
+struct ImportedTripSheet {
+    QString company;
+    int numberAsked = 0; // 0: none was given
+    int number = 0;      // the number it was stored under
+    int lines = 0;
+    bool numberReused = false; // a free number below the company's 32767
 };
 
-struct ResultatImport {
+struct ImportResult {
     // The file itself refused: unreadable, not a regular file, not CSV, bytes
     // that are not UTF-8 or a NUL, changed while it was read. Nothing stored.
-    QString fichierRefuse;
-    QStringList refus;      // "ligne N : reason" for the first bad rows; nothing stored then
-    int lignesRefusees = 0; // every bad row, told or not
-    std::vector<EnveloppeImportee> enveloppes;
-    int lignes = 0;
-    bool arrete = false; // the file passed, but avantEcriture said not to write it
+    store::Bilingual fileRefused;
+    QList<store::Bilingual> refusals; // "line N: reason" for the first bad rows; nothing stored then
+    int refusedRows = 0;              // every bad row, told or not
+    std::vector<ImportedTripSheet> tripSheets;
+    int lines = 0;
+    bool stopped = false; // the file passed, but beforeWrite said not to write it
 };
 
 // Called once the file has passed every check and before anything is
 // written, only when there is something to write (the copy of the store is
 // taken then); false stops the import, nothing written.
-using AvantEcriture = std::function<bool()>;
+using BeforeWrite = std::function<bool()>;
 
 // Of the bad rows, those told: a file of a million bad rows is refused as
 // surely with the first thousand listed.
-constexpr int kRefusDits = 1000;
+constexpr int kRefusalsTold = 1000;
 
 // Every row passes the trip-sheet screen's checks and computations
 // (verifierEntete, verifierLigne); a file with any bad row stores nothing,
 // otherwise every trip sheet is stored in one transaction.
 // Throws store::DbError (nothing stored).
-ResultatImport importerEnveloppes(store::Connection& connection, const std::vector<store::csv::Record>& records,
-                                  const QString& compagnie, const QDate& aujourdhui);
+ImportResult importTripSheets(store::Connection& connection, const std::vector<store::csv::Record>& records,
+                              const QString& company, const QDate& today);
 
 // Bytes read of the file, over its size.
-using ProgressionImport = std::function<void(qint64 fait, qint64 total)>;
+using ImportProgress = std::function<void(qint64 done, qint64 total)>;
 
 // The same import from a file read once, a piece at a time, never held whole:
 // within one transaction every row is checked and, while none is bad, set
@@ -66,8 +67,8 @@ using ProgressionImport = std::function<void(qint64 fait, qint64 total)>;
 // from one row to the next is the state of each trip sheet (its key, first
 // line, rows so far and start odometer) and the store's values looked up.
 // A path that is not a regular file is refused before anything is read.
-ResultatImport importerFichierEnveloppes(store::Connection& connection, const QString& chemin, const QString& compagnie,
-                                         const QDate& aujourdhui, const ProgressionImport& progression = {},
-                                         const AvantEcriture& avantEcriture = {});
+ImportResult importTripSheetFile(store::Connection& connection, const QString& path, const QString& company,
+                                 const QDate& today, const ImportProgress& progress = {},
+                                 const BeforeWrite& beforeWrite = {});
 
 } // namespace tripsheets

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "store/bilingual.h"
+
+#include <QString>
+
+// The store's texts, each in French and in English: why a file read or
+// written was refused, and what is said of backups.
+namespace store::text {
+
+// CSV files read.
+Bilingual quoteNeverClosed(int line);
+Bilingual notRegularFile(const QString& path);
+Bilingual cannotRead(const QString& path, const QString& reason);
+Bilingual lineTooLong(const QString& path, qsizetype longest);
+Bilingual nulCharacter();
+Bilingual notUtf8();
+Bilingual faultAt(int line, int column, const Bilingual& fault);
+Bilingual fileFaults(const QString& path, const Bilingual& faults, int untold);
+
+// Outputs written.
+Bilingual outputInBackups(const QString& path, const QString& backups);
+Bilingual outputIsDatabase(const QString& path, const QString& journal);
+Bilingual outputsSameFile(const QString& first, const QString& second);
+Bilingual outputNotRegular(const QString& path);
+Bilingual outputNotWritten(const QString& path, const QString& reason);
+Bilingual documentNotMade(const QString& path);
+
+// Backups.
+inline const Bilingual kBackup{QStringLiteral("Copie de sécurité"), QStringLiteral("Backup")};
+Bilingual opening(const QString& path);
+Bilingual databaseMissing(const QString& path);
+Bilingual copyExists(const QString& path);
+Bilingual copyNotNamed(const QString& path);
+Bilingual folderNotMade(const QString& path);
+Bilingual engineFailure(const Bilingual& what, const QString& detail);
+Bilingual serverBackupNotice();
+
+} // namespace store::text
