@@ -1,6 +1,7 @@
 #include "reference/rateimport.h"
 
 #include "reference/texts.h"
+#include "store/texts.h"
 
 #include <QHash>
 #include <QSet>
@@ -150,7 +151,7 @@ Outcome importRates(store::Connection& connection, const std::vector<store::csv:
                 values[k] = *rate;
         }
         if (!reasons.isEmpty()) {
-            outcome.refusals << text::rowRefused(record.line, store::joined(reasons, QStringLiteral(", ")));
+            outcome.refusals << store::text::onLine(record.line, store::joined(reasons, QStringLiteral(", ")));
             continue;
         }
         seenOn.insert(code, record.line);

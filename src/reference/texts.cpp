@@ -53,10 +53,4 @@ Bilingual tooManyPlaces(const Bilingual& rate, const QString& text, int places)
             QStringLiteral("%1 %2: over %3 decimals").arg(rate.english, text).arg(places)};
 }
 
-Bilingual rowRefused(int line, const Bilingual& reasons)
-{
-    return {QStringLiteral("ligne %1 : %2").arg(line).arg(reasons.french),
-            QStringLiteral("line %1: %2").arg(line).arg(reasons.english)};
-}
-
 } // namespace reference::text

@@ -19,7 +19,5 @@ store::Bilingual notANumber(const store::Bilingual& rate, const QString& text);
 store::Bilingual negativeRate(const store::Bilingual& rate, const QString& text);
 store::Bilingual rateTooHigh(const store::Bilingual& rate, const QString& text, double highest);
 store::Bilingual tooManyPlaces(const store::Bilingual& rate, const QString& text, int places);
-// "line N: reason, reason".
-store::Bilingual rowRefused(int line, const store::Bilingual& reasons);
 
 } // namespace reference::text

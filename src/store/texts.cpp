@@ -2,6 +2,12 @@
 
 namespace store::text {
 
+Bilingual onLine(int line, const Bilingual& reasons)
+{
+    return {QStringLiteral("ligne %1 : %2").arg(line).arg(reasons.french),
+            QStringLiteral("line %1: %2").arg(line).arg(reasons.english)};
+}
+
 Bilingual quoteNeverClosed(int line)
 {
     return Bilingual{QStringLiteral("ligne %1 : guillemet ouvert jamais fermé"),

@@ -8,7 +8,8 @@
 // written was refused, and what is said of backups.
 namespace store::text {
 
-// CSV files read.
+// CSV files read; a record refused for its reasons: "line N: reasons".
+Bilingual onLine(int line, const Bilingual& reasons);
 Bilingual quoteNeverClosed(int line);
 Bilingual notRegularFile(const QString& path);
 Bilingual cannotRead(const QString& path, const QString& reason);

@@ -128,12 +128,6 @@ store::Bilingual headerDiffers(const QString& number, int firstLine)
         .arg(firstLine);
 }
 
-store::Bilingual rowRefused(int line, const store::Bilingual& reason)
-{
-    return {QStringLiteral("ligne %1 : %2").arg(line).arg(reason.french),
-            QStringLiteral("line %1: %2").arg(line).arg(reason.english)};
-}
-
 store::Bilingual fileChanged(const QString& path)
 {
     return store::Bilingual{QStringLiteral("le fichier %1 a changé pendant qu'il était lu : rien n'a été enregistré"),

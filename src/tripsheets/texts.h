@@ -64,7 +64,6 @@ store::Bilingual chauffeurInconnu(const QString& code);
 store::Bilingual fieldCount(qsizetype fields, int expected);
 store::Bilingual companyNotGiven(const QString& company, const QString& given);
 store::Bilingual headerDiffers(const QString& number, int firstLine);
-store::Bilingual rowRefused(int line, const store::Bilingual& reason);
 store::Bilingual fileChanged(const QString& path);
 
 } // namespace tripsheets

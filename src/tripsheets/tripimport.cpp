@@ -2,6 +2,7 @@
 
 #include "tripsheets/calculs.h"
 #include "tripsheets/enveloppes.h"
+#include "store/texts.h"
 #include "tripsheets/texts.h"
 #include "tripsheets/verificationligne.h"
 
@@ -237,7 +238,7 @@ void Import::check(const store::csv::Record& record, LignesEnAttente& pending)
     if (reason.isEmpty())
         return;
     if (++m_result.refusedRows <= kRefusalsTold)
-        m_result.refusals << rowRefused(record.line, reason);
+        m_result.refusals << store::text::onLine(record.line, reason);
 }
 
 void Import::number(LignesEnAttente& pending)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 
 QString programFolder()
 {
@@ -15,4 +16,13 @@ QString pdfText(const QString& file)
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString frenchIn(const QString& text)
+{
+    static const QRegularExpression french(
+        QStringLiteral("\\b(le|la|les|des|du|doit|n'est|fichier|ligne|colonne|taux|copie|compagnie|enveloppe|"
+                       "inconnue?|refusé)\\b|[àâçéèêëîôûù«»]"),
+        QRegularExpression::CaseInsensitiveOption);
+    return french.match(text).captured();
 }

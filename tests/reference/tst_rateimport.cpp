@@ -1,5 +1,6 @@
 #include "reference/rateimport.h"
 #include "testdatabase.h"
+#include "testfiles.h"
 
 #include <QTest>
 
@@ -82,6 +83,8 @@ private slots:
         const Outcome outcome = importText(config, "IN,0.1744,0.0412\n\n" + line + "\nON,0.143,0\n");
         QCOMPARE(outcome.refusals.size(), 1);
         QCOMPARE(outcome.refusals[0].french, reason);
+        const QString english = outcome.refusals[0].english;
+        QVERIFY2(english.startsWith("line 3: ") && frenchIn(english).isEmpty(), qPrintable(english));
         QVERIFY(outcome.changes.empty());
         QVERIFY(testdb::scalar(config, "SELECT ettxfc FROM ltetat WHERE etcode = ?", {"IN"}).isNull());
     }

@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,11 +40,6 @@ void put(const QString& file, const QByteArray& bytes)
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
 }
-
-// Words and letters no English answer holds, whatever it quotes back.
-const QRegularExpression kFrench(QStringLiteral("\\b(le|la|les|des|du|doit|n'est|fichier|ligne|colonne|taux|copie|"
-                                                "compagnie|enveloppe|inconnue?|refusé)\\b|[àâçéèêëîôûù«»]"),
-                                 QRegularExpression::CaseInsensitiveOption);
 
 QString progressShown(bool terminal, bool english, const std::vector<std::pair<qint64, qint64>>& steps)
 {
@@ -217,8 +211,8 @@ private slots:
         };
         const Run inEnglish = run(placed(arguments) + QStringList{"--database", db.path, "--lang", "en"}, {});
         QVERIFY2(inEnglish.code != 0 && inEnglish.err.contains(english), qPrintable(inEnglish.err));
-        const QRegularExpressionMatch word = kFrench.match(inEnglish.err);
-        QVERIFY2(!word.hasMatch(), qPrintable(word.captured() + " in: " + inEnglish.err));
+        const QString french = frenchIn(inEnglish.err);
+        QVERIFY2(french.isEmpty(), qPrintable(french + " in: " + inEnglish.err));
         const Run inFrench = run(placed(arguments) + QStringList{"--database", db.path, "--lang", "fr"}, {});
         QVERIFY2(inFrench.code != 0 && inFrench.err.contains(french), qPrintable(inFrench.err));
     }

@@ -1,6 +1,7 @@
 #include "store/csv.h"
 #include "store/outputfile.h"
 #include "testdatabase.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,9 +113,11 @@ private slots:
         QDir::setCurrent(folder);
         DbConfig database;
         database.path = folder + "/w.mdb";
-        const QString refused = refusedOutputs(outputs, database).value_or(Bilingual{}).french;
+        const Bilingual refused = refusedOutputs(outputs, database).value_or(Bilingual{});
         QDir::setCurrent(before);
-        QVERIFY2(refusal.isEmpty() ? refused.isEmpty() : refused.contains(refusal), qPrintable(refused));
+        QVERIFY2(refusal.isEmpty() ? refused.isEmpty() : refused.french.contains(refusal), qPrintable(refused.french));
+        QVERIFY2(frenchIn(refused.english).isEmpty() && refused.english.isEmpty() == refusal.isEmpty(),
+                 qPrintable(refused.english));
         QCOMPARE(contents(folder + "/w.mdb"), QByteArray("database"));
     }
 
@@ -177,6 +180,7 @@ private slots:
             QCOMPARE(records.back().fields, QStringList({"b", "c"}));
         } else {
             QVERIFY2(error.french.contains(refusal), qPrintable(error.french));
+            QVERIFY2(error.english.contains("line ") && frenchIn(error.english).isEmpty(), qPrintable(error.english));
             QVERIFY(records.empty());
         }
     }

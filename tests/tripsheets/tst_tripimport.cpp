@@ -1,5 +1,6 @@
 #include "store/csv.h"
 #include "testdatabase.h"
+#include "testfiles.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/tripimport.h"
@@ -284,6 +285,12 @@ private slots:
         QCOMPARE(r.refusals.size(), 1);
         QVERIFY2(r.refusals[0].french.startsWith(QString("ligne %1 : ").arg(numero)), qPrintable(r.refusals[0].french));
         QVERIFY2(r.refusals[0].french.contains(raison), qPrintable(r.refusals[0].french));
+        // The same reason in English, but for those the first program shows in
+        // French whatever the language.
+        const QString anglais = r.refusals[0].english;
+        QVERIFY2(anglais.startsWith(QString("line %1: ").arg(numero)), qPrintable(anglais));
+        if (!r.refusals[0].french.endsWith(anglais.section(": ", 1)))
+            QVERIFY2(frenchIn(anglais).isEmpty(), qPrintable(anglais));
         QCOMPARE(lignes(config), 0);
     }
 
