@@ -50,7 +50,7 @@ private slots:
         QTest::mouseClick(&banner, Qt::LeftButton);
         QCOMPARE(app.desktop.started.size(), 1);
         QCOMPARE(app.desktop.started[0].program, QString("/usr/bin/firefox"));
-        QCOMPARE(app.desktop.started[0].arguments, (QStringList{"--new-window", app.context.state.Bannieres[2].lien}));
+        QCOMPARE(app.desktop.started[0].arguments, (QStringList{"--new-window", app.context.state.Bannieres[2].link}));
     }
 
     void missingBrowserOrPictureDoesNotCrash()

@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(app.context.state.NbBannieres, 4);
         QVERIFY(app.context.state.Bannieres[0].image.endsWith("/mainlogo.bmp"));
         QVERIFY(app.context.state.Bannieres[3].image.endsWith("/Ban3.bmp"));
-        QCOMPARE(app.context.state.Bannieres[1].lien, app.context.settings.bannerLinks[1]);
+        QCOMPARE(app.context.state.Bannieres[1].link, app.context.settings.bannerLinks[1]);
     }
 };
 
