@@ -317,7 +317,7 @@ Document iftaDocument(const store::DbConfig& database, WorkSession session, cons
 {
     store::Connection connection(database);
     PrintContext titled = context;
-    titled.title = titreFuelTaxes(request);
+    titled.title = titreFuelTaxes(request, context.locale.language() == QLocale::English);
     return iftaDocument(run(connection, fuelTaxesEntReport().command, {session}),
                         run(connection, fuelTaxesReport().command, {session}), titled);
 }
