@@ -290,7 +290,7 @@ const Definition& milEquipReport() { return periodReports()[3]; }
 
 QString titreFuelTaxes(const IftaRequest& request)
 {
-    return request.firstPeriod + QStringLiteral(" et ") + request.lastPeriod;
+    return text::periodRange(request.firstPeriod, request.lastPeriod).french;
 }
 
 QString titrePeriodes(const IftaRequest& request)
