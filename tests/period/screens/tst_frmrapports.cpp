@@ -115,6 +115,18 @@ void closeReport(Fixture& f, const QString& name)
     QVERIFY(drive::closed(window));
 }
 
+// The return of TR's first quarter of 2024 asked by that button; its totals
+// window closed, so that its lines show.
+void requestFirstQuarter(Fixture& f, const char* button)
+{
+    auto* screen = f.open<frmRapFuelTaxes>();
+    QVERIFY(screen);
+    type(screen, "txtperi", "202401");
+    type(screen, "txtperf", "202403");
+    QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
+    closeReport(f, "FuelTaxesEntReport");
+}
+
 // Every text a window shows: its title, labels, buttons, frames and grid,
 // and for a report preview what it prints, less the words of its layout that
 // are left out (those a report taken over prints in French for everyone) and
@@ -197,14 +209,7 @@ private slots:
         QFETCH(QString, engine);
         Fixture f(engine);
         f.app.context.state.userName = "user1";
-        const auto request = [&f](const char* button) {
-            auto* screen = f.open<frmRapFuelTaxes>();
-            QVERIFY(screen);
-            type(screen, "txtperi", "202401");
-            type(screen, "txtperf", "202403");
-            QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
-            closeReport(f, "FuelTaxesEntReport");
-        };
+        const auto request = [&f](const char* button) { requestFirstQuarter(f, button); };
         f.app.desktop.answers.enqueue(QMessageBox::Yes);
         request("cmdProduire");
         QCOMPARE(f.app.desktop.boxes.size(), 1);
@@ -421,14 +426,7 @@ private slots:
             QVERIFY2(window, qPrintable(what));
             shown.append({what, shownTexts(window, leftOut, title)});
         };
-        const auto request = [&f](const char* button) {
-            auto* screen = f.open<frmRapFuelTaxes>();
-            QVERIFY(screen);
-            type(screen, "txtperi", "202401");
-            type(screen, "txtperf", "202403");
-            QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
-            closeReport(f, "FuelTaxesEntReport");
-        };
+        const auto request = [&f](const char* button) { requestFirstQuarter(f, button); };
         const QString title = period::titreFuelTaxes({"TR", "202401", "202403", "**", "ZZ", "******", "ZZZZZZ"});
         const store::report::Layout& lines = period::fuelTaxesReport().layout;
         f.app.desktop.answers.enqueue(QMessageBox::Yes);
