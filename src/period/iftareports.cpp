@@ -290,7 +290,7 @@ const Definition& milEquipReport() { return periodReports()[3]; }
 
 QString titreFuelTaxes(const IftaRequest& request, bool english)
 {
-    return text::periodsAnd(request.firstPeriod, request.lastPeriod).in(english);
+    return text::periodRange(request.firstPeriod, request.lastPeriod).in(english);
 }
 
 QString titrePeriodes(const IftaRequest& request, bool english)

@@ -20,8 +20,14 @@ Definition build()
                       {{QStringLiteral("Registre"), ColumnType::Integer}},
                       std::nullopt};
     report.layout.name = QStringLiteral("PostedLinesReport");
-    report.layout.caption = QStringLiteral("Enveloppes postées");
+    report.layout.caption = text::kPostedLinesCaption;
     report.layout.command = report.command.name;
+    // The list prints its words in French only; this report of the program's own speaks both languages.
+    for (Section& part : report.layout.sections)
+        for (Control& c : part.controls)
+            for (const store::Bilingual& words : text::kTripSheetListWords)
+                if (c.kind == Control::Kind::Label && c.text == words.french)
+                    c.english = words.english;
     return report;
 }
 

@@ -53,7 +53,7 @@ QString csvFigure(const std::optional<double>& value)
     return value ? store::csv::writeNumber(*value) : QString();
 }
 
-Definition buildComparison(bool english)
+Definition buildComparison()
 {
     Command command{QStringLiteral("ComparaisonIfta"), QString(), {},
                     Grouping{{QStringLiteral("etat")}, {}}};
@@ -70,10 +70,10 @@ Definition buildComparison(bool english)
         {text::kLitresBought, "bought", 5040, 1440, NumberFormat::Whole},
         {text::kAmount, "amount", 6624, 1872, NumberFormat::Amount},
     };
-    std::vector<Control> headings{heading(text::kLine.in(english), 0, 1872)};
+    std::vector<Control> headings{label(text::kLine, 0, 1872).bolded()};
     std::vector<Control> detail{field(QStringLiteral("kind"), 288, 1728)};
     for (const Column& c : columns) {
-        headings.push_back(heading(c.heading.in(english), c.left, c.width).aligned(Qt::AlignRight));
+        headings.push_back(label(c.heading, c.left, c.width).bolded().aligned(Qt::AlignRight));
         detail.push_back(
             field(QString::fromLatin1(c.field), c.left, c.width).formatted(c.format).aligned(Qt::AlignRight));
     }
@@ -82,9 +82,9 @@ Definition buildComparison(bool english)
     spacer.height = 96;
     // A line's three rows read only under its name.
     Layout layout =
-        layoutOf("ComparaisonIftaReport", text::kComparisonCaption.in(english).toUtf8().constData(), command.name, 9360,
-                 {section(Band::ReportHeader, {title(text::kComparisonTitle.in(english), 1440, 5904, 15.75),
-                                               label(text::kBetweenPeriods.in(english), 1440, 1872).at(480),
+        layoutOf("ComparaisonIftaReport", text::kComparisonCaption, command.name, 9360,
+                 {section(Band::ReportHeader, {label(text::kComparisonTitle, 1440, 5904).sized(15.75).bolded(),
+                                               label(text::kBetweenPeriods, 1440, 1872).at(480),
                                                label(QStringLiteral("%i"), 3312, 2595).at(480), printDate(7776),
                                                label(QStringLiteral("%n"), 1440, 7920).at(720)}),
                   section(Band::PageHeader, headings),
@@ -138,11 +138,10 @@ std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, con
     return lines;
 }
 
-const Definition& comparisonReport(bool english)
+const Definition& comparisonReport()
 {
-    static const Definition french = buildComparison(false);
-    static const Definition inEnglish = buildComparison(true);
-    return english ? inEnglish : french;
+    static const Definition report = buildComparison();
+    return report;
 }
 
 Result comparisonRows(const std::vector<ComparedLine>& lines, bool english)
@@ -160,7 +159,7 @@ Result comparisonRows(const std::vector<ComparedLine>& lines, bool english)
                              printedDifference(l.filedBought, l.newBought, 0),
                              printedDifference(l.filedAmount, l.newAmount, 2)});
     }
-    const Command& command = comparisonReport(english).command;
+    const Command& command = comparisonReport().command;
     return group(command.name, rows, command.grouping);
 }
 
@@ -174,7 +173,7 @@ Document comparisonDocument(const FiledReturn& filed, const std::vector<Compared
 {
     context.title = titreFuelTaxes(filed.request, english);
     context.note = comparisonNote(filed, english);
-    return paginate(comparisonReport(english).layout, comparisonRows(lines, english), context);
+    return paginate(comparisonReport().layout, comparisonRows(lines, english), context);
 }
 
 QByteArray comparisonCsv(const std::vector<ComparedLine>& lines)

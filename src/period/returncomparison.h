@@ -32,8 +32,9 @@ std::optional<double> difference(const std::optional<double>& filed, const std::
 // ComparaisonIftaReport: per line, the filed figures and the new ones printed
 // as the return prints them (whole kilometres and litres, amounts to the
 // cent), and the difference of those printed figures; a line's rows never
-// split across pages. Its headings in English by the flag.
-const store::report::Definition& comparisonReport(bool english);
+// split across pages. It prints in the language of the print; its rows name
+// their side in English by the flag.
+const store::report::Definition& comparisonReport();
 store::report::Result comparisonRows(const std::vector<ComparedLine>& lines, bool english);
 // "Comparée à : Déclaration produite le …", the comparison's note.
 QString comparisonNote(const FiledReturn& filed, bool english);

@@ -44,6 +44,11 @@ store::Bilingual comparedWith(const store::Bilingual& filed)
             QStringLiteral("Compared with: %1").arg(filed.english)};
 }
 
+store::Bilingual periodRange(const QString& first, const QString& last)
+{
+    return store::Bilingual{QStringLiteral("%1 et %2"), QStringLiteral("%1 and %2")}.arg(first, last);
+}
+
 store::Bilingual noTaxRate(const QString& code, const QString& name, const QString& km)
 {
     return store::Bilingual{QStringLiteral("Juridiction %1 (%2) : %3 km parcourus, aucun taux de taxe"),
@@ -386,11 +391,6 @@ store::Bilingual amendedAndForced(bool amended, bool forced)
                                                           marks.english + QStringLiteral(", ") + mark.english};
     }
     return marks;
-}
-
-store::Bilingual periodsAnd(const QString& first, const QString& last)
-{
-    return store::Bilingual{QStringLiteral("%1 et %2"), QStringLiteral("%1 and %2")}.arg(first, last);
 }
 
 store::Bilingual forPeriodsBetween(const QString& first, const QString& last)

@@ -23,19 +23,30 @@ inline const store::Bilingual kLitresRounded{
     QStringLiteral("Les litres sont arrondis à l'unité; les montants sont calculés sur les litres exacts."),
     QStringLiteral("Litres are rounded to the whole litre; amounts are computed on exact litres.")};
 
-// The title of a posting's lines reprinted, and what it adds once the posting is undone.
+// A posting's lines reprinted: the report's caption, the English words of the
+// trip-sheet list it is laid out as, its title, and what the title adds once
+// the posting is undone.
+inline const store::Bilingual kPostedLinesCaption{QStringLiteral("Enveloppes postées"),
+                                                  QStringLiteral("Posted trip sheets")};
+inline const store::Bilingual kTripSheetListWords[] = {
+    {QStringLiteral("LISTE DES ENVELOPPES"), QStringLiteral("TRIP SHEETS LIST")},
+    {QStringLiteral("Numéro Env."), QStringLiteral("Trip sheet")},
+    {QStringLiteral("Équipement"), QStringLiteral("Unit")},
+    {QStringLiteral("Chauffeur"), QStringLiteral("Driver")},
+    {QStringLiteral("Date Env."), QStringLiteral("Sheet date")},
+    {QStringLiteral("Période"), QStringLiteral("Period")},
+};
 store::Bilingual postedLines(qint64 id, const QString& company, int period, const QString& firstUnit,
                              const QString& lastUnit);
 store::Bilingual undoneOn(const QString& when, const QString& profile);
 
 // The comparison of a filed return with the one worked out again.
 store::Bilingual comparedWith(const store::Bilingual& filed);
+store::Bilingual periodRange(const QString& first, const QString& last);
 inline const store::Bilingual kComparisonCaption{QStringLiteral("Rapport I.F.T.A. : déclaration amendée"),
                                                  QStringLiteral("IFTA report: amended return")};
 inline const store::Bilingual kComparisonTitle{QStringLiteral("Déclaration amendée (I.F.T.A.)"),
                                                QStringLiteral("Amended return (IFTA)")};
-// The titles of the period reports: "202607 and 202609".
-store::Bilingual periodsAnd(const QString& first, const QString& last);
 store::Bilingual forPeriodsBetween(const QString& first, const QString& last);
 inline const store::Bilingual kBetweenPeriods{QStringLiteral("entre les périodes:"),
                                               QStringLiteral("between the periods:")};

@@ -11,7 +11,9 @@ namespace {
 constexpr int kSectionGap = 48;
 constexpr int kLogoSize = 432;
 
-const QString kCreditLine = QStringLiteral("TORVA-TAXES  —  enveloppes de voyage et taxes sur les carburants (IFTA)");
+const store::Bilingual kCreditLine{
+    QStringLiteral("TORVA-TAXES  —  enveloppes de voyage et taxes sur les carburants (IFTA)"),
+    QStringLiteral("TORVA-TAXES  —  trip sheets and fuel taxes (IFTA)")};
 
 } // namespace
 
@@ -120,18 +122,25 @@ Section section(Band band, std::vector<Control> controls) { return Section{band,
 
 Control printDate(int left) { return label(QStringLiteral("%d"), left); }
 
-Layout layoutOf(const char* name, const char* caption, const QString& command, int width, std::vector<Section> sections,
-                bool pageFooter)
+Layout layoutOf(const char* name, const store::Bilingual& caption, const QString& command, int width,
+                std::vector<Section> sections, bool pageFooter)
 {
     Layout layout;
     layout.name = QString::fromUtf8(name);
-    layout.caption = QString::fromUtf8(caption);
+    layout.caption = caption;
     layout.command = command;
     layout.width = width;
     layout.sections = std::move(sections);
     if (pageFooter)
         layout.sections.push_back(commonPageFooter(width));
     return layout;
+}
+
+Layout layoutOf(const char* name, const char* caption, const QString& command, int width, std::vector<Section> sections,
+                bool pageFooter)
+{
+    const QString both = QString::fromUtf8(caption);
+    return layoutOf(name, store::Bilingual{both, both}, command, width, std::move(sections), pageFooter);
 }
 
 Section commonFooterAs(Band band, int reportWidth)

@@ -93,7 +93,8 @@ struct Section {
 
 struct Layout {
     QString name;
-    QString caption;
+    // The preview's and the file's title, in the language of the print.
+    store::Bilingual caption;
     QString command;
     int width = 9063;
     int margin = 1440;
@@ -118,7 +119,9 @@ Section section(Band band, std::vector<Control> controls);
 Control printDate(int left);
 
 // A report's layout, bound to its command; with the common page footer unless
-// told otherwise.
+// told otherwise. A caption given once is the same in both languages.
+Layout layoutOf(const char* name, const store::Bilingual& caption, const QString& command, int width,
+                std::vector<Section> sections, bool pageFooter = true);
 Layout layoutOf(const char* name, const char* caption, const QString& command, int width, std::vector<Section> sections,
                 bool pageFooter = true);
 

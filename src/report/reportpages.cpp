@@ -44,14 +44,14 @@ public:
         for (Band band : {Band::ReportHeader, Band::PageHeader, Band::GroupHeader, Band::Detail, Band::GroupFooter,
                           Band::PageFooter, Band::ReportFooter})
             m_sections[int(band)] = prepare(band);
-        m_document.caption = layout.caption;
+        m_english = context.locale.language() == QLocale::English;
+        m_document.caption = layout.caption.in(m_english);
         m_document.pageWidth = layout.pageWidth;
         m_document.pageHeight = layout.pageHeight;
         m_document.pictureFolder = context.pictureFolder;
         m_document.created = context.created;
         m_bodyBottom = layout.pageHeight - layout.margin - section(Band::PageFooter).height;
         m_printDate = context.printDate.toString(kPrintedDateFormat);
-        m_english = context.locale.language() == QLocale::English;
     }
 
     Document run()

@@ -145,10 +145,11 @@ void LangueBoutons(EcranFiche& fiche)
     if (fiche.francaisSeulement || !enAnglais(fiche.context.state))
         return;
     const std::pair<RecordButton, const char*> captions[] = {
-        // Each with an access key, the French caption's letter where the word has it.
+        // Each with an access key: the French caption's letter where the word has it and no menu
+        // of the main window answers to it (Delete's E is the Enveloppe menu's).
         {RecordButton::cmdAjouter, "&Add"},      {RecordButton::cmdRequete, "Que&rry"},
         {RecordButton::cmdListe, "L&ist"},       {RecordButton::cmdLancer, "&Start"},
-        {RecordButton::cmdEffacer, "D&elete"},   {RecordButton::cmdModifier, "&Modify"},
+        {RecordButton::cmdEffacer, "Dele&te"},   {RecordButton::cmdModifier, "&Modify"},
         {RecordButton::cmdConfirmer, "A&ccept"}, {RecordButton::cmdAnnuler, "Ca&ncel"},
         {RecordButton::cmdQuitter, "&Quit"},
     };

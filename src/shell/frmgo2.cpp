@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -60,7 +61,11 @@ void frmGo2::construireMenus()
         const auto next = std::next(&entry);
         const bool submenu = next != menuTree().data() + menuTree().size() && next->level > entry.level;
         if (submenu) {
-            QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            // The menu bar answers to the letter of every menu it holds, shown
+            // or not: a menu that is never shown stays off it.
+            QMenu* menu = parent        ? parent->addMenu(caption)
+                          : entry.shown ? menuBar()->addMenu(caption)
+                                        : new QMenu(caption, this);
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
             menu->menuAction()->setVisible(entry.shown);

@@ -33,7 +33,8 @@ const std::vector<MenuEntry>& menuTree()
         {"mnuFournisseursFournisseursGestion", 2, "Gestion de Fournisseurs", nullptr, true},
         {"mnuFournisseursDebourses", 1, "Debourses", nullptr, false},
         {"mnuFournisseursDivers", 1, "Divers", nullptr, false},
-        {"mnuLivre", 0, "&Livre", "&Ledger", true},
+        // Its English letter is one no window inside the main window gives a button.
+        {"mnuLivre", 0, "&Livre", "Led&ger", true},
         {"mnuLivreGrandLivre", 1, "Grand Livre", nullptr, false},
         {"mnuLivreMaintenance", 1, "Maintenance", nullptr, true},
         {"mnuLivreMaintenanceParametre", 2, "Parametre de compagnie", "Company parameters", true},

@@ -135,7 +135,7 @@ private slots:
             const Definition& report = *find(reference::listingReports(), c.report);
             const Result result = run(config, report.command, c.values);
             const Document document = paginate(report.layout, result, context());
-            QCOMPARE(document.caption, report.layout.caption);
+            QCOMPARE(document.caption, report.layout.caption.french);
             const Item* item = find(document, c.text);
             QVERIFY2(item, c.report);
             QCOMPARE(item->rect.left(), 1440 + c.left);

@@ -1,9 +1,14 @@
 #include "app/banner.h"
+#include "app/reportwindow.h"
+#include "period/returncomparison.h"
+#include "period/screens/frmdashboard.h"
 #include "shell/frmapropos.h"
 #include "shell/frmgo2.h"
 #include "shell/menutree.h"
+#include "shell/screencatalog.h"
 #include "testapp.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -11,7 +16,84 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+
+namespace {
+
+// The letter Alt takes to a caption, empty for a caption without one.
+QString letterOf(const QString& caption)
+{
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    return key.isEmpty() ? QString() : QKeySequence(key[0].key()).toString();
+}
+
+// Every control of the window that answers to an access key, by its caption;
+// not those of the windows it owns (a screen's list request).
+QList<std::pair<QString, QWidget*>> keyedControls(QWidget* window)
+{
+    QList<std::pair<QString, QWidget*>> controls;
+    const auto own = [window](QWidget* control) {
+        return control->window() == window->window() && control->isVisibleTo(window);
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (own(button))
+            controls.append({button->text(), button});
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->buddy() && own(label))
+            controls.append({label->text(), label});
+    for (QTabBar* tabs : window->findChildren<QTabBar*>())
+        if (own(tabs))
+            for (int i = 0; i < tabs->count(); ++i)
+                controls.append({tabs->tabText(i), tabs});
+    return controls;
+}
+
+// Captions whose letters the program has to keep: where a window's fixed
+// caption meets a menu's, the window has to claim the letter first.
+bool fixedCaption(const QString& caption)
+{
+    static const QStringList fixed = {"&Ajout",     "&Requete", "L&iste",   "&Lancer",  "&Effacer",   "&Modifier",
+                                      "C&onfirmer", "A&nnuler", "&Annuler", "&Quitter", "&Confirmer", "&Dispatch",
+                                      "&Enveloppe", "&Livre",   "Page &X",  "&Aide",    "&Help"};
+    return fixed.contains(caption);
+}
+
+// Whether the window takes Alt and that letter before the menu bar's
+// shortcuts do: asked without pressing it, so that nothing is clicked.
+bool claimsFirst(QWidget* window, const QString& letter)
+{
+    QKeyEvent probe(QEvent::ShortcutOverride, QKeySequence(letter)[0].key(), Qt::AltModifier);
+    probe.ignore();
+    QCoreApplication::sendEvent(window, &probe);
+    return probe.isAccepted();
+}
+
+// Opens every window the menus lead to, the list requests of the record
+// screens, a report preview and the dashboard.
+QList<QWidget*> openEveryWindow(frmGo2& main, TestApp& app)
+{
+    QList<QWidget*> windows;
+    QStringList entries = screenCatalog().keys();
+    entries.sort();
+    for (const QString& entry : entries) {
+        main.ouvrir(entry);
+        windows << main.fenetres(entry);
+    }
+    for (QWidget* window : std::as_const(windows))
+        if (auto* liste = window->findChild<QPushButton*>("cmdListe"); liste && liste->isEnabled())
+            liste->click();
+    const bool english = enAnglais(app.context.state);
+    windows << showReport(app.context, period::comparisonReport().layout, period::comparisonRows({}, english),
+                          QString(), &main);
+    windows << montrerTableau(app.context, "TR", 202607, 202609, &main);
+    for (QWidget* shared : app.context.shared.all())
+        if (!windows.contains(shared))
+            windows << shared;
+    return windows;
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -44,7 +126,7 @@ private slots:
             {"mnuEnveloppeRapportsFuel", "Fuel Taxes  (I.F.T.A.)", "I.F.T.A."},
             {"mnuEnveloppeRapportsDeclarations", "Déclarations produites", "Filed returns"},
             {"mnuFournisseur", "&Fournisseur", "&Fournisseur"},
-            {"mnuLivre", "&Livre", "&Ledger"},
+            {"mnuLivre", "&Livre", "Led&ger"},
             {"mnuLivreMaintenanceParametre", "Parametre de compagnie", "Company parameters"},
             {"mnuX", "Page &X", "Page &X"},
             {"mnuXUsager", "Usagers", "Users"},
@@ -127,6 +209,63 @@ private slots:
         QTest::keyClick(field, Qt::Key(key), Qt::AltModifier);
         QTRY_COMPARE(main.fenetres(entry).size(), 0);
         QVERIFY(!main.menuBar()->activeAction());
+    }
+
+    // No window has two controls on one letter, nor a letter of a menu that
+    // the main window's menu bar answers to while the window has the focus.
+    void accessKeysOfEveryWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("French") << "F";
+        QTest::newRow("English") << "E";
+    }
+    void accessKeysOfEveryWindow()
+    {
+        QFETCH(QString, language);
+        TestApp app("sqlite", language);
+        frmGo2 main(app.context);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QHash<QString, QString> menus; // letter -> caption
+        for (QAction* menu : main.menuBar()->actions())
+            if (const QString letter = letterOf(menu->text()); !letter.isEmpty())
+                menus.insert(letter, menu->text());
+        const QList<QWidget*> windows = openEveryWindow(main, app);
+        QVERIFY(windows.size() >= 24);
+        QStringList clashes;
+        for (QWidget* window : windows) {
+            // A window of its own has the focus away from the main window's menu bar.
+            const bool underMenus = window->window() == &main;
+            QHash<QString, QString> taken;
+            for (const auto& [caption, control] : keyedControls(window)) {
+                const QString letter = letterOf(caption);
+                if (letter.isEmpty())
+                    continue;
+                const QString where = window->objectName() + ": ";
+                if (taken.contains(letter))
+                    clashes << where + taken[letter] + " and " + caption;
+                taken.insert(letter, caption);
+                if (!underMenus || !menus.contains(letter))
+                    continue;
+                if (!fixedCaption(caption) || !fixedCaption(menus[letter]))
+                    clashes << where + caption + " and the menu " + menus[letter];
+                else if (control->isEnabled() && !claimsFirst(window, letter))
+                    clashes << where + caption + " left to the menu " + menus[letter];
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
+    }
+
+    // A menu that is never shown takes no key: Alt and its letter reach no menu.
+    void hiddenMenuTakesNoKey()
+    {
+        TestApp app;
+        frmGo2 main(app.context);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+        QVERIFY(!main.menuBar()->activeAction());
+        QVERIFY(!main.menuBar()->hasFocus());
     }
 
     void notAvailableBox()

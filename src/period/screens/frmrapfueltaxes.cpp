@@ -166,7 +166,7 @@ ReportWindow* montrerComparaison(AppContext& context, const period::FiledReturn&
                                  const std::vector<period::IftaLine>& lines, QWidget* parent)
 {
     const bool english = enAnglais(context.state);
-    return showReport(context, period::comparisonReport(english).layout,
+    return showReport(context, period::comparisonReport().layout,
                       period::comparisonRows(period::compareReturns(filed.lines, lines), english),
                       period::titreFuelTaxes(filed.request, english), parent, period::comparisonNote(filed, english));
 }

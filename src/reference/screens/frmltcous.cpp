@@ -58,7 +58,7 @@ void frmltcous::construire()
     m_txtuscomp->setMaxLength(2);
     m_txtuscomp->setFixedWidth(twipsToPixels(600));
     auto* options = new QButtonGroup(this);
-    const QString captions[2] = {QStringLiteral("English"), QStringLiteral("Français")};
+    const QString captions[2] = {QStringLiteral("&English"), QStringLiteral("&Français")};
     for (int i = 0; i < 2; ++i) {
         m_optuslang[i] = new QRadioButton(captions[i], m_fraDownload);
         m_optuslang[i]->setObjectName(QStringLiteral("optuslang_%1").arg(i));

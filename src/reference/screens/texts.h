@@ -54,8 +54,8 @@ inline const std::array<store::Bilingual, 8> colonnesUsagers{{
     {QStringLiteral("1er Menu"), QStringLiteral("1er Menu")},
     {QStringLiteral("Groupe imprimante"), QStringLiteral("Groupe imprimante")},
 }};
-inline const store::Bilingual modificationsTerminees{QStringLiteral("Modifications terminées"),
-                                                     QStringLiteral("Save datas")};
+inline const store::Bilingual modificationsTerminees{QStringLiteral("&Modifications terminées"),
+                                                     QStringLiteral("&Save datas")};
 inline const store::Bilingual profilIllisible{QStringLiteral("Lecture du profil impossible."),
                                               QStringLiteral("The profile could not be read.")};
 inline const store::Bilingual usagersIllisibles{QStringLiteral("Lecture des usagers impossible."),

@@ -1,20 +1,27 @@
 #include "app/reportwindow.h"
+#include "demoposting.h"
 #include "period/filedreturns.h"
 #include "period/ifta.h"
+#include "period/iftareports.h"
+#include "period/screens/frmdashboard.h"
 #include "period/screens/frmfiledreturns.h"
-#include "period/worksession.h"
+#include "period/screens/frmjournal.h"
 #include "period/screens/frmrapachatscarb.h"
 #include "period/screens/frmrapfueltaxes.h"
 #include "period/screens/frmrapmilequip.h"
+#include "period/worksession.h"
 #include "screendriver.h"
 #include "testapp.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -108,6 +115,50 @@ void closeReport(Fixture& f, const QString& name)
     QVERIFY(drive::closed(window));
 }
 
+// The return of TR's first quarter of 2024 asked by that button; its totals
+// window closed, so that its lines show.
+void requestFirstQuarter(Fixture& f, const char* button)
+{
+    auto* screen = f.open<frmRapFuelTaxes>();
+    QVERIFY(screen);
+    type(screen, "txtperi", "202401");
+    type(screen, "txtperf", "202403");
+    QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
+    closeReport(f, "FuelTaxesEntReport");
+}
+
+// Every text a window shows: its title, labels, buttons, frames and grid,
+// and for a report preview what it prints, less the words of its layout that
+// are left out (those a report taken over prints in French for everyone) and
+// the title it was given.
+QStringList shownTexts(QWidget* window, const store::report::Layout* leftOut = nullptr, const QString& title = {})
+{
+    QStringList texts{window->windowTitle()};
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>())
+        texts << frame->title();
+    for (QTableWidget* grid : window->findChildren<QTableWidget*>())
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            texts << grid->horizontalHeaderItem(c)->text();
+            for (int row = 0; row < grid->rowCount(); ++row)
+                texts << (grid->item(row, c) ? grid->item(row, c)->text() : QString());
+        }
+    QStringList fixed{title};
+    if (leftOut)
+        for (const store::report::Section& part : leftOut->sections)
+            for (const store::report::Control& c : part.controls)
+                fixed << c.text;
+    if (auto* report = qobject_cast<ReportWindow*>(window))
+        for (const store::report::Page& page : report->document().pages)
+            for (const store::report::Item& item : page.items)
+                if (item.kind == store::report::Item::Kind::Text && !fixed.contains(item.text))
+                    texts << item.text;
+    return texts;
+}
+
 } // namespace
 
 class TestFrmRapports : public QObject {
@@ -158,14 +209,7 @@ private slots:
         QFETCH(QString, engine);
         Fixture f(engine);
         f.app.context.state.userName = "user1";
-        const auto request = [&f](const char* button) {
-            auto* screen = f.open<frmRapFuelTaxes>();
-            QVERIFY(screen);
-            type(screen, "txtperi", "202401");
-            type(screen, "txtperf", "202403");
-            QTest::mouseClick(screen->findChild<QPushButton*>(button), Qt::LeftButton);
-            closeReport(f, "FuelTaxesEntReport");
-        };
+        const auto request = [&f](const char* button) { requestFirstQuarter(f, button); };
         f.app.desktop.answers.enqueue(QMessageBox::Yes);
         request("cmdProduire");
         QCOMPARE(f.app.desktop.boxes.size(), 1);
@@ -364,6 +408,70 @@ private slots:
     }
 
     // Captions and defaults, French and English.
+    // Under an English profile the windows and reports the program adds
+    // speak English only: the journal and a posting's lines, the filed
+    // returns, the comparison, the dashboard and its PDF, and the line the
+    // return prints under its title.
+    void addedWindowsInEnglish()
+    {
+        Fixture f("sqlite", "E");
+        f.app.context.state.userName = "user1";
+        {
+            store::Connection c(f.app.context.database);
+            testdb::postDemo(c);
+        }
+        QList<std::pair<QString, QStringList>> shown;
+        const auto add = [&shown](const QString& what, QWidget* window, const store::report::Layout* leftOut = nullptr,
+                                  const QString& title = {}) {
+            QVERIFY2(window, qPrintable(what));
+            shown.append({what, shownTexts(window, leftOut, title)});
+        };
+        const auto request = [&f](const char* button) { requestFirstQuarter(f, button); };
+        const QString title = period::titreFuelTaxes({"TR", "202401", "202403", "**", "ZZ", "******", "ZZZZZZ"}, true);
+        const store::report::Layout& lines = period::fuelTaxesReport().layout;
+        f.app.desktop.answers.enqueue(QMessageBox::Yes);
+        request("cmdProduire");
+        f.app.desktop.clear();
+        add("filed return", f.report("FuelTaxesReport"), &lines, title);
+        closeReport(f, "FuelTaxesReport");
+        testdb::exec(f.app.context.database, "INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
+                                             "VALUES ('TR', 'T9', 'QC', 202403, 40, 100)");
+        request("cmdConfirmer");
+        add("return", f.report("FuelTaxesReport"), &lines, title);
+        closeReport(f, "FuelTaxesReport");
+        add("comparison", f.report("ComparaisonIftaReport"));
+        closeReport(f, "ComparaisonIftaReport");
+        add("filed returns", f.open<frmFiledReturns>());
+
+        f.app.context.state.CompagnieUsager = "DM";
+        frmJournal journal(f.app.context);
+        drive::show(&journal);
+        add("journal", &journal);
+        drive::click(&journal, "cmdImprimer");
+        add("posted lines", journal.findChild<ReportWindow*>("PostedLinesReport"));
+
+        frmDashboard* dashboard = montrerTableau(f.app.context, "DM", 202607, 202609, &f.main);
+        add("dashboard", dashboard);
+        QTemporaryDir dir;
+        QVERIFY(dashboard->saveAsPdf(dir.filePath("dashboard.pdf")));
+        shown.append({"dashboard PDF", {pdfText(dir.filePath("dashboard.pdf"))}});
+        QVERIFY2(f.app.desktop.boxes.isEmpty(), qPrintable(f.app.desktop.texts().join('\n')));
+
+        const QRegularExpression french(
+            "\\b(Déclarations?|Aucune?|Imprimer|Réimprimer|Fermer|Rafraîchir|Annuler|Enregistrer|Écart|taux|"
+            "Périodes?|Trimestre|Compagnie|Usager|Produite|Juridictions?|Carburant|Lignes?|Achats|Unités?|"
+            "Équipement|Chauffeur|Enveloppes?|Montant|Déclarée|Nouvelle|Comparée|Kilomètres|et|par|des)\\b",
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        QStringList found;
+        for (const auto& [what, texts] : shown) {
+            QVERIFY2(texts.size() > 1 || !texts.value(0).isEmpty(), qPrintable(what));
+            for (const QString& text : texts)
+                if (french.match(text).hasMatch())
+                    found << what + ": " + text;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     void captions_data()
     {
         QTest::addColumn<QString>("language");

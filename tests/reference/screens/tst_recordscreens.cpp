@@ -263,7 +263,7 @@ private slots:
         QTest::addColumn<QString>("request");
         const QStringList french = {"&Ajout",    "&Requete",   "L&iste",   "&Lancer", "&Effacer",
                                     "&Modifier", "C&onfirmer", "A&nnuler", "&Quitter"};
-        const QStringList english = {"&Add",    "Que&rry", "L&ist",    "&Start", "D&elete",
+        const QStringList english = {"&Add",    "Que&rry", "L&ist",   "&Start", "Dele&te",
                                      "&Modify", "A&ccept", "Ca&ncel", "&Quit"};
         for (const char* kind : {"etat", "comp", "futy"}) {
             QTest::addRow("%s F", kind) << kind << "F" << french << "Requete";

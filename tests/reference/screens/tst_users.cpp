@@ -172,14 +172,14 @@ private slots:
         QTest::addColumn<bool>("single");
         QTest::addColumn<QStringList>("texts"); // title, Command1, frame, grid caption, columns 1 and 5
         const QStringList french = {
-            "Gestion des usagers", "Modifications terminées", "Usagers", "GESTION DES UAGERS", "Nom usager", "Langue"};
+            "Gestion des usagers", "&Modifications terminées", "Usagers", "GESTION DES UAGERS", "Nom usager", "Langue"};
         QTest::newRow("French single") << "F" << true << french;
         QTest::newRow("French grid") << "F" << false << french;
         QTest::newRow("other grid") << "" << false << french;
-        QTest::newRow("English single") << "E" << true << QStringList{"Users management",   "Save datas", "Users",
-                                                                      "GESTION DES UAGERS", "Nom usager", "Langue"};
-        QTest::newRow("English grid") << "e" << false << QStringList{"Users management", "Save datas", "Users",
-                                                                     "Users management", "User name",  "Language"};
+        QTest::newRow("English single") << "E" << true << QStringList{"Users management",   "&Save datas", "Users",
+                                                                      "GESTION DES UAGERS", "Nom usager",  "Langue"};
+        QTest::newRow("English grid") << "e" << false << QStringList{"Users management", "&Save datas", "Users",
+                                                                     "Users management", "User name",   "Language"};
     }
     void captions()
     {
@@ -195,8 +195,8 @@ private slots:
         QCOMPARE(grid(w)->caption(), texts[3]);
         QCOMPARE(grid(w)->table()->horizontalHeaderItem(0)->text(), texts[4]);
         QCOMPARE(grid(w)->table()->horizontalHeaderItem(4)->text(), texts[5]);
-        QCOMPARE(option(w, 0)->text(), QString("English"));
-        QCOMPARE(option(w, 1)->text(), QString("Français"));
+        QCOMPARE(option(w, 0)->text(), QString("&English"));
+        QCOMPARE(option(w, 1)->text(), QString("&Français"));
         QCOMPARE(w.findChild<QLabel*>("lblusnom1")->text(), QString("user1"));
         QVERIFY(w.findChild<QLabel*>("lblusnom1")->font().bold());
         QCOMPARE(company(w)->maxLength(), 2);

@@ -1251,7 +1251,7 @@ private slots:
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(label->text()));
         QCOMPARE(drive::button(&e.env, "cmdRequete")->text(), QString("Que&rry"));
-        QCOMPARE(drive::button(&e.env, "cmdEffacer")->text(), QString("D&elete"));
+        QCOMPARE(drive::button(&e.env, "cmdEffacer")->text(), QString("Dele&te"));
         QCOMPARE(e.env.findChild<QGroupBox*>("fraMain")->title(), QString("SAISIE DES ENVELOPPES"));
         QCOMPARE(e.env.findChild<QGroupBox*>("fraRequete")->title(), QString("Request"));
         // Liste opens the one trip-sheet list request.
