@@ -100,42 +100,46 @@ struct DemandeNumero {
 std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std::vector<DemandeNumero>& demandes,
                                         std::vector<size_t>* reprisSousLaBorne = nullptr);
 
-// Then their lines, in any order, each under its numbered header (into
-// `table`, which has the columns of ltfuen, under `numero` in place of the
-// header's number when given); many rows go to one statement, so that a server
-// on the network answers each statement once, not each row. vider() writes the
-// rest. Throws store::DbError.
-class LignesAInserer {
+// Rows into a table of the connection's, their values bound in the order of
+// `colonnes` (names separated by ", "), a row after another; many rows go to
+// one prepared statement, reused. vider() writes the last ones. Throws
+// store::DbError.
+class InsertionGroupee {
 public:
-    explicit LignesAInserer(store::Connection& connection, const QString& table = QStringLiteral("ltfuen"));
-    void ajouter(const Entete& entete, const LigneEnveloppe& ligne, std::optional<int> numero = std::nullopt);
+    InsertionGroupee(store::Connection& connection, const QString& table, const QString& colonnes);
+    void lier(const QVariant& valeur);
     void vider();
 
 private:
+    void preparer(QSqlQuery& q, int rangees) const;
     void executer(QSqlQuery& q);
 
     store::Connection& m_connection;
     QString m_table;
-    QSqlQuery m_pleine;
-    QVariantList m_valeurs;
-    int m_lignes = 0;
+    QString m_colonnes;
+    int m_parRangee;
+    int m_parInstruction;
+    std::optional<QSqlQuery> m_pleine;
+    int m_lies = 0; // values bound to m_pleine, not yet written
 };
 
-// Or their lines first, as they are checked, before the numbers can be given:
-// each is set aside under its trip sheet's rank in a table of the connection's
-// own, within the caller's transaction, so that a rollback takes it away and
-// memory stays that of one statement's rows. ranger() then moves every line to
-// ltfuen in one statement, in the order they came, each under the number given
-// to its rank (`numeros[rang]`). Throws store::DbError.
+// Then their lines, first set aside as they are checked, before the numbers
+// can be given: each under its trip sheet's rank in a table of the
+// connection's own, within the caller's transaction, so that a rollback takes
+// it away and memory stays that of one statement's rows. ranger() then moves
+// every line to ltfuen in one statement, in the order they came, each under
+// its rank's header (`entetes[rang]`, its number the one given).
+// Throws store::DbError.
 class LignesEnAttente {
 public:
     explicit LignesEnAttente(store::Connection& connection);
-    void ajouter(size_t rang, const Entete& entete, const LigneEnveloppe& ligne);
-    void ranger(const std::vector<qint16>& numeros);
+    ~LignesEnAttente();
+    void ajouter(size_t rang, const LigneEnveloppe& ligne);
+    void ranger(const std::vector<Entete>& entetes);
 
 private:
     store::Connection& m_connection;
-    std::optional<LignesAInserer> m_lignes;
+    std::optional<InsertionGroupee> m_lignes;
 };
 
 // The lines of a trip sheet, ordered by type, then quantity (start odometer

@@ -87,7 +87,6 @@ struct Enveloppe {
 // A row that passed, as it is stored.
 struct RangeeLue {
     size_t enveloppe;
-    Entete entete;
     LigneEnveloppe ligne;
 };
 
@@ -221,7 +220,7 @@ std::optional<RangeeLue> Import::lire(const store::csv::Record& record, QString*
         LigneEnveloppe ligne = verifierLigne(ligneSaisie, entete, m_referentiel, enveloppe.odometre, rangee);
         if (ligne.estDistance())
             m_referentiel.retenirFin(entete.encoeq, ligne.entaux);
-        return RangeeLue{rang, entete, std::move(ligne)};
+        return RangeeLue{rang, std::move(ligne)};
     } catch (const store::Refusal& refus) {
         *raison = refus.french();
         return std::nullopt;
@@ -234,7 +233,7 @@ void Import::verifier(const store::csv::Record& record, LignesEnAttente& attente
     if (const std::optional<RangeeLue> lue = lire(record, &raison)) {
         // After a bad row nothing is stored: the rest is only checked.
         if (!refuse())
-            attente.ajouter(lue->enveloppe, lue->entete, lue->ligne);
+            attente.ajouter(lue->enveloppe, lue->ligne);
         return;
     }
     if (raison.isEmpty())
@@ -245,16 +244,20 @@ void Import::verifier(const store::csv::Record& record, LignesEnAttente& attente
 
 void Import::numeroter(LignesEnAttente& attente)
 {
+    std::vector<Entete> entetes;
     std::vector<DemandeNumero> demandes;
+    entetes.reserve(m_enveloppes.size());
     demandes.reserve(m_enveloppes.size());
     QString faute;
     for (size_t i = 0; i < m_enveloppes.size(); ++i) {
-        const Entete& e = enteteVerifiee(i, &faute);
-        demandes.push_back({e.encomp, e.ennume, m_enveloppes[i].numeroDonne});
+        entetes.push_back(enteteVerifiee(i, &faute));
+        demandes.push_back({entetes[i].encomp, entetes[i].ennume, m_enveloppes[i].numeroDonne});
     }
     std::vector<size_t> repris;
     const std::vector<qint16> numeros = numeroterEnveloppes(m_connection, demandes, &repris);
-    attente.ranger(numeros);
+    for (size_t i = 0; i < numeros.size(); ++i)
+        entetes[i].ennume = numeros[i];
+    attente.ranger(entetes);
     for (size_t i = 0; i < numeros.size(); ++i) {
         m_resultat.enveloppes.push_back({demandes[i].encomp, demandes[i].numeroDonne ? int(demandes[i].ennume) : 0,
                                          numeros[i], m_enveloppes[i].rangees,
