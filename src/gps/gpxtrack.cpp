@@ -74,7 +74,7 @@ void readGpxTrack(const QString& path, const ReadOptions& options, Tracks& track
             if (!msecs)
                 refuse(text::badTime(path, pointLine, timeText));
             ping.msecs = *msecs;
-            ping.newTrack = newSegment && !track.pings.empty();
+            ping.newTrack = newSegment && track.hasPings();
             newSegment = false;
             if (ping.msecs >= options.fromMsecs && ping.msecs < options.toMsecs)
                 tracks.add(track, ping);
