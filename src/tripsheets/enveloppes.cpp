@@ -2,6 +2,7 @@
 
 #include "store/dialect.h"
 #include "store/recordset.h"
+#include "store/rowinserter.h"
 #include "store/schema.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
@@ -198,12 +199,6 @@ namespace {
 // rank's header once numbered.
 const QString kEnAttente = QStringLiteral("torva_import_lines");
 const QString kNumeros = QStringLiteral("torva_import_numbers");
-// A PostgreSQL server answers each statement over the network, so rows go to
-// it a couple of hundred at a time. SQLite runs a statement in the program,
-// and a statement of many values costs it time to parse that grows with the
-// square of their number: a few rows each.
-constexpr int kRangeesParInstructionServeur = 200;
-constexpr int kRangeesParInstructionSqlite = 16;
 
 // Numbers of one company within a batch: those stored, those kept, the next free.
 struct Numerotation {
@@ -223,53 +218,6 @@ Numerotation numerotation(store::Connection& c, const QString& compagnie)
 }
 
 } // namespace
-
-InsertionGroupee::InsertionGroupee(store::Connection& connection, const QString& table, const QString& colonnes)
-    : m_connection(connection), m_table(table), m_colonnes(colonnes),
-      m_parRangee(int(colonnes.count(QLatin1Char(',')) + 1)),
-      m_parInstruction(connection.config().isPostgres() ? kRangeesParInstructionServeur
-                                                        : kRangeesParInstructionSqlite)
-{
-    m_pleine.emplace(connection.db());
-    preparer(*m_pleine, m_parInstruction);
-}
-
-void InsertionGroupee::preparer(QSqlQuery& q, int rangees) const
-{
-    QStringList marques;
-    for (int i = 0; i < rangees; ++i)
-        marques << QLatin1Char('(') + store::placeholders(m_parRangee) + QLatin1Char(')');
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                       .arg(m_table, m_colonnes, marques.join(QLatin1Char(',')))))
-        throw store::DbError(q.lastError());
-}
-
-void InsertionGroupee::executer(QSqlQuery& q)
-{
-    if (!q.exec())
-        throw store::DbError(q.lastError());
-    m_lies = 0;
-}
-
-void InsertionGroupee::lier(const QVariant& valeur)
-{
-    m_pleine->bindValue(m_lies++, valeur);
-    if (m_lies == m_parInstruction * m_parRangee)
-        executer(*m_pleine);
-}
-
-void InsertionGroupee::vider()
-{
-    if (m_lies > 0) {
-        QSqlQuery reste(m_connection.db());
-        preparer(reste, m_lies / m_parRangee);
-        for (int k = 0; k < m_lies; ++k)
-            reste.bindValue(k, m_pleine->boundValue(k));
-        executer(reste);
-    }
-    // A statement still prepared on the table would keep SQLite from dropping it.
-    m_pleine.reset();
-}
 
 LignesEnAttente::LignesEnAttente(store::Connection& connection) : m_connection(connection)
 {
@@ -294,22 +242,22 @@ LignesEnAttente::~LignesEnAttente() = default;
 
 void LignesEnAttente::ajouter(size_t rang, const LigneEnveloppe& ligne)
 {
-    m_lignes->lier(qlonglong(rang));
+    m_lignes->add(qlonglong(rang));
     for (const QVariant& valeur : valeursLigne(ligne))
-        m_lignes->lier(valeur);
+        m_lignes->add(valeur);
 }
 
 void LignesEnAttente::ranger(const std::vector<Entete>& entetes)
 {
-    m_lignes->vider();
+    m_lignes->flush();
     {
-        InsertionGroupee numeros(m_connection, kNumeros, QStringLiteral("rang, ") + kColonnesDEntete);
+        store::RowInserter numeros(m_connection, kNumeros, QStringLiteral("rang, ") + kColonnesDEntete);
         for (size_t rang = 0; rang < entetes.size(); ++rang) {
-            numeros.lier(qlonglong(rang));
+            numeros.add(qlonglong(rang));
             for (const QVariant& valeur : valeursEntete(entetes[rang]))
-                numeros.lier(valeur);
+                numeros.add(valeur);
         }
-        numeros.vider();
+        numeros.flush();
     }
     QStringList choisies;
     for (const QString& nom : kColonnesDEntete.split(QStringLiteral(", ")))

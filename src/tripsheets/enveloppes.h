@@ -2,6 +2,7 @@
 
 #include "store/bilingual.h"
 #include "store/database.h"
+#include "store/rowinserter.h"
 #include "tripsheets/ligneenveloppe.h"
 
 #include <optional>
@@ -100,29 +101,6 @@ struct DemandeNumero {
 std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std::vector<DemandeNumero>& demandes,
                                         std::vector<size_t>* reprisSousLaBorne = nullptr);
 
-// Rows into a table of the connection's, their values bound in the order of
-// `colonnes` (names separated by ", "), a row after another; many rows go to
-// one prepared statement, reused. vider() writes the last ones. Throws
-// store::DbError.
-class InsertionGroupee {
-public:
-    InsertionGroupee(store::Connection& connection, const QString& table, const QString& colonnes);
-    void lier(const QVariant& valeur);
-    void vider();
-
-private:
-    void preparer(QSqlQuery& q, int rangees) const;
-    void executer(QSqlQuery& q);
-
-    store::Connection& m_connection;
-    QString m_table;
-    QString m_colonnes;
-    int m_parRangee;
-    int m_parInstruction;
-    std::optional<QSqlQuery> m_pleine;
-    int m_lies = 0; // values bound to m_pleine, not yet written
-};
-
 // Then their lines, first set aside as they are checked, before the numbers
 // can be given: each under its trip sheet's rank in a table of the
 // connection's own, within the caller's transaction, so that a rollback takes
@@ -139,7 +117,7 @@ public:
 
 private:
     store::Connection& m_connection;
-    std::optional<InsertionGroupee> m_lignes;
+    std::optional<store::RowInserter> m_lignes;
 };
 
 // The lines of a trip sheet, ordered by type, then quantity (start odometer
