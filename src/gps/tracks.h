@@ -42,16 +42,16 @@ class Tracks;
 struct UnitTrack {
     QString unit;
     OdometerUnit odometerUnit = OdometerUnit::None;
-    bool reordered = false;       // times out of order in the file were sorted
-    qint64 pings = 0;             // once those at the same time are merged
-    qint64 withoutOdometer = 0;   // of those, the ones that carry no reading
+    bool reordered = false;     // times out of order in the file were sorted
+    qint64 pings = 0;           // once those at the same time are merged
+    qint64 withoutOdometer = 0; // of those, the ones that carry no reading
 
     bool hasPings() const { return pings > 0 || m_pending.has_value(); }
 
 private:
     friend class Tracks;
-    std::optional<Ping> m_pending;              // the last read, until one of another time comes
-    std::vector<Ping> m_buffer;                 // read since the last spill
+    std::optional<Ping> m_pending;                   // the last read, until one of another time comes
+    std::vector<Ping> m_buffer;                      // read since the last spill
     std::vector<std::pair<qint64, qint64>> m_blocks; // spilled: offset, count
 };
 // The units a company may report on, each with its odometer's unit.

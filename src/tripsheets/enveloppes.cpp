@@ -34,10 +34,16 @@ QVariant date(const QDate& d)
     d.getDate(&annee, &mois, &jour);
     if (annee < 1 || annee > 9999)
         return d.toString(Qt::ISODate);
-    const char texte[] = {char('0' + annee / 1000),     char('0' + annee / 100 % 10), char('0' + annee / 10 % 10),
-                          char('0' + annee % 10),       '-',
-                          char('0' + mois / 10),        char('0' + mois % 10),        '-',
-                          char('0' + jour / 10),        char('0' + jour % 10)};
+    const char texte[] = {char('0' + annee / 1000),
+                          char('0' + annee / 100 % 10),
+                          char('0' + annee / 10 % 10),
+                          char('0' + annee % 10),
+                          '-',
+                          char('0' + mois / 10),
+                          char('0' + mois % 10),
+                          '-',
+                          char('0' + jour / 10),
+                          char('0' + jour % 10)};
     return QString::fromLatin1(texte, qsizetype(sizeof texte));
 }
 
@@ -59,8 +65,16 @@ std::array<QVariant, kColonnesEntete> valeursEntete(const Entete& e)
 
 std::array<QVariant, kColonnesLigne> valeursLigne(const LigneEnveloppe& l)
 {
-    return {l.entype,   achatSeulement(l, l.enfour), achatSeulement(l, l.enlieu), l.enprov, achatSeulement(l, l.ennufa),
-            date(l.endtfa), l.enquan,                l.entaux,                    l.enmont, l.endevi};
+    return {l.entype,
+            achatSeulement(l, l.enfour),
+            achatSeulement(l, l.enlieu),
+            l.enprov,
+            achatSeulement(l, l.ennufa),
+            date(l.endtfa),
+            l.enquan,
+            l.entaux,
+            l.enmont,
+            l.endevi};
 }
 
 const QString kColonnesEcrites = kColonnes.section(QLatin1String(", "), 0, kColonnesEntete + kColonnesLigne - 1);
@@ -264,10 +278,10 @@ void LignesEnAttente::ranger(const std::vector<Entete>& entetes)
         choisies << QStringLiteral("n.") + nom;
     for (const QString& nom : kColonnesDeLigne.split(QStringLiteral(", ")))
         choisies << QStringLiteral("a.") + nom;
-    m_connection.exec(QStringLiteral("INSERT INTO ltfuen (%1) SELECT %2 FROM %3 a JOIN %4 n ON n.rang = a.rang "
-                                     "ORDER BY a.%5")
-                          .arg(kColonnesEcrites, choisies.join(QStringLiteral(", ")), kEnAttente, kNumeros,
-                               store::kRowKey));
+    m_connection.exec(
+        QStringLiteral("INSERT INTO ltfuen (%1) SELECT %2 FROM %3 a JOIN %4 n ON n.rang = a.rang "
+                       "ORDER BY a.%5")
+            .arg(kColonnesEcrites, choisies.join(QStringLiteral(", ")), kEnAttente, kNumeros, store::kRowKey));
     m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kEnAttente));
     m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kNumeros));
 }
