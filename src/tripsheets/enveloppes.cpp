@@ -261,14 +261,14 @@ void LignesEnAttente::ajouter(size_t rang, const LigneEnveloppe& ligne)
         m_lignes->add(valeur);
 }
 
-void LignesEnAttente::ranger(const std::vector<Entete>& entetes)
+void LignesEnAttente::ranger(size_t enveloppes, const std::function<Entete(size_t rang)>& entete)
 {
     m_lignes->flush();
     {
         store::RowInserter numeros(m_connection, kNumeros, QStringLiteral("rang, ") + kColonnesDEntete);
-        for (size_t rang = 0; rang < entetes.size(); ++rang) {
+        for (size_t rang = 0; rang < enveloppes; ++rang) {
             numeros.add(qlonglong(rang));
-            for (const QVariant& valeur : valeursEntete(entetes[rang]))
+            for (const QVariant& valeur : valeursEntete(entete(rang)))
                 numeros.add(valeur);
         }
         numeros.flush();

@@ -5,6 +5,7 @@
 #include "store/rowinserter.h"
 #include "tripsheets/ligneenveloppe.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -106,14 +107,15 @@ std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std
 // connection's own, within the caller's transaction, so that a rollback takes
 // it away and memory stays that of one statement's rows. ranger() then moves
 // every line to ltfuen in one statement, in the order they came, each under
-// its rank's header (`entetes[rang]`, its number the one given).
+// its rank's header (`entete(rang)`, its number the one given, asked once
+// for each rank below `enveloppes`).
 // Throws store::DbError.
 class LignesEnAttente {
 public:
     explicit LignesEnAttente(store::Connection& connection);
     ~LignesEnAttente();
     void ajouter(size_t rang, const LigneEnveloppe& ligne);
-    void ranger(const std::vector<Entete>& entetes);
+    void ranger(size_t enveloppes, const std::function<Entete(size_t rang)>& entete);
 
 private:
     store::Connection& m_connection;

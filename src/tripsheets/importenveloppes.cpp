@@ -244,20 +244,20 @@ void Import::verifier(const store::csv::Record& record, LignesEnAttente& attente
 
 void Import::numeroter(LignesEnAttente& attente)
 {
-    std::vector<Entete> entetes;
     std::vector<DemandeNumero> demandes;
-    entetes.reserve(m_enveloppes.size());
     demandes.reserve(m_enveloppes.size());
     QString faute;
     for (size_t i = 0; i < m_enveloppes.size(); ++i) {
-        entetes.push_back(enteteVerifiee(i, &faute));
-        demandes.push_back({entetes[i].encomp, entetes[i].ennume, m_enveloppes[i].numeroDonne});
+        const Entete& e = enteteVerifiee(i, &faute);
+        demandes.push_back({e.encomp, e.ennume, m_enveloppes[i].numeroDonne});
     }
     std::vector<size_t> repris;
     const std::vector<qint16> numeros = numeroterEnveloppes(m_connection, demandes, &repris);
-    for (size_t i = 0; i < numeros.size(); ++i)
-        entetes[i].ennume = numeros[i];
-    attente.ranger(entetes);
+    attente.ranger(numeros.size(), [&](size_t rang) {
+        Entete e = enteteVerifiee(rang, &faute);
+        e.ennume = numeros[rang];
+        return e;
+    });
     for (size_t i = 0; i < numeros.size(); ++i) {
         m_resultat.enveloppes.push_back({demandes[i].encomp, demandes[i].numeroDonne ? int(demandes[i].ennume) : 0,
                                          numeros[i], m_enveloppes[i].rangees,
