@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace gps {
@@ -43,9 +44,7 @@ public:
             std::map<RowKey, DayRow>& rows)
         : m_boundaries(boundaries), m_track(track), m_options(options), m_result(result), m_rows(rows)
     {
-        m_useOdometer = track.odometerUnit != OdometerUnit::None && !track.pings.empty();
-        for (const Ping& p : track.pings)
-            m_useOdometer = m_useOdometer && p.odometer != kNoOdometer;
+        m_useOdometer = track.odometerUnit != OdometerUnit::None && track.pings > 0 && track.withoutOdometer == 0;
         // A device's odometer steps by a tenth of its unit.
         m_resolutionMetres = track.odometerUnit == OdometerUnit::Miles ? 160.9344 : 100;
     }
@@ -277,11 +276,15 @@ Result computeDistances(const Boundaries& boundaries, const Tracks& tracks, cons
         if (track.reordered)
             result.reorderedUnits << code;
         UnitRun run(boundaries, track, options, result, rows);
-        for (std::size_t i = 1; i < track.pings.size(); ++i) {
-            run.segment(track.pings[i - 1], track.pings[i]);
-            if (options.progress && (++done & 0xFFFF) == 0)
-                options.progress(done, total);
-        }
+        std::optional<Ping> previous;
+        tracks.forEachPing(track, [&](const Ping& ping) {
+            if (previous) {
+                run.segment(*previous, ping);
+                if (options.progress && (++done & 0xFFFF) == 0)
+                    options.progress(done, total);
+            }
+            previous = ping;
+        });
         run.finish();
     }
     result.rows.reserve(rows.size());

@@ -16,6 +16,12 @@ Bilingual at(const QString& file, qint64 line, const Bilingual& what)
 
 } // namespace
 
+Bilingual cannotKeepPings(const QString& reason)
+{
+    return {QStringLiteral("Les positions ne peuvent être gardées dans un fichier temporaire : %1").arg(reason),
+            QStringLiteral("The positions cannot be kept in a temporary file: %1").arg(reason)};
+}
+
 Bilingual cannotOpen(const QString& file, const QString& reason)
 {
     return {QStringLiteral("Le fichier %1 ne peut être lu : %2").arg(file, reason),

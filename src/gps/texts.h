@@ -21,6 +21,7 @@ store::Bilingual unknownUnit(const QString& file, qint64 line, const QString& un
 store::Bilingual fieldsMissing(const QString& file, qint64 line);
 store::Bilingual badXml(const QString& file, qint64 line, const QString& reason);
 store::Bilingual gpxUnitNeeded(const QString& file);
+store::Bilingual cannotKeepPings(const QString& reason);
 
 // What each flag is called in the outputs' flags column (fixed words, for
 // programs), and how the report tells it.

@@ -1,10 +1,14 @@
 #include "gps/tracks.h"
 
+#include "gps/texts.h"
 #include "store/database.h"
+#include "store/error.h"
 
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
+#include <type_traits>
 
 namespace gps {
 
@@ -57,6 +61,26 @@ OdometerUnit odometerUnitOf(const QString& unit, const ReadOptions& options, std
     return options.fleet ? options.fleet->value(unit, OdometerUnit::None) : OdometerUnit::None;
 }
 
+namespace {
+
+// Pings held in memory, over every unit, before they go to the file.
+constexpr qint64 kBufferedPings = 1 << 16;
+
+static_assert(std::is_trivially_copyable_v<Ping>, "pings are kept as their bytes");
+
+[[noreturn]] void cannotKeep(const QString& reason)
+{
+    const store::Bilingual why = text::cannotKeepPings(reason);
+    throw store::Refusal(why.french, why.english);
+}
+
+} // namespace
+
+Tracks::Tracks() = default;
+Tracks::~Tracks() = default;
+Tracks::Tracks(Tracks&&) noexcept = default;
+Tracks& Tracks::operator=(Tracks&&) noexcept = default;
+
 UnitTrack& Tracks::unit(const QString& code, OdometerUnit odometerUnit)
 {
     UnitTrack& track = m_units[code];
@@ -69,31 +93,79 @@ UnitTrack& Tracks::unit(const QString& code, OdometerUnit odometerUnit)
 
 void Tracks::add(UnitTrack& track, const Ping& ping)
 {
-    if (!track.pings.empty() && ping.msecs < track.pings.back().msecs)
-        track.reordered = true;
-    track.pings.push_back(ping);
+    if (track.m_pending) {
+        Ping& pending = *track.m_pending;
+        if (ping.msecs == pending.msecs) {
+            const bool newTrack = pending.newTrack || ping.newTrack;
+            pending = ping;
+            pending.newTrack = newTrack;
+            return;
+        }
+        if (ping.msecs < pending.msecs)
+            track.reordered = true;
+        keep(track, pending);
+    }
+    track.m_pending = ping;
+}
+
+void Tracks::keep(UnitTrack& track, const Ping& ping)
+{
+    ++track.pings;
+    if (ping.odometer == kNoOdometer)
+        ++track.withoutOdometer;
+    track.m_buffer.push_back(ping);
+    if (++m_buffered >= kBufferedPings)
+        spill();
+}
+
+void Tracks::spill()
+{
+    for (auto& [code, track] : m_units) {
+        write(track.m_blocks, track.m_buffer);
+        track.m_buffer.clear();
+        track.m_buffer.shrink_to_fit();
+    }
+    m_buffered = 0;
+}
+
+void Tracks::write(std::vector<std::pair<qint64, qint64>>& blocks, const std::vector<Ping>& pings)
+{
+    if (pings.empty())
+        return;
+    if (!m_file) {
+        m_file = std::make_unique<QTemporaryFile>();
+        if (!m_file->open())
+            cannotKeep(m_file->errorString());
+    }
+    const qint64 offset = m_file->size();
+    const qint64 bytes = qint64(pings.size() * sizeof(Ping));
+    if (!m_file->seek(offset) || m_file->write(reinterpret_cast<const char*>(pings.data()), bytes) != bytes)
+        cannotKeep(m_file->errorString());
+    blocks.emplace_back(offset, qint64(pings.size()));
 }
 
 void Tracks::finish()
 {
     for (auto& [code, track] : m_units) {
-        std::vector<Ping>& pings = track.pings;
-        if (track.reordered)
-            std::stable_sort(pings.begin(), pings.end(),
-                             [](const Ping& a, const Ping& b) { return a.msecs < b.msecs; });
-        // Of pings at the same time the one read last wins; a loss of signal
-        // before any of them still counts.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < pings.size(); ++i) {
-            if (kept > 0 && pings[kept - 1].msecs == pings[i].msecs) {
-                const bool newTrack = pings[kept - 1].newTrack || pings[i].newTrack;
-                pings[kept - 1] = pings[i];
-                pings[kept - 1].newTrack = newTrack;
-            } else {
-                pings[kept++] = pings[i];
-            }
+        if (track.m_pending) {
+            keep(track, *track.m_pending);
+            track.m_pending.reset();
         }
-        pings.resize(kept);
+        if (!track.reordered)
+            continue;
+        std::vector<Ping> pings;
+        pings.reserve(std::size_t(track.pings));
+        forEachPing(track, [&pings](const Ping& p) { pings.push_back(p); });
+        std::stable_sort(pings.begin(), pings.end(), [](const Ping& a, const Ping& b) { return a.msecs < b.msecs; });
+        m_buffered -= qint64(track.m_buffer.size());
+        track.m_buffer.clear();
+        track.m_blocks.clear();
+        track.pings = 0;
+        track.withoutOdometer = 0;
+        for (const Ping& p : pings)
+            add(track, p);
+        keep(track, *track.m_pending);
+        track.m_pending.reset();
     }
 }
 
@@ -101,8 +173,28 @@ qint64 Tracks::pingCount() const
 {
     qint64 n = 0;
     for (const auto& [code, track] : m_units)
-        n += qint64(track.pings.size());
+        n += track.pings;
     return n;
+}
+
+void Tracks::forEachPing(const UnitTrack& track, const std::function<void(const Ping&)>& visit) const
+{
+    std::vector<Ping> read;
+    for (const auto& [offset, count] : track.m_blocks) {
+        for (qint64 done = 0; done < count;) {
+            const qint64 n = std::min(count - done, kBufferedPings);
+            read.resize(std::size_t(n));
+            const qint64 bytes = n * qint64(sizeof(Ping));
+            if (!m_file->seek(offset + done * qint64(sizeof(Ping))) ||
+                m_file->read(reinterpret_cast<char*>(read.data()), bytes) != bytes)
+                cannotKeep(m_file->errorString());
+            for (const Ping& p : read)
+                visit(p);
+            done += n;
+        }
+    }
+    for (const Ping& p : track.m_buffer)
+        visit(p);
 }
 
 std::optional<qint64> parseIsoTime(QByteArrayView text)

@@ -7,8 +7,11 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QTemporaryFile;
 
 namespace store {
 class Connection;
@@ -34,13 +37,23 @@ struct Ping {
     bool newTrack = false;         // the device lost its signal before this one
 };
 
+class Tracks;
+
 struct UnitTrack {
     QString unit;
     OdometerUnit odometerUnit = OdometerUnit::None;
-    std::vector<Ping> pings;
-    bool reordered = false; // times out of order in the file were sorted
-};
+    bool reordered = false;     // times out of order in the file were sorted
+    qint64 pings = 0;           // once those at the same time are merged
+    qint64 withoutOdometer = 0; // of those, the ones that carry no reading
 
+    bool hasPings() const { return pings > 0 || m_pending.has_value(); }
+
+private:
+    friend class Tracks;
+    std::optional<Ping> m_pending;                   // the last read, until one of another time comes
+    std::vector<Ping> m_buffer;                      // read since the last spill
+    std::vector<std::pair<qint64, qint64>> m_blocks; // spilled: offset, count
+};
 // The units a company may report on, each with its odometer's unit.
 using Fleet = QHash<QString, OdometerUnit>;
 Fleet loadFleet(store::Connection& connection, const QString& company);
@@ -55,18 +68,38 @@ struct ReadOptions {
     std::function<void(qint64 done, qint64 total)> progress;
 };
 
-// Every unit's pings, in time order once finish() has run.
+// Every unit's pings, in time order once finish() has run. A fleet's
+// quarter is millions of pings: they are kept in a temporary file as they
+// come, a few megabytes of them at a time in memory, and read back a unit
+// after another. A unit whose file has its times out of order is sorted in
+// memory, alone.
 class Tracks {
 public:
+    Tracks();
+    ~Tracks();
+    Tracks(Tracks&&) noexcept;
+    Tracks& operator=(Tracks&&) noexcept;
+
     UnitTrack& unit(const QString& code, OdometerUnit odometerUnit);
+    // Of pings at the same time the one read last wins; a loss of signal
+    // before any of them still counts. Throws store::Refusal when the
+    // temporary file cannot be written.
     void add(UnitTrack& track, const Ping& ping);
-    // Sorts each unit's pings by time (equal times: the one read last wins).
+    // Sorts the units read out of order.
     void finish();
     const std::map<QString, UnitTrack>& units() const { return m_units; }
     qint64 pingCount() const;
+    // A unit's pings in time order, once finish() has run.
+    void forEachPing(const UnitTrack& track, const std::function<void(const Ping&)>& visit) const;
 
 private:
+    void keep(UnitTrack& track, const Ping& ping);
+    void spill();
+    void write(std::vector<std::pair<qint64, qint64>>& blocks, const std::vector<Ping>& pings);
+
     std::map<QString, UnitTrack> m_units;
+    std::unique_ptr<QTemporaryFile> m_file;
+    qint64 m_buffered = 0;
 };
 
 // A time as ISO 8601 with "Z" or an offset, in milliseconds since the epoch.

@@ -2,6 +2,7 @@
 
 #include "store/dialect.h"
 #include "store/recordset.h"
+#include "store/rowinserter.h"
 #include "store/schema.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <algorithm>
+#include <array>
 
 namespace tripsheets {
 
@@ -22,7 +24,28 @@ const QString kColonnes = QStringLiteral("encomp, ennume, encoeq, enchau, endate
 
 QVariant nul() { return QVariant(QMetaType::fromType<QString>()); }
 
-QVariant date(const QDate& d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : nul(); }
+// As Qt::ISODate writes it, without its formatting machinery: an import
+// writes two dates a line.
+QVariant date(const QDate& d)
+{
+    if (!d.isValid())
+        return nul();
+    int annee = 0, mois = 0, jour = 0;
+    d.getDate(&annee, &mois, &jour);
+    if (annee < 1 || annee > 9999)
+        return d.toString(Qt::ISODate);
+    const char texte[] = {char('0' + annee / 1000),
+                          char('0' + annee / 100 % 10),
+                          char('0' + annee / 10 % 10),
+                          char('0' + annee % 10),
+                          '-',
+                          char('0' + mois / 10),
+                          char('0' + mois % 10),
+                          '-',
+                          char('0' + jour / 10),
+                          char('0' + jour % 10)};
+    return QString::fromLatin1(texte, qsizetype(sizeof texte));
+}
 
 // Distance lines have no supplier, place or invoice.
 QVariant achatSeulement(const LigneEnveloppe& ligne, const QString& valeur)
@@ -30,15 +53,19 @@ QVariant achatSeulement(const LigneEnveloppe& ligne, const QString& valeur)
     return ligne.estDistance() ? nul() : QVariant(valeur);
 }
 
-QVariantList valeurs(const Entete& e, const LigneEnveloppe& l)
+// The columns a trip sheet's rows share, then each line's own; the last four
+// columns are never filled by the program and keep their default, NULL.
+constexpr int kColonnesEntete = 6;
+constexpr int kColonnesLigne = 10;
+
+std::array<QVariant, kColonnesEntete> valeursEntete(const Entete& e)
 {
-    return {e.encomp,
-            int(e.ennume),
-            e.encoeq,
-            int(e.enchau),
-            date(e.endate),
-            e.enperi,
-            l.entype,
+    return {e.encomp, int(e.ennume), e.encoeq, int(e.enchau), date(e.endate), e.enperi};
+}
+
+std::array<QVariant, kColonnesLigne> valeursLigne(const LigneEnveloppe& l)
+{
+    return {l.entype,
             achatSeulement(l, l.enfour),
             achatSeulement(l, l.enlieu),
             l.enprov,
@@ -47,17 +74,24 @@ QVariantList valeurs(const Entete& e, const LigneEnveloppe& l)
             l.enquan,
             l.entaux,
             l.enmont,
-            l.endevi,
-            nul(),
-            nul(),
-            nul(),
-            nul()};
+            l.endevi};
 }
+
+const QString kColonnesEcrites = kColonnes.section(QLatin1String(", "), 0, kColonnesEntete + kColonnesLigne - 1);
+const QString kColonnesDEntete = kColonnes.section(QLatin1String(", "), 0, kColonnesEntete - 1);
+const QString kColonnesDeLigne =
+    kColonnes.section(QLatin1String(", "), kColonnesEntete, kColonnesEntete + kColonnesLigne - 1);
 
 void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
 {
-    c.exec(QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)").arg(kColonnes, store::placeholders(20)),
-           valeurs(e, l));
+    QVariantList valeurs;
+    for (const QVariant& v : valeursEntete(e))
+        valeurs << v;
+    for (const QVariant& v : valeursLigne(l))
+        valeurs << v;
+    c.exec(QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)")
+               .arg(kColonnesEcrites, store::placeholders(kColonnesEntete + kColonnesLigne)),
+           valeurs);
 }
 
 bool existe(store::Connection& c, const QString& compagnie, qint16 numero)
@@ -175,29 +209,10 @@ qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, cons
 
 namespace {
 
-// One prepared statement serves every full batch; the rest goes through its
-// own. The four columns the program never fills are left to their default,
-// NULL, rather than bound.
-constexpr int kParInstruction = 200;
-constexpr int kEcrites = 16;
-
-const QString kColonnesEcrites = kColonnes.section(QLatin1String(", "), 0, kEcrites - 1);
-
-void preparer(QSqlQuery& q, const QString& table, int lignes)
-{
-    QStringList rangees;
-    for (int i = 0; i < lignes; ++i)
-        rangees << QLatin1Char('(') + store::placeholders(kEcrites) + QLatin1Char(')');
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                       .arg(table, kColonnesEcrites, rangees.join(QLatin1Char(',')))))
-        throw store::DbError(q.lastError());
-}
-
-// The connection's own tables, for lines waiting for their numbers.
+// The connection's own tables: lines waiting for their numbers, and each
+// rank's header once numbered.
 const QString kEnAttente = QStringLiteral("torva_import_lines");
 const QString kNumeros = QStringLiteral("torva_import_numbers");
-// Ranks and numbers go a few hundred to a statement.
-constexpr int kNumerosParInstruction = 500;
 
 // Numbers of one company within a batch: those stored, those kept, the next free.
 struct Numerotation {
@@ -218,83 +233,53 @@ Numerotation numerotation(store::Connection& c, const QString& compagnie)
 
 } // namespace
 
-LignesAInserer::LignesAInserer(store::Connection& connection, const QString& table)
-    : m_connection(connection), m_table(table), m_pleine(connection.db())
-{
-    preparer(m_pleine, m_table, kParInstruction);
-}
-
-void LignesAInserer::ajouter(const Entete& entete, const LigneEnveloppe& ligne, std::optional<int> numero)
-{
-    QVariantList rangee = valeurs(entete, ligne).mid(0, kEcrites);
-    if (numero)
-        rangee[1] = *numero;
-    m_valeurs += rangee;
-    if (++m_lignes == kParInstruction)
-        executer(m_pleine);
-}
-
-void LignesAInserer::vider()
-{
-    if (m_lignes == 0)
-        return;
-    QSqlQuery reste(m_connection.db());
-    preparer(reste, m_table, m_lignes);
-    executer(reste);
-}
-
-void LignesAInserer::executer(QSqlQuery& q)
-{
-    for (int k = 0; k < m_valeurs.size(); ++k)
-        q.bindValue(k, m_valeurs[k]);
-    if (!q.exec())
-        throw store::DbError(q.lastError());
-    m_valeurs.clear();
-    m_lignes = 0;
-}
-
 LignesEnAttente::LignesEnAttente(store::Connection& connection) : m_connection(connection)
 {
     // Typed as in ltfuen, so that each value is stored as it would be there.
     const bool pg = connection.config().isPostgres();
-    QStringList colonnes{store::dialect::rowKeyDefinition(pg)};
     const store::Table* lignes = store::findTable(QStringLiteral("ltfuen"));
-    for (const QString& nom : kColonnesEcrites.split(QStringLiteral(", ")))
-        colonnes << nom + QLatin1Char(' ') + store::dialect::columnType(lignes->column(nom)->type, pg);
-    connection.exec(
-        QStringLiteral("CREATE TEMPORARY TABLE %1 (%2)").arg(kEnAttente, colonnes.join(QStringLiteral(", "))));
+    const auto colonnes = [&](const QString& noms) {
+        QStringList definitions;
+        for (const QString& nom : noms.split(QStringLiteral(", ")))
+            definitions << nom + QLatin1Char(' ') + store::dialect::columnType(lignes->column(nom)->type, pg);
+        return definitions.join(QStringLiteral(", "));
+    };
     const QString entier = store::dialect::columnType(store::ColumnType::Integer, pg);
-    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (rang %2 PRIMARY KEY, numero %2)").arg(kNumeros, entier));
-    m_lignes.emplace(connection, kEnAttente);
+    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (%2, rang %3, %4)")
+                        .arg(kEnAttente, store::dialect::rowKeyDefinition(pg), entier, colonnes(kColonnesDeLigne)));
+    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (rang %2 PRIMARY KEY, %3)")
+                        .arg(kNumeros, entier, colonnes(kColonnesDEntete)));
+    m_lignes.emplace(connection, kEnAttente, QStringLiteral("rang, ") + kColonnesDeLigne);
 }
 
-void LignesEnAttente::ajouter(size_t rang, const Entete& entete, const LigneEnveloppe& ligne)
+LignesEnAttente::~LignesEnAttente() = default;
+
+void LignesEnAttente::ajouter(size_t rang, const LigneEnveloppe& ligne)
 {
-    m_lignes->ajouter(entete, ligne, int(rang));
+    m_lignes->add(qlonglong(rang));
+    for (const QVariant& valeur : valeursLigne(ligne))
+        m_lignes->add(valeur);
 }
 
-void LignesEnAttente::ranger(const std::vector<qint16>& numeros)
+void LignesEnAttente::ranger(size_t enveloppes, const std::function<Entete(size_t rang)>& entete)
 {
-    m_lignes->vider();
-    // A statement still prepared on the table would keep SQLite from dropping it.
-    m_lignes.reset();
-    for (size_t debut = 0; debut < numeros.size(); debut += kNumerosParInstruction) {
-        const size_t fin = std::min(numeros.size(), debut + kNumerosParInstruction);
-        QStringList rangees;
-        QVariantList valeurs;
-        for (size_t rang = debut; rang < fin; ++rang) {
-            rangees << QStringLiteral("(?, ?)");
-            valeurs << int(rang) << int(numeros[rang]);
+    m_lignes->flush();
+    {
+        store::RowInserter numeros(m_connection, kNumeros, QStringLiteral("rang, ") + kColonnesDEntete);
+        for (size_t rang = 0; rang < enveloppes; ++rang) {
+            numeros.add(qlonglong(rang));
+            for (const QVariant& valeur : valeursEntete(entete(rang)))
+                numeros.add(valeur);
         }
-        m_connection.exec(
-            QStringLiteral("INSERT INTO %1 (rang, numero) VALUES %2").arg(kNumeros, rangees.join(QLatin1Char(','))),
-            valeurs);
+        numeros.flush();
     }
     QStringList choisies;
-    for (const QString& nom : kColonnesEcrites.split(QStringLiteral(", ")))
-        choisies << (nom == QLatin1String("ennume") ? QStringLiteral("n.numero") : QStringLiteral("a.") + nom);
+    for (const QString& nom : kColonnesDEntete.split(QStringLiteral(", ")))
+        choisies << QStringLiteral("n.") + nom;
+    for (const QString& nom : kColonnesDeLigne.split(QStringLiteral(", ")))
+        choisies << QStringLiteral("a.") + nom;
     m_connection.exec(
-        QStringLiteral("INSERT INTO ltfuen (%1) SELECT %2 FROM %3 a JOIN %4 n ON n.rang = a.ennume "
+        QStringLiteral("INSERT INTO ltfuen (%1) SELECT %2 FROM %3 a JOIN %4 n ON n.rang = a.rang "
                        "ORDER BY a.%5")
             .arg(kColonnesEcrites, choisies.join(QStringLiteral(", ")), kEnAttente, kNumeros, store::kRowKey));
     m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kEnAttente));

@@ -2,8 +2,10 @@
 
 #include "store/bilingual.h"
 #include "store/database.h"
+#include "store/rowinserter.h"
 #include "tripsheets/ligneenveloppe.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -100,42 +102,24 @@ struct DemandeNumero {
 std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std::vector<DemandeNumero>& demandes,
                                         std::vector<size_t>* reprisSousLaBorne = nullptr);
 
-// Then their lines, in any order, each under its numbered header (into
-// `table`, which has the columns of ltfuen, under `numero` in place of the
-// header's number when given); many rows go to one statement, so that a server
-// on the network answers each statement once, not each row. vider() writes the
-// rest. Throws store::DbError.
-class LignesAInserer {
-public:
-    explicit LignesAInserer(store::Connection& connection, const QString& table = QStringLiteral("ltfuen"));
-    void ajouter(const Entete& entete, const LigneEnveloppe& ligne, std::optional<int> numero = std::nullopt);
-    void vider();
-
-private:
-    void executer(QSqlQuery& q);
-
-    store::Connection& m_connection;
-    QString m_table;
-    QSqlQuery m_pleine;
-    QVariantList m_valeurs;
-    int m_lignes = 0;
-};
-
-// Or their lines first, as they are checked, before the numbers can be given:
-// each is set aside under its trip sheet's rank in a table of the connection's
-// own, within the caller's transaction, so that a rollback takes it away and
-// memory stays that of one statement's rows. ranger() then moves every line to
-// ltfuen in one statement, in the order they came, each under the number given
-// to its rank (`numeros[rang]`). Throws store::DbError.
+// Then their lines, first set aside as they are checked, before the numbers
+// can be given: each under its trip sheet's rank in a table of the
+// connection's own, within the caller's transaction, so that a rollback takes
+// it away and memory stays that of one statement's rows. ranger() then moves
+// every line to ltfuen in one statement, in the order they came, each under
+// its rank's header (`entete(rang)`, its number the one given, asked once
+// for each rank below `enveloppes`).
+// Throws store::DbError.
 class LignesEnAttente {
 public:
     explicit LignesEnAttente(store::Connection& connection);
-    void ajouter(size_t rang, const Entete& entete, const LigneEnveloppe& ligne);
-    void ranger(const std::vector<qint16>& numeros);
+    ~LignesEnAttente();
+    void ajouter(size_t rang, const LigneEnveloppe& ligne);
+    void ranger(size_t enveloppes, const std::function<Entete(size_t rang)>& entete);
 
 private:
     store::Connection& m_connection;
-    std::optional<LignesAInserer> m_lignes;
+    std::optional<store::RowInserter> m_lignes;
 };
 
 // The lines of a trip sheet, ordered by type, then quantity (start odometer

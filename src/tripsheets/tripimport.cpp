@@ -88,7 +88,6 @@ struct SheetState {
 // A row that passed, as it is stored.
 struct RowRead {
     size_t sheet;
-    Entete header;
     LigneEnveloppe line;
 };
 
@@ -219,7 +218,7 @@ std::optional<RowRead> Import::read(const store::csv::Record& record, store::Bil
         LigneEnveloppe line = verifierLigne(typed, header, m_lookups, sheet.odometer, row);
         if (line.estDistance())
             m_lookups.retenirFin(header.encoeq, line.entaux);
-        return RowRead{index, header, std::move(line)};
+        return RowRead{index, std::move(line)};
     } catch (const store::Refusal& refusal) {
         *reason = refusal.texts();
         return std::nullopt;
@@ -232,7 +231,7 @@ void Import::check(const store::csv::Record& record, LignesEnAttente& pending)
     if (const std::optional<RowRead> row = read(record, &reason)) {
         // After a bad row nothing is stored: the rest is only checked.
         if (!refused())
-            pending.ajouter(row->sheet, row->header, row->line);
+            pending.ajouter(row->sheet, row->line);
         return;
     }
     if (reason.isEmpty())
@@ -252,7 +251,11 @@ void Import::number(LignesEnAttente& pending)
     }
     std::vector<size_t> reused;
     const std::vector<qint16> numbers = numeroterEnveloppes(m_connection, requests, &reused);
-    pending.ranger(numbers);
+    pending.ranger(numbers.size(), [&](size_t rank) {
+        Entete e = checkedHeader(rank, &fault);
+        e.ennume = numbers[rank];
+        return e;
+    });
     for (size_t i = 0; i < numbers.size(); ++i) {
         m_result.tripSheets.push_back({requests[i].encomp, requests[i].numeroDonne ? int(requests[i].ennume) : 0,
                                        numbers[i], m_sheets[i].rows,

@@ -275,7 +275,8 @@ private slots:
         tracks.finish();
         QCOMPARE(tracks.pingCount(), 271);
         double whole = 0;
-        const auto& pings = tracks.units().at(QStringLiteral("T101")).pings;
+        std::vector<Ping> pings;
+        tracks.forEachPing(tracks.units().at(QStringLiteral("T101")), [&pings](const Ping& p) { pings.push_back(p); });
         for (std::size_t i = 1; i < pings.size(); ++i)
             whole += geodesicMetres({pings[i - 1].lon, pings[i - 1].lat}, {pings[i].lon, pings[i].lat});
         std::vector<Piece> pieces;

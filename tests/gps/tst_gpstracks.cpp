@@ -38,6 +38,13 @@ std::variant<Tracks, QString> read(const QByteArray& bytes, const QString& name 
     return tracks;
 }
 
+std::vector<Ping> pingsOf(const Tracks& tracks, const QString& unit)
+{
+    std::vector<Ping> pings;
+    tracks.forEachPing(tracks.units().at(unit), [&pings](const Ping& p) { pings.push_back(p); });
+    return pings;
+}
+
 } // namespace
 
 class TestGpsTracks : public QObject {
@@ -97,7 +104,7 @@ private slots:
         QFETCH(qint64, odometer);
         const auto got = read(header + "\n\"T1\",2026-09-01T10:00:00Z,45.5,-73.5,12.5\n");
         QVERIFY(std::holds_alternative<Tracks>(got));
-        const Ping& p = std::get<Tracks>(got).units().at(QStringLiteral("T1")).pings.at(0);
+        const Ping p = pingsOf(std::get<Tracks>(got), QStringLiteral("T1")).at(0);
         QCOMPARE(p.lat, 45.5);
         QCOMPARE(p.lon, -73.5);
         QCOMPARE(p.odometer, odometer);
@@ -147,13 +154,48 @@ private slots:
                               "T1,2026-09-01T10:01:00Z,45.1,-73\n"
                               "T1,2026-09-01T10:01:00Z,45.15,-73\n");
         const Tracks& tracks = std::get<Tracks>(got);
-        const UnitTrack& t1 = tracks.units().at(QStringLiteral("T1"));
-        QVERIFY(t1.reordered);
-        QCOMPARE(int(t1.pings.size()), 3);
-        QCOMPARE(t1.pings[0].lat, 45.0);
-        QCOMPARE(t1.pings[1].lat, 45.15);
-        QCOMPARE(t1.pings[2].lat, 45.2);
+        QVERIFY(tracks.units().at(QStringLiteral("T1")).reordered);
+        const std::vector<Ping> t1 = pingsOf(tracks, QStringLiteral("T1"));
+        QCOMPARE(int(t1.size()), 3);
+        QCOMPARE(t1[0].lat, 45.0);
+        QCOMPARE(t1[1].lat, 45.15);
+        QCOMPARE(t1[2].lat, 45.2);
         QVERIFY(!tracks.units().at(QStringLiteral("T2")).reordered);
+    }
+
+    // A fleet's pings go to a file a few thousand at a time and come back
+    // by unit: one unit in order, one whose times go back, equal times
+    // merged wherever a spill falls.
+    void manyPings()
+    {
+        Tracks tracks;
+        UnitTrack& ordered = tracks.unit(QStringLiteral("A"), OdometerUnit::Kilometres);
+        UnitTrack& backwards = tracks.unit(QStringLiteral("B"), OdometerUnit::Kilometres);
+        constexpr qint64 kEach = 100'000;
+        for (qint64 i = 0; i < kEach; ++i) {
+            tracks.add(ordered, {i * 1000, 45, -73, i, int(i), i == 5});
+            tracks.add(ordered, {i * 1000, 46, -73, i, int(i), false}); // the same time: this one wins
+            tracks.add(backwards, {(kEach - i) * 1000, 45, -73, kNoOdometer, int(i), false});
+        }
+        tracks.finish();
+        QCOMPARE(tracks.pingCount(), 2 * kEach);
+        QVERIFY(!ordered.reordered && backwards.reordered);
+        QCOMPARE(ordered.withoutOdometer, 0);
+        QCOMPARE(backwards.withoutOdometer, kEach);
+        for (const UnitTrack* track : {&ordered, &backwards}) {
+            qint64 count = 0;
+            qint64 last = -1;
+            bool inOrder = true;
+            tracks.forEachPing(*track, [&](const Ping& p) {
+                inOrder = inOrder && p.msecs > last;
+                last = p.msecs;
+                if (track == &ordered && (p.lat != 46 || p.newTrack != (count == 5)))
+                    inOrder = false;
+                ++count;
+            });
+            QVERIFY(inOrder);
+            QCOMPARE(count, kEach);
+        }
     }
 
     void gpx()
@@ -166,7 +208,7 @@ private slots:
                                "<trkseg><trkpt lat=\"45.2\" lon=\"-73\"><time>2026-09-01T10:30:00Z</time></trkpt>"
                                "</trkseg></trk></gpx>",
                         QStringLiteral("t.gpx"), options);
-        const auto& pings = std::get<Tracks>(got).units().at(QStringLiteral("T1")).pings;
+        const std::vector<Ping> pings = pingsOf(std::get<Tracks>(got), QStringLiteral("T1"));
         QCOMPARE(int(pings.size()), 3);
         QVERIFY(!pings[0].newTrack && !pings[1].newTrack && pings[2].newTrack);
         got = read(head + "<trkseg>\n<trkpt lat=\"95\" "

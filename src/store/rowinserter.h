@@ -1,0 +1,45 @@
+#pragma once
+
+#include "store/database.h"
+
+#include <QSqlQuery>
+#include <optional>
+
+struct sqlite3_stmt;
+
+namespace store {
+
+// Rows into one table, their values given one after another in the order of
+// `columns` (names separated by ", "), all through one statement prepared
+// once. Within the caller's transaction. flush() writes the last rows.
+// Throws DbError.
+//
+// SQLite runs each statement in the program, where binding a value through
+// Qt costs more than SQLite's own work on it: each row is bound by SQLite's
+// interface and run as it comes. A PostgreSQL server answers each statement
+// over the network: rows go to it a couple of hundred a statement.
+class RowInserter {
+public:
+    RowInserter(Connection& connection, const QString& table, const QString& columns);
+    ~RowInserter();
+    RowInserter(const RowInserter&) = delete;
+    RowInserter& operator=(const RowInserter&) = delete;
+
+    void add(const QVariant& value);
+    void flush();
+
+private:
+    void prepare(QSqlQuery& q, int rows) const;
+    void run(QSqlQuery& q);
+    void bindSqlite(int index, const QVariant& value);
+
+    Connection& m_connection;
+    QString m_table;
+    QString m_columns;
+    int m_perRow;
+    int m_bound = 0; // values of rows not yet written
+    sqlite3_stmt* m_statement = nullptr;
+    std::optional<QSqlQuery> m_full; // PostgreSQL's
+};
+
+} // namespace store
