@@ -230,7 +230,7 @@ Decimal operator*(const Decimal& a, const Decimal& b)
     return product.m_scale > kMostPlaces ? product.rounded(kMostPlaces, Rounding::HalfAwayFromZero) : product;
 }
 
-int compare(const Decimal& a, const Decimal& b)
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {
     // Only the coarser figure is brought to the finer one's places; when that
     // cannot be held, it is beyond anything the finer one can be.
@@ -238,8 +238,9 @@ int compare(const Decimal& a, const Decimal& b)
     const Decimal& fine = a.m_scale < b.m_scale ? b : a;
     const auto x = scaledUp(coarse.m_units, fine.m_scale - coarse.m_scale);
     const Units y = fine.m_units;
-    const int order = x ? (*x < y ? -1 : (*x > y ? 1 : 0)) : (coarse.m_units < 0 ? -1 : 1);
-    return &coarse == &a ? order : -order;
+    const std::strong_ordering order =
+        x ? *x <=> y : (coarse.m_units < 0 ? std::strong_ordering::less : std::strong_ordering::greater);
+    return &coarse == &a ? order : 0 <=> order;
 }
 
 Decimal roundCents(const Decimal& value) { return value.rounded(kCents, Rounding::HalfAwayFromZero); }

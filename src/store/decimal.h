@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <compare>
 #include <optional>
 
 namespace store {
@@ -55,10 +56,10 @@ public:
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     Decimal operator-() const;
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
-    friend int compare(const Decimal& a, const Decimal& b);
-    friend bool operator==(const Decimal& a, const Decimal& b) { return compare(a, b) == 0; }
-    friend bool operator<(const Decimal& a, const Decimal& b) { return compare(a, b) < 0; }
-    friend bool operator>(const Decimal& a, const Decimal& b) { return compare(a, b) > 0; }
+    Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
+    // By value, whatever the places: 1.50 == 1.5.
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+    friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
     bool isZero() const { return m_units == 0; }
 
 private:
