@@ -185,6 +185,18 @@ QString Decimal::toString() const
     return m_units < 0 ? QLatin1Char('-') + digits : digits;
 }
 
+QString Decimal::toShortestString() const
+{
+    QString digits = toString();
+    if (m_scale > 0) {
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(u'.'))
+            digits.chop(1);
+    }
+    return digits;
+}
+
 Decimal Decimal::rounded(int places, Rounding rule) const
 {
     if (places >= m_scale)

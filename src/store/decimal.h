@@ -45,6 +45,8 @@ public:
     double toDouble() const;
     // Digits with a point and exactly `scale()` decimals, no grouping.
     QString toString() const;
+    // The same without the zeros that end its decimals: "12.5", "1502".
+    QString toShortestString() const;
 
     // The same figure to `places` decimals; more places are exact, fewer round.
     Decimal rounded(int places, Rounding rule) const;

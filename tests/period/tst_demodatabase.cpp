@@ -86,12 +86,12 @@ private slots:
             postPeriod(c, session, "DM", peri);
         QCOMPARE(testdb::scalar(config, "SELECT COUNT(*) FROM ltfuen").toInt(), 0);
         const period::IftaResult ifta = period::computeIfta(c, session, {"DM", "202607", "202609"});
-        QVERIFY(ifta.averageConsumption > 2 && ifta.averageConsumption < 3.5);
+        QVERIFY(ifta.averageConsumption > store::Decimal::whole(2) && ifta.averageConsumption < store::Decimal(35, 1));
         QVERIFY(ifta.lines.size() >= 10);
         // The return foots: its total is the sum of the amounts of its lines.
         qint64 lineCents = 0;
         for (const period::IftaLine& line : ifta.lines)
-            lineCents += qRound64(line.montto * 100);
+            lineCents += qRound64(line.montto.toDouble() * 100);
         const store::report::Result printed = store::report::run(c, period::fuelTaxesReport().command, {session});
         const int total = printed.parents.columnIndex("Aggregate6");
         QCOMPARE(qRound64(printed.parents.rows[0][total].toDouble() * 100), lineCents);

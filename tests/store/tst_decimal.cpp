@@ -37,6 +37,7 @@ private slots:
         const Decimal read = Decimal::fromDouble(value);
         QCOMPARE(read.toString(), decimal);
         QCOMPARE(read.toDouble(), value);
+        QCOMPARE(read.rounded(read.scale() + 3, Rounding::HalfAwayFromZero).toShortestString(), decimal);
     }
 
     void fromText_data()
