@@ -77,7 +77,7 @@ void Banner::mousePressEvent(QMouseEvent* event)
 
 void Banner::ouvrirLien()
 {
-    const QString link = m_context.state.Bannieres.value(m_entree - 1).lien;
+    const QString link = m_context.state.Bannieres.value(m_entree - 1).link;
     QStringList command = QProcess::splitCommand(m_context.settings.browserCommand);
     if (link.isEmpty() || command.isEmpty() || !m_context.desktop.startProgram(command.takeFirst(), command << link))
         m_context.desktop.beep();

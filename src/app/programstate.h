@@ -6,9 +6,9 @@
 #include <QVector>
 #include <optional>
 
-struct Banniere {
+struct BannerPicture {
     QString image; // picture file
-    QString lien;  // web address opened by a click
+    QString link;  // web address opened by a click
 };
 
 // What a record screen is doing with its fields: adding a row (shown to the
@@ -23,7 +23,7 @@ struct ProgramState {
     QString CompagnieUsager;
     bool UsagerUnique = false;
     QString userName; // the profile's usnom1, which a filed return records
-    QVector<Banniere> Bannieres;
+    QVector<BannerPicture> Bannieres;
     int NbBannieres = 0;
 };
 

@@ -18,7 +18,7 @@ bool enSaisie(const EcranFiche& fiche)
     return fiche.modeSaisie == EditMode::Add || fiche.modeSaisie == EditMode::Modify;
 }
 
-void montrerRefus(EcranFiche& fiche, const Refus& refus)
+void montrerRefus(EcranFiche& fiche, const store::Refusal& refus)
 {
     const QString texte = fiche.francaisSeulement ? refus.french() : selonLangue(fiche.context.state, refus.texts());
     fiche.context.desktop.message(fiche.forme, texte, QMessageBox::Ok, QMessageBox::Warning);
@@ -39,7 +39,7 @@ void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle, bool enQuit
         if (!enSaisie(fiche) || field->text().trimmed().isEmpty() ||
             (vers && vers == static_cast<QWidget*>(Bouton(fiche, RecordButton::cmdAnnuler))))
             return true;
-        const std::optional<Refus> refus = regle(field->text());
+        const std::optional<store::Refusal> refus = regle(field->text());
         if (refus)
             montrerRefus(fiche, *refus);
         return !refus;
@@ -49,7 +49,7 @@ void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle, bool enQuit
 bool ReglesRespectees(EcranFiche& fiche)
 {
     for (const auto& [field, regle] : fiche.regles) {
-        if (const std::optional<Refus> refus = regle(field->text())) {
+        if (const std::optional<store::Refusal> refus = regle(field->text())) {
             montrerRefus(fiche, *refus);
             FocusSur(fiche.forme, field);
             field->selectAll();
@@ -59,18 +59,18 @@ bool ReglesRespectees(EcranFiche& fiche)
     return true;
 }
 
-Regle CodeRequis(const Refus& refus)
+Regle CodeRequis(const store::Refusal& refus)
 {
-    return [refus](const QString& texte) -> std::optional<Refus> {
+    return [refus](const QString& texte) -> std::optional<store::Refusal> {
         if (texte.trimmed().isEmpty())
             return refus;
         return std::nullopt;
     };
 }
 
-Regle CodeParmi(const QStringList& codes, const Refus& refus)
+Regle CodeParmi(const QStringList& codes, const store::Refusal& refus)
 {
-    return [codes, refus](const QString& texte) -> std::optional<Refus> {
+    return [codes, refus](const QString& texte) -> std::optional<store::Refusal> {
         if (!codes.contains(texte.trimmed()))
             return refus;
         return std::nullopt;
@@ -79,7 +79,7 @@ Regle CodeParmi(const QStringList& codes, const Refus& refus)
 
 Regle TauxPlausible(double plafond)
 {
-    return [plafond](const QString& texte) -> std::optional<Refus> {
+    return [plafond](const QString& texte) -> std::optional<store::Refusal> {
         if (texte.trimmed().isEmpty())
             return std::nullopt;
         bool ok = false;

@@ -16,9 +16,8 @@ struct EcranFiche;
 // that a field left empty or never entered is checked too.
 
 // Why a value is refused, in both languages.
-using Refus = store::Refusal;
 // Nothing when the text is acceptable.
-using Regle = std::function<std::optional<Refus>(const QString& texte)>;
+using Regle = std::function<std::optional<store::Refusal>(const QString& texte)>;
 
 // A rule that reads other fields too is better checked only before the write
 // (`enQuittant` false), so that the clerk may go and change those.
@@ -28,8 +27,8 @@ void DeclarerRegle(EcranFiche& fiche, QLineEdit* field, Regle regle, bool enQuit
 bool ReglesRespectees(EcranFiche& fiche);
 
 // A code that may not be left empty.
-Regle CodeRequis(const Refus& refus);
+Regle CodeRequis(const store::Refusal& refus);
 // One of a few codes (an empty text is refused too).
-Regle CodeParmi(const QStringList& codes, const Refus& refus);
+Regle CodeParmi(const QStringList& codes, const store::Refusal& refus);
 // A rate: empty, or a number of zero or more that does not go past `plafond`.
 Regle TauxPlausible(double plafond);

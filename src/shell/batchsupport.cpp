@@ -17,7 +17,7 @@ QString periodArgumentError(const QString& text, bool english)
         period::requirePeriod(text, batchtext::kPeriodMissing);
         return {};
     } catch (const store::Refusal& refusal) {
-        return refusal.selon(english);
+        return refusal.texts().in(english);
     }
 }
 
@@ -194,7 +194,7 @@ int runBatch(const BatchEnvironment& environment, const BatchOptions& options,
         BatchContext context{environment, *connection, rows.session()};
         return body(context);
     } catch (const store::Refusal& refusal) {
-        environment.err << refusal.selon(environment.english) << '\n';
+        environment.err << refusal.texts().in(environment.english) << '\n';
     } catch (const store::Error& e) {
         environment.err << options.failure.in(environment.english).arg(e.text()) << '\n';
     }

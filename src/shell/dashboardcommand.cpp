@@ -69,7 +69,7 @@ int writeDashboard(const BatchContext& batch, const DashboardArguments& argument
         period::quarterFigures(batch.connection, batch.session, arguments.company,
                                period::periodNumber(arguments.first), period::periodNumber(arguments.last));
     if (figures.empty) {
-        batch.err() << periodtext::kNoPostedData.in(english) << '\n';
+        batch.err() << periodscreentext::kNoPostedData.in(english) << '\n';
         return kRefused;
     }
     const period::PrintedDashboard page(
@@ -77,7 +77,7 @@ int writeDashboard(const BatchContext& batch, const DashboardArguments& argument
                   batchPrintContext({}, batch.environment.programFolder, english).locale});
     const QString title =
         QStringLiteral("%1 - %2 %3-%4")
-            .arg(periodtext::kDashboardTitle.in(english), figures.company, arguments.first, arguments.last);
+            .arg(periodscreentext::kDashboardTitle.in(english), figures.company, arguments.first, arguments.last);
     const QByteArray pdf = page.pdf(title);
     const QByteArray png = arguments.png.isEmpty() ? QByteArray() : page.png();
     if (pdf.isEmpty() || (!arguments.png.isEmpty() && png.isEmpty())) {

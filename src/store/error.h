@@ -68,7 +68,6 @@ public:
     {}
     const QString& french() const { return m_texts.french; }
     const QString& english() const { return m_texts.english; }
-    const QString& selon(bool anglais) const { return m_texts.in(anglais); }
     const Bilingual& texts() const { return m_texts; }
 
 private:

@@ -1,7 +1,7 @@
 #include "tripsheets/bornes.h"
 
 #include "tripsheets/calculs.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 #include <cmath>
 

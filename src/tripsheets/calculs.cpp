@@ -8,7 +8,7 @@
 
 namespace tripsheets {
 
-std::optional<double> lireNombre(const QString& texte)
+std::optional<double> typedNumber(const QString& texte)
 {
     const QString t = texte.trimmed();
     if (t.isEmpty())
@@ -113,7 +113,7 @@ std::optional<bool> montantEnRouge(const QString& texte)
 {
     if (texte.isEmpty())
         return std::nullopt;
-    const auto valeur = lireNombre(texte);
+    const auto valeur = typedNumber(texte);
     return valeur && partieEntiere(*valeur) <= 0;
 }
 

@@ -13,7 +13,7 @@ namespace tripsheets {
 
 // A number as a clerk types it: the locale's decimal mark, or a point, or a
 // comma; no grouping of thousands. Empty or anything else: nullopt.
-std::optional<double> lireNombre(const QString& texte);
+std::optional<double> typedNumber(const QString& texte);
 
 // "#######0.00" and "#######0": no grouping, the locale's decimal mark.
 QString formatMontant(double valeur);

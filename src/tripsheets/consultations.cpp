@@ -1,7 +1,7 @@
 #include "tripsheets/consultations.h"
 
 #include "tripsheets/calculs.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 namespace tripsheets {
 

@@ -5,7 +5,7 @@
 #include "store/schema.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 #include <QHash>
 #include <QSet>

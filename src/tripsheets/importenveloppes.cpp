@@ -2,7 +2,7 @@
 
 #include "tripsheets/calculs.h"
 #include "tripsheets/enveloppes.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 #include "tripsheets/verificationligne.h"
 
 #include <QDateTime>
@@ -49,7 +49,7 @@ bool estEntete(const store::csv::Record& record)
 
 // Texts that come back row after row (companies, units, drivers, dates,
 // periods, numbers), each held once and named by its rank.
-class Textes {
+class StringPool {
 public:
     int rang(const QString& texte)
     {
@@ -120,7 +120,7 @@ private:
     Lookups m_referentiel;
     QString m_compagnie;
     QDate m_aujourdhui;
-    Textes m_textes;
+    StringPool m_pool;
     QHash<Rangs, size_t> m_parCle;
     std::vector<Enveloppe> m_enveloppes;
     bool m_premier = true;
@@ -147,13 +147,13 @@ EnteteSaisie Import::entete(const store::csv::Record& record) const
 
 Rangs Import::rangs(const EnteteSaisie& e)
 {
-    return {{m_textes.rang(e.encomp), m_textes.rang(e.encoeq), m_textes.rang(e.enchau), m_textes.rang(e.ennume),
-             m_textes.rang(e.endate), m_textes.rang(e.enperi)}};
+    return {{m_pool.rang(e.encomp), m_pool.rang(e.encoeq), m_pool.rang(e.enchau), m_pool.rang(e.ennume),
+             m_pool.rang(e.endate), m_pool.rang(e.enperi)}};
 }
 
 EnteteSaisie Import::saisie(const Rangs& rangs) const
 {
-    const auto t = [&](ChampEntete c) { return m_textes.texte(rangs.r[c]); };
+    const auto t = [&](ChampEntete c) { return m_pool.texte(rangs.r[c]); };
     return {t(Encomp), t(Encoeq), t(Enchau), t(Ennume), t(Endate), t(Enperi)};
 }
 

@@ -1,6 +1,6 @@
 #include "tripsheets/lignes.h"
 
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 #include <algorithm>
 

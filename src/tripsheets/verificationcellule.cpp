@@ -96,7 +96,7 @@ std::optional<double> lireChiffre(CelluleLigne cellule, std::optional<store::Lin
 {
     if (texte.trimmed().isEmpty())
         return std::nullopt;
-    if (const std::optional<double> valeur = lireNombre(texte))
+    if (const std::optional<double> valeur = typedNumber(texte))
         return valeur;
     const Nom n = nom(cellule, type == store::LineType::Distance);
     throw LigneRefusee(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/linetype.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 #include <QDate>
 #include <QString>

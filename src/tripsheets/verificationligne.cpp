@@ -3,7 +3,7 @@
 #include "reference/recherches.h"
 #include "tripsheets/bornes.h"
 #include "tripsheets/calculs.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 namespace tripsheets {
 

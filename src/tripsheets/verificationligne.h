@@ -4,7 +4,7 @@
 #include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/odometre.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 #include "tripsheets/verificationcellule.h"
 
 #include <QHash>

@@ -10,7 +10,7 @@ private slots:
     void picturesShipBesideTheProgram()
     {
         TestApp app;
-        for (const Banniere& b : app.context.state.Bannieres)
+        for (const BannerPicture& b : app.context.state.Bannieres)
             QVERIFY2(QFileInfo::exists(b.image), qPrintable(b.image));
         Banner banner(app.context);
         QVERIFY(!banner.pixmap().isNull());

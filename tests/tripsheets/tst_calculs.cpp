@@ -20,19 +20,19 @@ private slots:
     {
         // Either mark is read in either locale; grouping and words are not numbers.
         QLocale::setDefault(kFrancais);
-        QCOMPARE(lireNombre("1,25"), std::optional(1.25));
-        QCOMPARE(lireNombre("1.25"), std::optional(1.25));
+        QCOMPARE(typedNumber("1,25"), std::optional(1.25));
+        QCOMPARE(typedNumber("1.25"), std::optional(1.25));
         for (const char* pasNombre : {"", "  ", "abc", "1 000", "1,000.5", "12a", "inf", "nan"})
-            QVERIFY2(!lireNombre(pasNombre), pasNombre);
+            QVERIFY2(!typedNumber(pasNombre), pasNombre);
         QCOMPARE(formatMontant(125), QString("125,00"));
         QCOMPARE(formatEntier(1234567), QString("1234567"));
 
         QLocale::setDefault(kAnglais);
-        QCOMPARE(lireNombre("1.25"), std::optional(1.25));
-        QCOMPARE(lireNombre("1,25"), std::optional(1.25));
-        QCOMPARE(lireNombre(" 120000 "), std::optional(120000.0));
-        QCOMPARE(lireNombre("-3"), std::optional(-3.0));
-        QVERIFY(!lireNombre("0,202.5"));
+        QCOMPARE(typedNumber("1.25"), std::optional(1.25));
+        QCOMPARE(typedNumber("1,25"), std::optional(1.25));
+        QCOMPARE(typedNumber(" 120000 "), std::optional(120000.0));
+        QCOMPARE(typedNumber("-3"), std::optional(-3.0));
+        QVERIFY(!typedNumber("0,202.5"));
         QCOMPARE(formatMontant(1234567.891), QString("1234567.89"));
         QCOMPARE(formatMontant(-0.001), QString("0.00"));
         QCOMPARE(formatEntier(120350.4), QString("120350"));

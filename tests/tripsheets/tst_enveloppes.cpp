@@ -2,7 +2,7 @@
 #include "testdatabase.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/enveloppes.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "tripsheets/lignes.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 #include <QTest>
 

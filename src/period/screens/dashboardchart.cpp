@@ -135,18 +135,18 @@ void attachAxes(QChart* chart, const std::vector<QAbstractSeries*>& series, QAbs
 
 QChart* jurisdictionChart(const QuarterFigures& figures, const Texts& t)
 {
-    QBarSet* distance = barSet(t(periodtext::kDistanceKm), "distance", kDistanceColour);
-    QBarSet* fuel = barSet(t(periodtext::kFuelBought), "fuel", kFuelColour);
+    QBarSet* distance = barSet(t(periodscreentext::kDistanceKm), "distance", kDistanceColour);
+    QBarSet* fuel = barSet(t(periodscreentext::kFuelBought), "fuel", kFuelColour);
     QStringList codes;
     for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions) {
         codes << j.code;
         distance->append(j.distance.toDouble());
         fuel->append(j.fuel.toDouble());
     }
-    QChart* chart = newChart(t(periodtext::kByJurisdiction), t.heading.locale);
+    QChart* chart = newChart(t(periodscreentext::kByJurisdiction), t.heading.locale);
     auto* series = barSeries<QBarSeries>("jurisdictions", {distance, fuel});
     chart->addSeries(series);
-    attachAxes(chart, {series}, categoryAxis(codes, t(periodtext::kJurisdiction)), valueAxis(t(periodtext::kKmLitres)));
+    attachAxes(chart, {series}, categoryAxis(codes, t(periodscreentext::kJurisdiction)), valueAxis(t(periodscreentext::kKmLitres)));
     return chart;
 }
 
@@ -185,10 +185,10 @@ void placeAmountLabels(QChart* chart, QBarSeries* series, QBarSet* amounts, QVal
 // A credit is a bar of the same set drawn in its own colour.
 QChart* amountChart(const QuarterFigures& figures, const Texts& t)
 {
-    QBarSet* amounts = barSet(t(periodtext::kTaxDue), "amount", kTaxColour);
+    QBarSet* amounts = barSet(t(periodscreentext::kTaxDue), "amount", kTaxColour);
     amounts->setSelectedColor(kCreditColour);
     QStringList codes;
-    QChart* chart = newChart(t(periodtext::kTaxOrCredit), t.heading.locale);
+    QChart* chart = newChart(t(periodscreentext::kTaxOrCredit), t.heading.locale);
     std::vector<QGraphicsSimpleTextItem*> labels;
     for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions) {
         codes << j.code;
@@ -203,7 +203,7 @@ QChart* amountChart(const QuarterFigures& figures, const Texts& t)
     auto* series = barSeries<QBarSeries>("amounts", {amounts});
     chart->addSeries(series);
     auto* values = valueAxis(QStringLiteral("$"));
-    attachAxes(chart, {series}, categoryAxis(codes, t(periodtext::kJurisdiction)), values);
+    attachAxes(chart, {series}, categoryAxis(codes, t(periodscreentext::kJurisdiction)), values);
     QObject::connect(chart, &QChart::plotAreaChanged, chart,
                      [=] { placeAmountLabels(chart, series, amounts, values, labels); });
     return chart;
@@ -213,21 +213,21 @@ QChart* amountChart(const QuarterFigures& figures, const Texts& t)
 // each unit keeps one bar.
 QChart* unitChart(const QuarterFigures& figures, const Texts& t)
 {
-    QBarSet* within = barSet(t(periodtext::kKmPerLitre), "consumption", kDistanceColour);
-    QBarSet* far = barSet(t(periodtext::kFarFromAverage), "far", kFarColour);
+    QBarSet* within = barSet(t(periodscreentext::kKmPerLitre), "consumption", kDistanceColour);
+    QBarSet* far = barSet(t(periodscreentext::kFarFromAverage), "far", kFarColour);
     QStringList labels;
     for (const QuarterFigures::Unit& u : figures.units) {
         const double value = u.consumption ? u.consumption->toDouble() : 0.0;
         within->append(u.far ? 0.0 : value);
         far->append(u.far ? value : 0.0);
         labels << QStringLiteral("%1 : %2").arg(u.code,
-                                                u.consumption ? t.number(*u.consumption, 2) : t(periodtext::kNoFuel));
+                                                u.consumption ? t.number(*u.consumption, 2) : t(periodscreentext::kNoFuel));
     }
-    QChart* chart = newChart(t(periodtext::kByUnit), t.heading.locale);
+    QChart* chart = newChart(t(periodscreentext::kByUnit), t.heading.locale);
     auto* series = barSeries<QStackedBarSeries>("units", {within, far});
     auto* average = new QLineSeries;
     average->setObjectName(QStringLiteral("average"));
-    average->setName(t(periodtext::fleetAverage(t.number(figures.averageConsumption, 2))));
+    average->setName(t(periodscreentext::fleetAverage(t.number(figures.averageConsumption, 2))));
     const double c = figures.averageConsumption.toDouble();
     average->append(-0.5, c);
     average->append(double(figures.units.size()) - 0.5, c);
@@ -237,9 +237,9 @@ QChart* unitChart(const QuarterFigures& figures, const Texts& t)
     average->setPen(pen);
     chart->addSeries(series);
     chart->addSeries(average);
-    auto* values = valueAxis(t(periodtext::kKmPerLitre));
+    auto* values = valueAxis(t(periodscreentext::kKmPerLitre));
     values->setLabelFormat(QStringLiteral("%.1f"));
-    QBarCategoryAxis* units = categoryAxis(labels, t(periodtext::kUnit));
+    QBarCategoryAxis* units = categoryAxis(labels, t(periodscreentext::kUnit));
     // A unit's code and figure are longer than its bar is wide.
     units->setLabelsAngle(-90);
     attachAxes(chart, {series, average}, units, values);
@@ -249,18 +249,18 @@ QChart* unitChart(const QuarterFigures& figures, const Texts& t)
 
 QChart* monthChart(const QuarterFigures& figures, const Texts& t)
 {
-    QBarSet* distance = barSet(t(periodtext::kDistanceKm), "monthDistance", kDistanceColour);
-    QBarSet* fuel = barSet(t(periodtext::kFuelBought), "monthFuel", kFuelColour);
+    QBarSet* distance = barSet(t(periodscreentext::kDistanceKm), "monthDistance", kDistanceColour);
+    QBarSet* fuel = barSet(t(periodscreentext::kFuelBought), "monthFuel", kFuelColour);
     QStringList labels;
     for (const QuarterFigures::Month& m : figures.months) {
         distance->append(m.distance.toDouble());
         fuel->append(m.fuel.toDouble());
         labels << QStringLiteral("%1 %2").arg(t.heading.locale.monthName(m.period % 100)).arg(m.period / 100);
     }
-    QChart* chart = newChart(t(periodtext::kByMonth), t.heading.locale);
+    QChart* chart = newChart(t(periodscreentext::kByMonth), t.heading.locale);
     auto* series = barSeries<QBarSeries>("months", {distance, fuel});
     chart->addSeries(series);
-    attachAxes(chart, {series}, categoryAxis(labels, t(periodtext::kPeriod)), valueAxis(t(periodtext::kKmLitres)));
+    attachAxes(chart, {series}, categoryAxis(labels, t(periodscreentext::kPeriod)), valueAxis(t(periodscreentext::kKmLitres)));
     return chart;
 }
 
@@ -289,12 +289,12 @@ QWidget* dashboardPage(const QuarterFigures& figures, const DashboardHeading& he
     page->setPalette(palette);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label(t(periodtext::kDashboardTitle), "lblTitle", 1.6, true, page));
+    layout->addWidget(label(t(periodscreentext::kDashboardTitle), "lblTitle", 1.6, true, page));
     layout->addWidget(label(
-        t(periodtext::companyAndPeriods(figures.company, heading.companyName, figures.firstPeriod, figures.lastPeriod)),
+        t(periodscreentext::companyAndPeriods(figures.company, heading.companyName, figures.firstPeriod, figures.lastPeriod)),
         "lblCompany", 1.1, false, page));
     if (figures.empty) {
-        QLabel* message = label(t(periodtext::kNoPostedData), "noPostedData", 1.3, false, page);
+        QLabel* message = label(t(periodscreentext::kNoPostedData), "noPostedData", 1.3, false, page);
         message->setAlignment(Qt::AlignCenter);
         layout->addWidget(message, 1);
         return page;
@@ -303,7 +303,7 @@ QWidget* dashboardPage(const QuarterFigures& figures, const DashboardHeading& he
     for (const IftaResult::JurisdictionTotal& j : figures.jurisdictions)
         net += j.amount;
     layout->addWidget(
-        label(t(periodtext::kTotals.arg(t.number(figures.totalDistance, 0), t.number(figures.totalFuel, 0),
+        label(t(periodscreentext::kTotals.arg(t.number(figures.totalDistance, 0), t.number(figures.totalFuel, 0),
                                         t.number(figures.averageConsumption, 2), t.money(net))),
               "lblTotals", 1.1, true, page));
     auto* grid = new QGridLayout;

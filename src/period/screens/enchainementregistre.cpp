@@ -35,7 +35,7 @@ void EnchainementRegistre::deuxiemePartie()
         connect(window, &ReportWindow::terminated, this, &EnchainementRegistre::accepterOuRefuser,
                 Qt::QueuedConnection);
     } catch (const store::Error& e) {
-        echec(periodtext::kPart2NotShown, e.text());
+        echec(periodscreentext::kPart2NotShown, e.text());
     }
 }
 
@@ -53,7 +53,7 @@ void EnchainementRegistre::accepterOuRefuser()
         backupBeforeChange(m_context, m_owner,
                            QStringLiteral("registre-%1-%2").arg(m_selection.company).arg(m_selection.period));
     } catch (const store::Error& e) {
-        echec(periodtext::kBackupNotMade, e.text());
+        echec(periodscreentext::kBackupNotMade, e.text());
         return;
     }
     try {
@@ -63,10 +63,10 @@ void EnchainementRegistre::accepterOuRefuser()
         desktop.message(m_owner, QStringLiteral("Les tables ont été mises a jours"), QMessageBox::Ok,
                         QMessageBox::NoIcon, QStringLiteral("Registre accépté"));
     } catch (const store::Refusal& refusal) {
-        desktop.message(m_owner, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok, QMessageBox::Warning,
+        desktop.message(m_owner, refusal.texts().in(enAnglais(m_context.state)), QMessageBox::Ok, QMessageBox::Warning,
                         kTitre);
     } catch (const store::Error& e) {
-        echec(periodtext::kPostingFailed, e.text());
+        echec(periodscreentext::kPostingFailed, e.text());
     }
     deleteLater();
 }

@@ -40,15 +40,15 @@ frmDashboard::frmDashboard(AppContext& context, period::QuarterFigures figures, 
     setObjectName(QStringLiteral("frmDashboard"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 - %2 %3-%4")
-                       .arg(selonLangue(context.state, periodtext::kDashboardTitle), m_figures.company)
+                       .arg(selonLangue(context.state, periodscreentext::kDashboardTitle), m_figures.company)
                        .arg(m_figures.firstPeriod)
                        .arg(m_figures.lastPeriod));
 
     auto* bar = new QHBoxLayout;
     bar->addStretch();
     QPushButton* print = bouton(this, bar, "cmdImprimer", selonLangue(context.state, apptext::imprimer));
-    QPushButton* pdf = bouton(this, bar, "cmdPdf", selonLangue(context.state, periodtext::kSavePdf));
-    QPushButton* png = bouton(this, bar, "cmdPng", selonLangue(context.state, periodtext::kSavePng));
+    QPushButton* pdf = bouton(this, bar, "cmdPdf", selonLangue(context.state, periodscreentext::kSavePdf));
+    QPushButton* png = bouton(this, bar, "cmdPng", selonLangue(context.state, periodscreentext::kSavePng));
     QPushButton* close = bouton(this, bar, "cmdFermer", selonLangue(context.state, apptext::fermer));
     // An empty quarter has nothing worth printing: its message is all there is.
     for (QPushButton* output : {print, pdf, png})
@@ -77,7 +77,7 @@ void frmDashboard::imprimer()
         return;
     const period::PrintedDashboard page(m_figures, entete());
     if (!page.paint(printer))
-        m_context.desktop.message(this, selonLangue(m_context.state, periodtext::kNotPrinted), QMessageBox::Ok,
+        m_context.desktop.message(this, selonLangue(m_context.state, periodscreentext::kNotPrinted), QMessageBox::Ok,
                                   QMessageBox::Critical);
 }
 
@@ -86,11 +86,11 @@ void frmDashboard::enregistrer(bool pdf)
     const QString kind = pdf ? QStringLiteral("PDF") : QStringLiteral("PNG");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = QStringLiteral("%1 %2 %3-%4.%5")
-                             .arg(selonLangue(m_context.state, periodtext::kDashboardTitle), m_figures.company)
+                             .arg(selonLangue(m_context.state, periodscreentext::kDashboardTitle), m_figures.company)
                              .arg(m_figures.firstPeriod)
                              .arg(m_figures.lastPeriod)
                              .arg(kind.toLower());
-    const QString file = QFileDialog::getSaveFileName(this, selonLangue(m_context.state, periodtext::saveAs(kind)),
+    const QString file = QFileDialog::getSaveFileName(this, selonLangue(m_context.state, periodscreentext::saveAs(kind)),
                                                       QDir(folder).filePath(name),
                                                       QStringLiteral("%1 (*.%2)").arg(kind, kind.toLower()));
     if (!file.isEmpty())

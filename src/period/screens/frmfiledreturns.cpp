@@ -21,20 +21,20 @@ frmFiledReturns::frmFiledReturns(AppContext& context, QWidget* parent)
 {
     const auto texte = [&context](const store::Bilingual& text) { return selonLangue(context.state, text); };
     setObjectName(QStringLiteral("frmFiledReturns"));
-    setWindowTitle(texte(periodtext::kFiledReturnsTitle));
+    setWindowTitle(texte(periodscreentext::kFiledReturnsTitle));
     m_grille->setObjectName(QStringLiteral("grdFiledReturns"));
     m_grille->setColumnCount(7);
-    m_grille->setHorizontalHeaderLabels({texte(periodtext::kNumber), texte(periodtext::kCompany),
-                                         texte(periodtext::kPeriods), texte(periodtext::kRanges),
-                                         texte(periodtext::kRates),
-                                         texte(periodtext::kFiledOn), texte(periodtext::kUser)});
+    m_grille->setHorizontalHeaderLabels({texte(periodscreentext::kNumber), texte(periodscreentext::kCompany),
+                                         texte(periodscreentext::kPeriods), texte(periodscreentext::kRanges),
+                                         texte(periodscreentext::kRates),
+                                         texte(periodscreentext::kFiledOn), texte(periodscreentext::kUser)});
     m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grille->horizontalHeader()->setStretchLastSection(true);
-    auto* reprint = new QPushButton(texte(periodtext::kReprint), this);
+    auto* reprint = new QPushButton(texte(periodscreentext::kReprint), this);
     reprint->setObjectName(QStringLiteral("cmdReimprimer"));
-    auto* refresh = new QPushButton(texte(periodtext::kRefresh), this);
+    auto* refresh = new QPushButton(texte(periodscreentext::kRefresh), this);
     refresh->setObjectName(QStringLiteral("cmdRafraichir"));
     auto* close = new QPushButton(texte(apptext::fermer), this);
     close->setObjectName(QStringLiteral("cmdFermer"));
@@ -98,7 +98,7 @@ void frmFiledReturns::reimprimer()
 {
     const QTableWidgetItem* item = m_grille->currentItem();
     if (!item || !item->isSelected()) {
-        m_context.desktop.message(this, selonLangue(m_context.state, periodtext::kChooseReturn), QMessageBox::Ok,
+        m_context.desktop.message(this, selonLangue(m_context.state, periodscreentext::kChooseReturn), QMessageBox::Ok,
                                   QMessageBox::Information, windowTitle());
         return;
     }

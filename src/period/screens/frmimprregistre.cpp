@@ -11,7 +11,7 @@
 
 frmImprRegistre::frmImprRegistre(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprRegistre"), periodtext::kRegisterRequestTitle)
+      m_forme(context, this, QStringLiteral("frmImprRegistre"), periodscreentext::kRegisterRequestTitle)
 {
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2,
                           {QStringLiteral("Label1"), QStringLiteral("Code compagnie"), QStringLiteral("Company code")},
@@ -50,8 +50,8 @@ void frmImprRegistre::confirmer()
         }
         close();
     } catch (const store::Refusal& refusal) {
-        m_context.desktop.message(this, refusal.selon(anglais), QMessageBox::Ok, QMessageBox::Warning,
-                                  periodtext::kRegisterTitle.in(anglais));
+        m_context.desktop.message(this, refusal.texts().in(anglais), QMessageBox::Ok, QMessageBox::Warning,
+                                  periodscreentext::kRegisterTitle.in(anglais));
         m_peri->setFocus();
         m_peri->selectAll();
     } catch (const store::Error& e) {

@@ -40,9 +40,9 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
 {
     const auto texte = [&context](const store::Bilingual& text) { return selonLangue(context.state, text); };
     setObjectName(QStringLiteral("frmJournal"));
-    setWindowTitle(texte(periodtext::kJournalTitle));
+    setWindowTitle(texte(periodscreentext::kJournalTitle));
 
-    auto* label = new QLabel(texte(periodtext::kCompanyCode), this);
+    auto* label = new QLabel(texte(periodscreentext::kCompanyCode), this);
     label->setObjectName(QStringLiteral("Label1"));
     m_compagnie = new QLineEdit(context.state.CompagnieUsager, this);
     m_compagnie->setObjectName(QStringLiteral("textcocomp"));
@@ -58,15 +58,15 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
     m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grille->verticalHeader()->hide();
     m_grille->setColumnCount(11);
-    m_grille->setHorizontalHeaderLabels({texte(periodtext::kNumber), texte(periodtext::kCompanyShort),
-                                         texte(periodtext::kPeriod), texte(periodtext::kUnits),
-                                         texte(periodtext::kPostedOn), texte(periodtext::kProfile),
-                                         texte(periodtext::kLines), texte(periodtext::kPurchases),
-                                         QStringLiteral("Litres"), QStringLiteral("Km"), texte(periodtext::kUndoneOn)});
+    m_grille->setHorizontalHeaderLabels({texte(periodscreentext::kNumber), texte(periodscreentext::kCompanyShort),
+                                         texte(periodscreentext::kPeriod), texte(periodscreentext::kUnits),
+                                         texte(periodscreentext::kPostedOn), texte(periodscreentext::kProfile),
+                                         texte(periodscreentext::kLines), texte(periodscreentext::kPurchases),
+                                         QStringLiteral("Litres"), QStringLiteral("Km"), texte(periodscreentext::kUndoneOn)});
 
-    m_imprimer = bouton(this, "cmdImprimer", texte(periodtext::kPrintLines));
-    m_annuler = bouton(this, "cmdAnnulerRegistre", texte(periodtext::kUndoPosting));
-    QPushButton* rafraichir = bouton(this, "cmdRafraichir", texte(periodtext::kRefresh));
+    m_imprimer = bouton(this, "cmdImprimer", texte(periodscreentext::kPrintLines));
+    m_annuler = bouton(this, "cmdAnnulerRegistre", texte(periodscreentext::kUndoPosting));
+    QPushButton* rafraichir = bouton(this, "cmdRafraichir", texte(periodscreentext::kRefresh));
     QPushButton* fermer = bouton(this, "cmdFermer", texte(apptext::fermer));
     connect(m_imprimer, &QPushButton::clicked, this, &frmJournal::imprimer);
     connect(m_annuler, &QPushButton::clicked, this, &frmJournal::annuler);
@@ -156,7 +156,7 @@ const period::JournalEntry* frmJournal::choisi()
     const int row = m_grille->currentRow();
     if (row >= 0 && row < int(m_entrees.size()))
         return &m_entrees[size_t(row)];
-    m_context.desktop.message(this, selonLangue(m_context.state, periodtext::kChoosePosting), QMessageBox::Ok,
+    m_context.desktop.message(this, selonLangue(m_context.state, periodscreentext::kChoosePosting), QMessageBox::Ok,
                               QMessageBox::Information);
     return nullptr;
 }
@@ -183,8 +183,8 @@ void frmJournal::annuler()
     if (!entree)
         return;
     const period::JournalEntry e = *entree;
-    const QString titre = selonLangue(m_context.state, periodtext::kJournalTitle);
-    const QString question = selonLangue(m_context.state, periodtext::undoQuestion(e.id, e.company, e.period, e.lines));
+    const QString titre = selonLangue(m_context.state, periodscreentext::kJournalTitle);
+    const QString question = selonLangue(m_context.state, periodscreentext::undoQuestion(e.id, e.company, e.period, e.lines));
     try {
         {
             store::Connection connection(m_context.database);
@@ -198,10 +198,10 @@ void frmJournal::annuler()
         const period::UnpostSummary undone = period::unpostRegister(
             connection, e.id, {kSingleProfile, QDateTime(m_context.desktop.today(), QTime::currentTime())});
         m_context.desktop.message(this,
-                                  selonLangue(m_context.state, periodtext::postingUndone(e.id, undone.linesRestored)),
+                                  selonLangue(m_context.state, periodscreentext::postingUndone(e.id, undone.linesRestored)),
                                   QMessageBox::Ok, QMessageBox::Information, titre);
     } catch (const store::Refusal& refusal) {
-        m_context.desktop.message(this, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok,
+        m_context.desktop.message(this, refusal.texts().in(enAnglais(m_context.state)), QMessageBox::Ok,
                                   QMessageBox::Warning, titre);
     } catch (const store::Error& error) {
         ErreurOperation(m_context, this, prefixe::Lancer, error);

@@ -48,9 +48,9 @@ frmRapFuelTaxes::frmRapFuelTaxes(AppContext& context, QWidget* parent)
                 [this] { confirmer(false); })
 {
     // Made first, so that it sits beside Confirmer.
-    m_requete.forme().bouton(QStringLiteral("cmdTableau"), m_requete.forme().texte(periodtext::kDashboardButton),
+    m_requete.forme().bouton(QStringLiteral("cmdTableau"), m_requete.forme().texte(periodscreentext::kDashboardButton),
                              [this] { tableau(); });
-    m_requete.forme().bouton(QStringLiteral("cmdProduire"), m_requete.forme().texte(periodtext::kFileReturn),
+    m_requete.forme().bouton(QStringLiteral("cmdProduire"), m_requete.forme().texte(periodscreentext::kFileReturn),
                              [this] { confirmer(true); });
 }
 
@@ -87,7 +87,7 @@ void frmRapFuelTaxes::confirmer(bool produire)
             };
         montrerRapportIfta(m_context, request, m_parent, note, then);
     } catch (const store::Refusal& refusal) {
-        m_requete.refuser(refusal, periodtext::kIftaReportTitle);
+        m_requete.refuser(refusal, periodscreentext::kIftaReportTitle);
         return;
     } catch (const store::Error& e) {
         ErreurOperation(m_context, this, prefixe::Confirmer, e);
@@ -115,7 +115,7 @@ bool frmRapFuelTaxes::confirmerProduction(store::Connection& connection, const p
     return m_context.desktop.messageBox(this, selonLangue(m_context.state, question),
                                         QMessageBox::Yes | QMessageBox::No,
                                         findings.empty() ? QMessageBox::Question : QMessageBox::Warning,
-                                        selonLangue(m_context.state, periodtext::kIftaReportTitle),
+                                        selonLangue(m_context.state, periodscreentext::kIftaReportTitle),
                                         findings.empty() ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -128,7 +128,7 @@ void frmRapFuelTaxes::tableau()
         montrerTableau(m_context, request.company, period::periodNumber(request.firstPeriod),
                        period::periodNumber(request.lastPeriod), m_parent);
     } catch (const store::Refusal& refusal) {
-        m_requete.refuser(refusal, periodtext::kDashboardTitle);
+        m_requete.refuser(refusal, periodscreentext::kDashboardTitle);
     } catch (const store::Error& e) {
         ErreurOperation(m_context, this, prefixe::Confirmer, e);
     }

@@ -51,7 +51,7 @@ period::IftaRequest RequetePeriodes::selection() const
 
 void RequetePeriodes::refuser(const store::Refusal& refusal, const store::Bilingual& title)
 {
-    m_context.desktop.message(m_screen, refusal.selon(enAnglais(m_context.state)), QMessageBox::Ok,
+    m_context.desktop.message(m_screen, refusal.texts().in(enAnglais(m_context.state)), QMessageBox::Ok,
                               QMessageBox::Warning, m_forme.texte(title));
 }
 
@@ -65,7 +65,7 @@ bool RequetePeriodes::periodesValides()
         try {
             period::requirePeriod(field->text(), period::text::kPeriodsMissing);
         } catch (const store::Refusal& refusal) {
-            refuser(refusal, periodtext::kReportTitle);
+            refuser(refusal, periodscreentext::kReportTitle);
             field->setFocus();
             field->selectAll();
             return false;
@@ -74,7 +74,7 @@ bool RequetePeriodes::periodesValides()
     try {
         period::requirePeriodRange(m_peri->text(), m_perf->text(), period::text::kPeriodsMissing);
     } catch (const store::Refusal& refusal) {
-        refuser(refusal, periodtext::kReportTitle);
+        refuser(refusal, periodscreentext::kReportTitle);
         m_peri->setFocus();
         m_peri->selectAll();
         return false;

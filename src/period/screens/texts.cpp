@@ -1,6 +1,6 @@
 #include "period/screens/texts.h"
 
-namespace periodtext {
+namespace periodscreentext {
 
 store::Bilingual undoQuestion(qint64 id, const QString& company, int period, int lines)
 {
@@ -42,4 +42,4 @@ store::Bilingual fleetAverage(const QString& consumption)
         consumption);
 }
 
-} // namespace periodtext
+} // namespace periodscreentext

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The period screens' texts, each in French and in English.
-namespace periodtext {
+namespace periodscreentext {
 
 // Buttons and box titles the screens share.
 inline const store::Bilingual kNumber{QStringLiteral("N°"), QStringLiteral("No.")};
@@ -101,4 +101,4 @@ inline const store::Bilingual kByMonth{QStringLiteral("Distance et carburant par
                                        QStringLiteral("Distance and fuel by month")};
 inline const store::Bilingual kPeriod{QStringLiteral("Période"), QStringLiteral("Period")};
 
-} // namespace periodtext
+} // namespace periodscreentext

@@ -14,7 +14,7 @@ std::optional<qlonglong> numeroChauffeur(const FormeRequete& forme, QLineEdit* f
     const qlonglong value = field->text().trimmed().toLongLong(&ok);
     if (ok)
         return value;
-    forme.context().desktop.message(forme.screen(), forme.texte(referencetext::chauffeurNonEntier), QMessageBox::Ok,
+    forme.context().desktop.message(forme.screen(), forme.texte(referencescreentext::chauffeurNonEntier), QMessageBox::Ok,
                                     QMessageBox::Warning);
     field->setFocus();
     field->selectAll();

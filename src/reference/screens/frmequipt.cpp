@@ -79,7 +79,7 @@ frmequipt::frmequipt(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("equipt"))
 {
     setObjectName(QStringLiteral("frmequipt"));
-    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::gestionEquipements));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencescreentext::gestionEquipements));
 
     m_onglets = new QTabWidget(this);
     m_onglets->setObjectName(QStringLiteral("SSTab1"));
@@ -111,7 +111,7 @@ frmequipt::frmequipt(AppContext& context, QWidget* parent)
     m_fiche.checks->onValidate(m_compagnie, [this] { return compagnieValide(); });
     DeclarerRegle(m_fiche, findChild<QLineEdit*>(QStringLiteral("txteqodom")),
                   CodeParmi({QStringLiteral("K"), QStringLiteral("M"), QStringLiteral("D")},
-                            referencetext::uniteOdometre()));
+                            referencescreentext::uniteOdometre()));
     m_fiche.surDeplacement = [this] { afficherNomCompagnie(); };
     m_fiche.liste = [this] { ouvrirImprEquipt(m_fiche.context, this); };
 

@@ -9,7 +9,7 @@
 
 frmImprChauffeur::frmImprChauffeur(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprChauffeur"), referencetext::impressionChauffeurs)
+      m_forme(context, this, QStringLiteral("frmImprChauffeur"), referencescreentext::impressionChauffeurs)
 {
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 0,
                           QStringLiteral("Company code:"), QStringLiteral("Report date:"));

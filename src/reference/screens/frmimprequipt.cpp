@@ -6,7 +6,7 @@
 
 frmImprEquipt::frmImprEquipt(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprEquipt"), referencetext::impressionEquipements)
+      m_forme(context, this, QStringLiteral("frmImprEquipt"), referencescreentext::impressionEquipements)
 {
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 0,
                           QStringLiteral("Company code:"), QStringLiteral("Report date"));

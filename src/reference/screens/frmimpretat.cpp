@@ -6,7 +6,7 @@
 
 frmImprEtat::frmImprEtat(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprEtat"), referencetext::impressionEtats)
+      m_forme(context, this, QStringLiteral("frmImprEtat"), referencescreentext::impressionEtats)
 {
     champsCommuns(m_forme, QStringLiteral("textcocomp"), QStringLiteral("textnomcomp"), 2,
                           QStringLiteral("Company code"), QStringLiteral("Report date"));

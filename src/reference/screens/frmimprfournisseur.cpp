@@ -9,7 +9,7 @@
 
 frmImprFournisseur::frmImprFournisseur(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprFournisseur"), referencetext::impressionFournisseurs)
+      m_forme(context, this, QStringLiteral("frmImprFournisseur"), referencescreentext::impressionFournisseurs)
 {
     champsCommuns(m_forme, QStringLiteral("txtcocomp"), QStringLiteral("txtnomcomp"), 2, QStringLiteral("Company code"),
                           QStringLiteral("Report date"));

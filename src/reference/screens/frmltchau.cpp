@@ -119,18 +119,18 @@ frmltchau::frmltchau(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("ltchau"))
 {
     setObjectName(QStringLiteral("frmltchau"));
-    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::gestionChauffeurs));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencescreentext::gestionChauffeurs));
 
     m_onglets = new QTabWidget(this);
     m_onglets->setObjectName(QStringLiteral("SSTab1"));
     PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraMain"),
-                 selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[0]), infoChauffeur());
+                 selonLangue(m_fiche.context.state, referencescreentext::ongletsChauffeur[0]), infoChauffeur());
     PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraPaie"),
-                 selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[1]), paie());
+                 selonLangue(m_fiche.context.state, referencescreentext::ongletsChauffeur[1]), paie());
     PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraEnveloppe"),
-                 selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[2]), enveloppe());
+                 selonLangue(m_fiche.context.state, referencescreentext::ongletsChauffeur[2]), enveloppe());
     PageDeChamps(m_fiche, m_onglets, QStringLiteral("fraVerification"),
-                 selonLangue(m_fiche.context.state, referencetext::ongletsChauffeur[3]), verification());
+                 selonLangue(m_fiche.context.state, referencescreentext::ongletsChauffeur[3]), verification());
     m_numero = findChild<QLineEdit*>(QStringLiteral("txtchnume"));
 
     ConstruireFiche(m_fiche, m_onglets,
@@ -175,7 +175,7 @@ bool frmltchau::numeroLibre()
         return true;
     m_fiche.context.desktop.beep();
     m_fiche.context.desktop.message(this, QString::fromUtf8("Le numéro chauffeur existe déjà"), QMessageBox::Ok,
-                                    QMessageBox::Warning, referencetext::erreurAjout.french);
+                                    QMessageBox::Warning, referencescreentext::erreurAjout.french);
     return false;
 }
 
@@ -185,9 +185,9 @@ bool frmltchau::numeroDonne()
     if (m_fiche.modeSaisie != EditMode::Add || !(numero.isEmpty() || numero == QLatin1String("0")))
         return true;
     if (const std::optional<QString> texte =
-            selonLangueConnue(m_fiche.context.state, referencetext::entrerCodeChauffeur))
+            selonLangueConnue(m_fiche.context.state, referencescreentext::entrerCodeChauffeur))
         m_fiche.context.desktop.message(this, *texte, QMessageBox::Ok, QMessageBox::Warning,
-                                        selonLangue(m_fiche.context.state, referencetext::erreurAjout));
+                                        selonLangue(m_fiche.context.state, referencescreentext::erreurAjout));
     // Everything typed stays: the clerk only adds the number.
     FocusSur(this, m_numero);
     return false;

@@ -78,7 +78,7 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("ltcomp"))
 {
     setObjectName(QStringLiteral("frmltcomp"));
-    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::titreCompagnie));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencescreentext::titreCompagnie));
 
     auto* onglets = new QTabWidget(this);
     onglets->setObjectName(QStringLiteral("SSTab1"));
@@ -90,7 +90,7 @@ frmltcomp::frmltcomp(AppContext& context, QWidget* parent)
     ConstruireFiche(m_fiche, onglets, {QStringLiteral("Choix"), QStringLiteral("Requete"), QStringLiteral("sb1")});
     m_fiche.listeOfferte = false;
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
-    DeclarerRegle(m_fiche, m_code, CodeRequis(referencetext::codeCompagnieRequis()));
+    DeclarerRegle(m_fiche, m_code, CodeRequis(referencescreentext::codeCompagnieRequis()));
     m_fiche.checks->onLostFocus(m_province, [this] { return provinceValide(); });
     AjoutVersPremierChamp(m_fiche, m_code);
 

@@ -42,10 +42,10 @@ frmltcous::frmltcous(AppContext& context, QWidget* parent)
 
 void frmltcous::construire()
 {
-    setWindowTitle(selonLangue(m_context.state, referencetext::gestionUsagers));
+    setWindowTitle(selonLangue(m_context.state, referencescreentext::gestionUsagers));
     auto* layout = new QVBoxLayout(this);
 
-    m_fraDownload = new QGroupBox(selonLangue(m_context.state, referencetext::usagers), this);
+    m_fraDownload = new QGroupBox(selonLangue(m_context.state, referencescreentext::usagers), this);
     m_fraDownload->setObjectName(QStringLiteral("fraDownload"));
     auto* profil = new QGridLayout(m_fraDownload);
     auto* lblusnom1 = new QLabel(kProfilUnique, m_fraDownload);
@@ -75,16 +75,16 @@ void frmltcous::construire()
 
     // The grid, hidden for a single profile, keeps its French captions then.
     const bool grilleEnAnglais = !m_unique && enAnglais(m_context.state);
-    m_fraMain = new QGroupBox(referencetext::usagers.in(grilleEnAnglais), this);
+    m_fraMain = new QGroupBox(referencescreentext::usagers.in(grilleEnAnglais), this);
     m_fraMain->setObjectName(QStringLiteral("fraMain"));
     auto* grille = new QVBoxLayout(m_fraMain);
     m_grid = new UsersGrid(m_fraMain);
-    m_grid->setCaption(referencetext::grilleUsagers.in(grilleEnAnglais));
-    for (int c = 0; c < int(referencetext::colonnesUsagers.size()); ++c)
-        m_grid->setColumnTitle(c, referencetext::colonnesUsagers[size_t(c)].in(grilleEnAnglais));
+    m_grid->setCaption(referencescreentext::grilleUsagers.in(grilleEnAnglais));
+    for (int c = 0; c < int(referencescreentext::colonnesUsagers.size()); ++c)
+        m_grid->setColumnTitle(c, referencescreentext::colonnesUsagers[size_t(c)].in(grilleEnAnglais));
     grille->addWidget(m_grid);
 
-    m_command1 = new QPushButton(selonLangue(m_context.state, referencetext::modificationsTerminees), this);
+    m_command1 = new QPushButton(selonLangue(m_context.state, referencescreentext::modificationsTerminees), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     connect(m_command1, &QPushButton::clicked, this, &frmltcous::Command1_Click);
 
@@ -99,7 +99,7 @@ void frmltcous::lireProfil()
     try {
         profile = readProfile(m_context.database, kProfilUnique);
     } catch (const store::Error& e) {
-        montrerErreur(m_context, this, referencetext::profilIllisible, e);
+        montrerErreur(m_context, this, referencescreentext::profilIllisible, e);
         return;
     }
     if (!profile)
@@ -115,7 +115,7 @@ void frmltcous::lireUsagers()
         m_grid->charger(reference::userlist::readAll(m_context.database));
     } catch (const store::Error& e) {
         m_grid->charger({});
-        montrerErreur(m_context, this, referencetext::usagersIllisibles, e);
+        montrerErreur(m_context, this, referencescreentext::usagersIllisibles, e);
     }
 }
 
@@ -130,7 +130,7 @@ void frmltcous::Command1_Click()
         conflitUsagers(conflict);
         return;
     } catch (const store::Error& e) {
-        montrerErreur(m_context, this, referencetext::modificationsNonEnregistrees, e);
+        montrerErreur(m_context, this, referencescreentext::modificationsNonEnregistrees, e);
         return;
     }
     close();
@@ -148,7 +148,7 @@ void frmltcous::conflitUsagers(const store::ConflictError& conflict)
 {
     const int row = m_grid->prendreConflit(conflict);
     const bool gone = conflict.kind() == store::ConflictError::Kind::Gone;
-    m_context.desktop.message(this, selonLangue(m_context.state, referencetext::conflitUsagers(gone)), QMessageBox::Ok,
+    m_context.desktop.message(this, selonLangue(m_context.state, referencescreentext::conflitUsagers(gone)), QMessageBox::Ok,
                               QMessageBox::Warning);
     if (row >= 0)
         m_grid->montrerLigne(row);
@@ -159,8 +159,8 @@ bool frmltcous::enregistrerUsagers()
     const reference::userlist::Problem problem = reference::userlist::check(m_grid->lignes());
     if (problem.kind != reference::userlist::Problem::Kind::None) {
         const store::Bilingual text = problem.kind == reference::userlist::Problem::Kind::MissingName
-                                          ? referencetext::nomUsagerObligatoire(problem.row + 1)
-                                          : referencetext::nomUsagerExiste(problem.name);
+                                          ? referencescreentext::nomUsagerObligatoire(problem.row + 1)
+                                          : referencescreentext::nomUsagerExiste(problem.name);
         m_context.desktop.message(this, selonLangue(m_context.state, text), QMessageBox::Ok, QMessageBox::Warning);
         m_grid->montrerLigne(problem.row);
         return false;

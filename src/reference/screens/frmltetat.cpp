@@ -41,13 +41,13 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("ltetat"))
 {
     setObjectName(QStringLiteral("frmltetat"));
-    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::gestionEtats));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencescreentext::gestionEtats));
 
     m_onglets = new QTabWidget(this);
     m_onglets->setObjectName(QStringLiteral("SSTab1"));
     auto* fraMain = new QGroupBox(m_onglets);
     fraMain->setObjectName(QStringLiteral("fraMain"));
-    m_onglets->addTab(fraMain, selonLangue(m_fiche.context.state, referencetext::ongletEtat));
+    m_onglets->addTab(fraMain, selonLangue(m_fiche.context.state, referencescreentext::ongletEtat));
     const ChampsCrees crees = CreerChamps(m_fiche, fraMain, champs());
     DisposerEnColonne(fraMain, crees);
     m_code = crees.champs.first();
@@ -63,9 +63,9 @@ frmltetat::frmltetat(AppContext& context, QWidget* parent)
 
     m_fiche.checks->onValidate(m_code, [this] { return codeLibre(); });
     DeclarerRegle(m_fiche, m_code,
-                  CodeRequis(referencetext::codeEtatRequis()));
+                  CodeRequis(referencescreentext::codeEtatRequis()));
     DeclarerRegle(m_fiche, findChild<QLineEdit*>(QStringLiteral("txtetpays")),
-                  CodeParmi({QStringLiteral("C"), QStringLiteral("U")}, referencetext::codePays()));
+                  CodeParmi({QStringLiteral("C"), QStringLiteral("U")}, referencescreentext::codePays()));
     for (const char* taux : {"txtettxfc", "txtettxfa"})
         DeclarerRegle(m_fiche, findChild<QLineEdit*>(QString::fromLatin1(taux)),
                       TauxPlausible(reference::rateimport::kHighestRate));
@@ -97,7 +97,7 @@ bool frmltetat::codeLibre()
         return true;
     }
     if (const std::optional<QString> message =
-            selonLangueConnue(m_fiche.context.state, referencetext::etatExisteDeja(code)))
+            selonLangueConnue(m_fiche.context.state, referencescreentext::etatExisteDeja(code)))
         m_fiche.context.desktop.message(this, *message);
     m_code->clear();
     return false;

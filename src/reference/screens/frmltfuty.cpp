@@ -43,7 +43,7 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
     : QWidget(parent), m_fiche(context, this, QStringLiteral("ltfuty"))
 {
     setObjectName(QStringLiteral("frmltfuty"));
-    setWindowTitle(selonLangue(m_fiche.context.state, referencetext::gestionTypesCodes));
+    setWindowTitle(selonLangue(m_fiche.context.state, referencescreentext::gestionTypesCodes));
 
     auto* contenu = new QWidget(this);
     auto* fraMain = new QGroupBox(contenu);
@@ -86,10 +86,10 @@ frmltfuty::frmltfuty(AppContext& context, QWidget* parent)
 
 void frmltfuty::LangueLabels() { LabelsAnglais(m_fiche, champs()); }
 
-std::optional<Refus> frmltfuty::codeRefuse(const QString& compagnie, const QString& code)
+std::optional<store::Refusal> frmltfuty::codeRefuse(const QString& compagnie, const QString& code)
 {
     if (code.trimmed().isEmpty())
-        return referencetext::codeTypeRequis();
+        return referencescreentext::codeTypeRequis();
     // Two rows of one code would leave the default price to chance. When the
     // store cannot tell, the write goes on and reports the database.
     const bool existe = ReponseVerification([&] {
@@ -97,7 +97,7 @@ std::optional<Refus> frmltfuty::codeRefuse(const QString& compagnie, const QStri
                         }).value_or(false);
     if (!existe)
         return std::nullopt;
-    return referencetext::codeTypeExiste(code, compagnie);
+    return referencescreentext::codeTypeExiste(code, compagnie);
 }
 
 void frmltfuty::montrerTauxComptes()

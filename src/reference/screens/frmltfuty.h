@@ -19,7 +19,7 @@ private:
     // Rates and accounts do not apply to the distance code "MI": hidden for it.
     void montrerTauxComptes();
     // Nothing when the code may be stored for that company.
-    std::optional<Refus> codeRefuse(const QString& compagnie, const QString& code);
+    std::optional<store::Refusal> codeRefuse(const QString& compagnie, const QString& code);
 
     EcranFiche m_fiche;
     QLineEdit* m_code;

@@ -19,7 +19,7 @@
 frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("frmTaux"));
-    setWindowTitle(selonLangue(m_context.state, referencetext::tauxDeChange));
+    setWindowTitle(selonLangue(m_context.state, referencescreentext::tauxDeChange));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
     auto* frame = new QFrame(this);
@@ -52,7 +52,7 @@ frmTaux::frmTaux(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
     m_textcotaux->setFocusPolicy(Qt::ClickFocus);
     m_txtcotaux->setMaxLength(5);
 
-    m_cmdConfirmer = new QPushButton(selonLangue(m_context.state, referencetext::confirmerTaux), this);
+    m_cmdConfirmer = new QPushButton(selonLangue(m_context.state, referencescreentext::confirmerTaux), this);
     m_cmdConfirmer->setObjectName(QStringLiteral("cmdConfirmer"));
     layout->addWidget(frame);
     layout->addWidget(m_cmdConfirmer, 0, Qt::AlignHCenter);
@@ -74,7 +74,7 @@ void frmTaux::afficherTaux()
     try {
         current = reference::exchangerate::read(m_context.database, m_txtcocomp->text());
     } catch (const store::Error& e) {
-        montrerErreur(m_context, this, referencetext::tauxIllisible, e);
+        montrerErreur(m_context, this, referencescreentext::tauxIllisible, e);
         return;
     }
     if (current.found)
@@ -94,7 +94,7 @@ void frmTaux::cmdConfirmer_Click()
     }
     const std::optional<double> rate = reference::exchangerate::parse(m_txtcotaux->text());
     if (!rate) {
-        avertir(referencetext::nouveauTauxInvalide);
+        avertir(referencescreentext::nouveauTauxInvalide);
         m_txtcotaux->setFocus();
         m_txtcotaux->selectAll();
         return;
@@ -102,11 +102,11 @@ void frmTaux::cmdConfirmer_Click()
     const QString company = m_txtcocomp->text();
     try {
         if (!reference::exchangerate::write(m_context.database, company, *rate)) {
-            avertir(referencetext::compagnieInexistante(company));
+            avertir(referencescreentext::compagnieInexistante(company));
             return;
         }
     } catch (const store::Error& e) {
-        montrerErreur(m_context, this, referencetext::tauxNonEnregistre, e);
+        montrerErreur(m_context, this, referencescreentext::tauxNonEnregistre, e);
         return;
     }
     fermer();

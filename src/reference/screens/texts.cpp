@@ -1,6 +1,6 @@
 #include "reference/screens/texts.h"
 
-namespace referencetext {
+namespace referencescreentext {
 
 store::Bilingual conflitUsagers(bool supprime)
 {
@@ -72,4 +72,4 @@ store::Refusal codeTypeExiste(const QString& code, const QString& compagnie)
             QStringLiteral("The code %1 already exists for company %2.").arg(code, compagnie)};
 }
 
-} // namespace referencetext
+} // namespace referencescreentext

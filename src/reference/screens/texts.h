@@ -7,7 +7,7 @@
 #include <array>
 
 // The texts of the reference screens, each in French and in English.
-namespace referencetext {
+namespace referencescreentext {
 
 // Window titles and tabs.
 inline const store::Bilingual gestionEquipements{QStringLiteral("Gestion des équipements"),
@@ -90,4 +90,4 @@ store::Refusal codeCompagnieRequis();
 store::Refusal codeTypeRequis();
 store::Refusal codeTypeExiste(const QString& code, const QString& compagnie);
 
-} // namespace referencetext
+} // namespace referencescreentext

@@ -10,7 +10,7 @@
 #include "screens/texts.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 #include "tripsheets/screens/texts.h"
 
 #include <QApplication>
@@ -81,7 +81,7 @@ frmEnv::frmEnv(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_fiche(context, this, QStringLiteral("ltfuen"))
 {
     setObjectName(QStringLiteral("frmEnv"));
-    setWindowTitle(selonLangue(m_context.state, tripsheettext::enveloppes));
+    setWindowTitle(selonLangue(m_context.state, tripsheetscreentext::enveloppes));
     m_fiche.garderChamps = true;
 
     auto* contenu = construireEntete();
@@ -428,7 +428,7 @@ void frmEnv::titres(bool distance)
 {
     for (Colonne c : {Four, Lieu, Nufa})
         m_lblTitreTab[c]->setVisible(!distance);
-    const auto& titres = distance ? tripsheettext::titresParcours : tripsheettext::titresAchat;
+    const auto& titres = distance ? tripsheetscreentext::titresParcours : tripsheetscreentext::titresAchat;
     for (int i = 0; i < 4; ++i)
         if (const std::optional<QString> titre = selonLangueConnue(m_context.state, titres[size_t(i)]))
             m_lblTitreTab[Quan + i]->setText(*titre);
@@ -467,7 +467,7 @@ void frmEnv::message(const QString& text, const QString& title, QMessageBox::Ico
 
 void frmEnv::refuser(const store::Refusal& refus)
 {
-    message(selonLangue(m_context.state, refus.texts()), selonLangue(m_context.state, tripsheettext::titreSaisie));
+    message(selonLangue(m_context.state, refus.texts()), selonLangue(m_context.state, tripsheetscreentext::titreSaisie));
 }
 
 void frmEnv::closeEvent(QCloseEvent* event)
@@ -479,7 +479,7 @@ void frmEnv::closeEvent(QCloseEvent* event)
     }
     const QMessageBox::StandardButton reponse =
         m_context.desktop.messageBox(this, *question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                     QMessageBox::NoIcon, selonLangue(m_context.state, tripsheettext::titreFermeture));
+                                     QMessageBox::NoIcon, selonLangue(m_context.state, tripsheetscreentext::titreFermeture));
     if (reponse == QMessageBox::Cancel) {
         event->ignore();
         return;

@@ -8,7 +8,7 @@
 #include "tripsheets/screens/frmenv.h"
 #include "tripsheets/screens/texts.h"
 #include "tripsheets/screens/frmimprenveloppe.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 #include "tripsheets/verificationligne.h"
 
 #include <QGroupBox>
@@ -151,13 +151,13 @@ bool frmEnv::enregistrer()
         const std::optional<tripsheets::EnveloppeLue> lue = m_mode == EditMode::Modify ? m_lue : std::nullopt;
         const qint16 numero = tripsheets::ecrireEnveloppe(connexion(), entete, m_lignes.toutes(), lue);
         if (numero != entete.ennume)
-            message(selonLangue(m_context.state, tripsheettext::numeroRemplace(entete.ennume, entete.encomp, numero)),
-                    selonLangue(m_context.state, tripsheettext::titreSaisie));
+            message(selonLangue(m_context.state, tripsheetscreentext::numeroRemplace(entete.ennume, entete.encomp, numero)),
+                    selonLangue(m_context.state, tripsheetscreentext::titreSaisie));
     } catch (const tripsheets::EnveloppeEnConflit& conflit) {
         // Changed meanwhile: a second Confirmer replaces what is now stored.
         if (conflit.cause() == tripsheets::EnveloppeEnConflit::Cause::Modifiee)
             m_lue->lignes = conflit.actuelles();
-        message(selonLangue(m_context.state, conflit.texte()), selonLangue(m_context.state, tripsheettext::titreSaisie),
+        message(selonLangue(m_context.state, conflit.texte()), selonLangue(m_context.state, tripsheetscreentext::titreSaisie),
                 QMessageBox::Warning);
         return false;
     } catch (const store::Refusal& refus) {
@@ -173,8 +173,8 @@ bool frmEnv::enregistrer()
 bool frmEnv::confirmer()
 {
     if (m_cellules[Type][0]->text().isEmpty()) {
-        if (const std::optional<QString> texte = selonLangueConnue(m_context.state, tripsheettext::donneesIncorrectes))
-            message(*texte, selonLangue(m_context.state, tripsheettext::titreConfirmation), QMessageBox::Warning);
+        if (const std::optional<QString> texte = selonLangueConnue(m_context.state, tripsheetscreentext::donneesIncorrectes))
+            message(*texte, selonLangue(m_context.state, tripsheetscreentext::titreConfirmation), QMessageBox::Warning);
         return false;
     }
     if (!enregistrer())
@@ -292,8 +292,8 @@ bool frmEnv::effacer()
     const QString numero = QString::number(m_lue->cle.ennume);
     const QMessageBox::StandardButton reponse = m_context.desktop.messageBox(
         this,
-        selonLangue(m_context.state, tripsheettext::effacerEnveloppe(numero)), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::Question, selonLangue(m_context.state, tripsheettext::titreSaisie),
+        selonLangue(m_context.state, tripsheetscreentext::effacerEnveloppe(numero)), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::Question, selonLangue(m_context.state, tripsheetscreentext::titreSaisie),
         QMessageBox::No);
     if (reponse != QMessageBox::Yes)
         return false;

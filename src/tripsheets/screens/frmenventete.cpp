@@ -7,7 +7,7 @@
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/screens/frmenv.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 #include "tripsheets/screens/texts.h"
 
 #include <QLineEdit>
@@ -17,12 +17,12 @@ void frmEnv::declarerEntete()
     MajusculesEnSaisie(m_entete[Comp]);
     for (QLineEdit* field : m_entete)
         m_fiche.checks->onEnter(field, [field] { selectionner(field); });
-    m_fiche.checks->onEnter(m_entete[Comp], [this] { indice(tripsheettext::indiceCompagnie); });
-    m_fiche.checks->onEnter(m_entete[Coeq], [this] { indice(tripsheettext::indiceEquipement); });
+    m_fiche.checks->onEnter(m_entete[Comp], [this] { indice(tripsheetscreentext::indiceCompagnie); });
+    m_fiche.checks->onEnter(m_entete[Coeq], [this] { indice(tripsheetscreentext::indiceEquipement); });
     const std::pair<ChampEntete, store::Bilingual> indicesEnSaisie[] = {
-        {Nume, tripsheettext::indiceNumero},
-        {Date, tripsheettext::indiceDate},
-        {Peri, tripsheettext::indicePeriode},
+        {Nume, tripsheetscreentext::indiceNumero},
+        {Date, tripsheetscreentext::indiceDate},
+        {Peri, tripsheetscreentext::indicePeriode},
     };
     for (const auto& [champ, texte] : indicesEnSaisie)
         connect(m_entete[champ], &QLineEdit::textChanged, this, [this, texte] { indice(texte); });
@@ -47,7 +47,7 @@ bool frmEnv::quitterCompagnie()
         return false;
     }
     if (!nom) {
-        message(QStringLiteral("Code compagnie <%1> n'existe pas").arg(code), tripsheettext::titreSaisie.french);
+        message(QStringLiteral("Code compagnie <%1> n'existe pas").arg(code), tripsheetscreentext::titreSaisie.french);
         return false;
     }
     m_Textconome->setText(*nom);
@@ -104,7 +104,7 @@ bool frmEnv::quitterDate()
         return true;
     if (tripsheets::lireDate(texte))
         return true;
-    message(QStringLiteral("Le format de la date entrée n'est pas correct"), tripsheettext::titreSaisie.french);
+    message(QStringLiteral("Le format de la date entrée n'est pas correct"), tripsheetscreentext::titreSaisie.french);
     return false;
 }
 

@@ -7,7 +7,7 @@
 #include "tripsheets/bornes.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 #include "tripsheets/screens/frmenv.h"
 #include "tripsheets/screens/texts.h"
 #include "tripsheets/verificationcellule.h"
@@ -63,7 +63,7 @@ int frmEnv::numeroLigne(int rangee) const { return m_lignes.PremiereLigne() + ra
 
 std::optional<double> frmEnv::nombre(Colonne colonne, int rangee) const
 {
-    const std::optional<double> valeur = tripsheets::lireNombre(m_cellules[colonne][rangee]->text());
+    const std::optional<double> valeur = tripsheets::typedNumber(m_cellules[colonne][rangee]->text());
     // A figure no truck or pump can give is refused like one that is not a number.
     const tripsheets::Chiffre chiffre = colonne == Quan   ? tripsheets::Chiffre::Quantite
                                         : colonne == Taux ? tripsheets::Chiffre::Prix
@@ -122,7 +122,7 @@ void frmEnv::entrerCellule(Colonne colonne, int rangee)
     } else if (type.isEmpty()) {
         if (enSaisie()) {
             // The currency's column has only ever said it in French.
-            message(tripsheettext::typeNul.in(anglais && colonne != Devi), tripsheettext::enveloppes.french);
+            message(tripsheetscreentext::typeNul.in(anglais && colonne != Devi), tripsheetscreentext::enveloppes.french);
             m_cellules[Type][rangee]->setFocus();
         }
         return;
@@ -136,7 +136,7 @@ void frmEnv::entrerCellule(Colonne colonne, int rangee)
         try {
             tripsheets::exigerQuantite(m_cellules[Quan][rangee]->text());
         } catch (const tripsheets::LigneRefusee& refus) {
-            message(refus.selon(anglais), tripsheettext::enveloppes.french);
+            message(refus.texts().in(anglais), tripsheetscreentext::enveloppes.french);
             m_cellules[Quan][rangee]->setFocus();
             return;
         }
@@ -163,7 +163,7 @@ bool frmEnv::quitterType(int rangee)
     } catch (const tripsheets::LigneRefusee& refus) {
         if (!enSaisie())
             return true;
-        message(refus.selon(enAnglais(m_context.state)), tripsheettext::enveloppes.french);
+        message(refus.texts().in(enAnglais(m_context.state)), tripsheetscreentext::enveloppes.french);
         return false;
     }
     if (!m_lignes.typeNouveau(rangee, *kind)) {
@@ -267,7 +267,7 @@ bool frmEnv::quitterTexte(Colonne colonne, int rangee)
     } catch (const tripsheets::LigneRefusee& refus) {
         if (!enSaisie())
             return true;
-        message(refus.selon(enAnglais(m_context.state)), tripsheettext::enveloppes.french);
+        message(refus.texts().in(enAnglais(m_context.state)), tripsheetscreentext::enveloppes.french);
         return false;
     }
     tripsheets::LigneEnveloppe& l = ligne(rangee);

@@ -11,7 +11,7 @@
 
 frmImprEnveloppe::frmImprEnveloppe(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), m_context(context),
-      m_forme(context, this, QStringLiteral("frmImprEnveloppe"), tripsheettext::impressionEnveloppes)
+      m_forme(context, this, QStringLiteral("frmImprEnveloppe"), tripsheetscreentext::impressionEnveloppes)
 {
     champsCommuns(m_forme, QStringLiteral("txtcocomp"), QStringLiteral("txtnomcomp"), 2, QStringLiteral("Company code:"),
                           QStringLiteral("Report date"));

@@ -1,6 +1,6 @@
 #include "tripsheets/screens/texts.h"
 
-namespace tripsheettext {
+namespace tripsheetscreentext {
 
 store::Bilingual numeroRemplace(int numero, const QString& compagnie, int nouveau)
 {
@@ -22,4 +22,4 @@ store::Bilingual effacerEnveloppe(const QString& numero)
             QStringLiteral("Do you want to delete trip sheet %1?").arg(numero)};
 }
 
-} // namespace tripsheettext
+} // namespace tripsheetscreentext

@@ -7,7 +7,7 @@
 
 // The texts of the trip-sheet screens, each in French and in English, with
 // their spellings as the office has always seen them.
-namespace tripsheettext {
+namespace tripsheetscreentext {
 
 // The trip-sheet window's title; its French is also the title of the lines'
 // boxes, which have only ever had it.
@@ -57,4 +57,4 @@ store::Bilingual effacerEnveloppe(const QString& numero);
 inline const store::Bilingual impressionEnveloppes{QStringLiteral("Impression des enveloppes"),
                                                    QStringLiteral("Trip sheets list")};
 
-} // namespace tripsheettext
+} // namespace tripsheetscreentext

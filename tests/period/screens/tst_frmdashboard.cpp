@@ -178,7 +178,7 @@ private slots:
             const QString amount = locale.toCurrencyString(j.amount.toDouble(), "$", 2).simplified();
             QVERIFY2(text.contains(amount), qPrintable(amount + " / " + text));
         }
-        QVERIFY2(text.contains(periodtext::kFarFromAverage.in(english)), qPrintable(text));
+        QVERIFY2(text.contains(periodscreentext::kFarFromAverage.in(english)), qPrintable(text));
     }
 
     // A quarter with nothing posted says so, in the profile's language, and

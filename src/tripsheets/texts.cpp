@@ -1,4 +1,4 @@
-#include "tripsheets/refus.h"
+#include "tripsheets/texts.h"
 
 namespace tripsheets {
 
