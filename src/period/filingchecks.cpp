@@ -52,9 +52,8 @@ void noTaxRate(store::Connection& c, const QString& company, int first, int last
             const QString name = sums.value(1).isNull() ? QStringLiteral("?") : sums.value(1).toString();
             const QString distance = figure(counted(sums.value(2), store::kThousandths));
             out.push_back({Finding::Kind::NoTaxRate, code,
-                           rates.quarter ? text::noTaxRateInQuarter(
-                                               code, name, distance,
-                                               {quarterText(q, false), quarterText(q, true)})
+                           rates.quarter ? text::noTaxRateInQuarter(code, name, distance,
+                                                                    {quarterText(q, false), quarterText(q, true)})
                                          : text::noTaxRate(code, name, distance)});
         }
     }

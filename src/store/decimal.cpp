@@ -71,6 +71,8 @@ Units divideRounded(Units n, Units d, Rounding rule)
 {
     Units q = n / d;
     Units r = n % d;
+    if (rule == Rounding::TowardZero)
+        return q;
     if (rule == Rounding::HalfAwayFromZero) {
         const Units magnitude = r < 0 ? -r : r;
         if (magnitude >= d - magnitude)
@@ -158,7 +160,10 @@ Decimal Decimal::fromDouble(double value)
         return {};
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return fromText(QString::fromLatin1(text, end - text)).value_or(Decimal());
+    const std::optional<Decimal> decimal = fromText(QString::fromLatin1(text, end - text));
+    if (!decimal)
+        overflow();
+    return *decimal;
 }
 
 double Decimal::toDouble() const

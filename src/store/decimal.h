@@ -17,6 +17,7 @@ inline constexpr int kMillionths = 6;
 enum class Rounding {
     HalfAwayFromZero, // 2.345 → 2.35, -2.345 → -2.35
     HalfUp,           // towards +infinity: 2.5 → 3, -2.5 → -2
+    TowardZero,       // the whole part: 2.9 → 2, -2.9 → -2
 };
 
 // An exact decimal figure: a whole count of 10^-scale, 128 bits wide, so that
@@ -36,7 +37,8 @@ public:
     // decimal mark, an optional exponent ("1e-05"). Anything else: nullopt.
     static std::optional<Decimal> fromText(QStringView text);
     // A stored double as the decimal it was written from: its shortest form,
-    // the one that reads back as the same double. NaN and infinities give 0.
+    // the one that reads back as the same double. NaN and infinities give 0;
+    // a figure beyond 36 digits throws store::Refusal, never a wrong one.
     static Decimal fromDouble(double value);
 
     constexpr Units units() const { return m_units; }

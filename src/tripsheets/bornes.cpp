@@ -50,7 +50,8 @@ void verifierChiffre(std::optional<store::LineType> type, Chiffre chiffre, doubl
         return;
     const Nom n = nom(type == store::LineType::Distance, chiffre);
     // A figure of hundreds of digits is shown as a power of ten.
-    const QString texte = std::abs(valeur) < 1e12 ? formatMontant(valeur) : QString::number(valeur, 'g', 6);
+    const QString texte =
+        std::abs(valeur) < 1e12 ? formatMontant(store::Decimal::fromDouble(valeur)) : QString::number(valeur, 'g', 6);
     throw store::Refusal(QStringLiteral("%1 %2 : hors des limites qu'un camion et une pompe peuvent donner")
                                .arg(QString::fromUtf8(n.francais), texte),
                            QStringLiteral("%1 %2: beyond what a truck and a fuel pump can give")

@@ -16,6 +16,15 @@ LigneRefusee refus(CelluleLigne cellule, const QString& francais, const QString&
     return {cellule, francais, anglais};
 }
 
+using store::Decimal;
+
+// A typed figure once its bounds are checked: beyond them a double has more
+// digits than an exact figure holds.
+std::optional<Decimal> exact(const std::optional<double>& figure)
+{
+    return figure ? std::optional(Decimal::fromDouble(*figure)) : std::nullopt;
+}
+
 template <typename T, typename F>
 T& memoire(QHash<QString, T>& cache, const QString& cle, F lire)
 {
@@ -48,24 +57,34 @@ void achat(LigneEnveloppe& l, store::LineType type, const LigneSaisie& s, const 
         verifierChiffre(type, Chiffre::Prix, *prix);
     if (montant)
         verifierChiffre(type, Chiffre::Montant, *montant);
+    const Decimal q = Decimal::fromDouble(*quantite);
+    std::optional<Decimal> price = exact(prix);
+    const std::optional<Decimal> amount = exact(montant);
     // As on the screen, the amount is the quantity times the price, to the cent.
-    if (prix && montant && montantAchat(*quantite, *prix) != montantAchat(*montant, 1))
-        throw refus(CelluleLigne::Montant,
-                    QStringLiteral("Le montant %1 n'est pas la quantité fois le taux (%2)")
-                        .arg(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))),
-                    QStringLiteral("The amount %1 is not the quantity times the price (%2)")
-                        .arg(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))));
-    if (!prix && montant)
-        prix = prixDepuisMontant(*montant, *quantite);
-    if (!prix)
-        prix = lookups.prixParDefaut(entete.encomp, type);
-    if (!prix)
+    if (price && amount) {
+        const Decimal computed = *thirdFigure(type, {q, price, {}}).amount;
+        if (!paidAsComputed(*amount, computed))
+            throw refus(CelluleLigne::Montant,
+                        QStringLiteral("Le montant %1 n'est pas la quantité fois le taux (%2)")
+                            .arg(formatMontant(*amount), formatMontant(computed)),
+                        QStringLiteral("The amount %1 is not the quantity times the price (%2)")
+                            .arg(formatMontant(*amount), formatMontant(computed)));
+        // The receipt's amount is what was paid: its price follows it, as on
+        // the screen when the amount is typed.
+        if (store::roundCents(*amount) != computed)
+            price.reset();
+    }
+    if (!price && amount)
+        price = thirdFigure(type, {q, {}, amount}).price;
+    if (!price)
+        price = exact(lookups.prixParDefaut(entete.encomp, type));
+    if (!price)
         throw refus(CelluleLigne::Taux,
                     QStringLiteral("Ni taux ni montant, et aucun prix par défaut pour %1").arg(l.entype),
                     QStringLiteral("No price nor amount, and no default price for %1").arg(l.entype));
     l.enquan = *quantite;
-    l.entaux = *prix;
-    l.enmont = montant ? *montant : montantAchat(*quantite, *prix);
+    l.entaux = price->toDouble();
+    l.enmont = montant ? *montant : thirdFigure(type, {q, price, {}}).amount->toDouble();
 }
 
 void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookups& lookups,
@@ -79,8 +98,8 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
     l.endevi = unite->unite;
     const store::LineType type = store::LineType::Distance;
     std::optional<double> depart = lireChiffre(CelluleLigne::Quantite, type, s.enquan);
-    std::optional<double> fin = lireChiffre(CelluleLigne::Taux, type, s.entaux);
-    std::optional<double> parcouru = lireChiffre(CelluleLigne::Montant, type, s.enmont);
+    const std::optional<double> fin = lireChiffre(CelluleLigne::Taux, type, s.entaux);
+    const std::optional<double> parcouru = lireChiffre(CelluleLigne::Montant, type, s.enmont);
     const double offert = odometre.offrir(rangee, [&] { return lookups.odometreStocke(entete.encoeq); });
     // Only a start left empty takes the offer: 0 is the start of a new unit
     // or of a replaced odometer.
@@ -89,25 +108,32 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
     if (!fin && !parcouru)
         throw refus(CelluleLigne::Taux, QStringLiteral("Il faut l'odomètre de fin ou la distance"),
                     QStringLiteral("The end odometer or the distance is needed"));
-    if (!fin)
-        fin = odometreFin(*depart, *parcouru);
-    const double calculee = distanceParcourue(*depart, *fin);
-    if (parcouru && *parcouru != calculee)
+    // Nothing is worked out from a figure no odometer could give.
+    verifierChiffre(type, Chiffre::Quantite, *depart);
+    if (fin)
+        verifierChiffre(type, Chiffre::Prix, *fin);
+    if (parcouru)
+        verifierChiffre(type, Chiffre::Montant, *parcouru);
+    LineFigures figures{Decimal::fromDouble(*depart), exact(fin), exact(parcouru)};
+    if (!figures.price)
+        figures = thirdFigure(type, figures);
+    const Decimal calculee = *thirdFigure(type, {figures.quantity, figures.price, {}}).amount;
+    if (figures.amount && *figures.amount != calculee)
         throw refus(CelluleLigne::Montant,
                     QStringLiteral("La distance %1 n'est pas la fin moins le début (%2)")
-                        .arg(formatEntier(*parcouru), formatEntier(calculee)),
+                        .arg(formatEntier(*figures.amount), formatEntier(calculee)),
                     QStringLiteral("The distance %1 is not the end less the start (%2)")
-                        .arg(formatEntier(*parcouru), formatEntier(calculee)));
-    if (calculee < 0)
+                        .arg(formatEntier(*figures.amount), formatEntier(calculee)));
+    if (calculee < Decimal())
         throw refus(CelluleLigne::Taux,
                     QStringLiteral("L'odomètre de fin %1 est plus bas que le début %2")
-                        .arg(formatEntier(*fin), formatEntier(*depart)),
+                        .arg(formatEntier(*figures.price), formatEntier(figures.quantity)),
                     QStringLiteral("The end odometer %1 is lower than the start %2")
-                        .arg(formatEntier(*fin), formatEntier(*depart)));
+                        .arg(formatEntier(*figures.price), formatEntier(figures.quantity)));
     l.enquan = *depart;
-    l.entaux = *fin;
-    l.enmont = calculee;
-    odometre.finSaisie(*fin, rangee);
+    l.entaux = figures.price->toDouble();
+    l.enmont = calculee.toDouble();
+    odometre.finSaisie(l.entaux, rangee);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "store/csv.h"
 #include "store/schemaupgrade.h"
 #include "testdatabase.h"
-#include "tripsheets/calculs.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/importenveloppes.h"
 
@@ -138,10 +137,10 @@ private slots:
                 l.enmont = m;
                 l.endevi = devi;
             };
-            ligne(0, "MI", "QC", QDate(2026, 8, 2), 5000, 5200, tripsheets::distanceParcourue(5000, 5200), "M");
-            ligne(1, "CA", "QC", QDate(2026, 8, 2), 300, 1.5, tripsheets::montantAchat(300, 1.5), "C");
-            ligne(2, "MI", "NY", QDate(2026, 8, 3), 5200, tripsheets::odometreFin(5200, 150), 150, "M");
-            ligne(3, "CA", "NY", QDate(2026, 8, 3), 80.5, *tripsheets::prixDepuisMontant(330.05, 80.5), 330.05, "U");
+            ligne(0, "MI", "QC", QDate(2026, 8, 2), 5000, 5200, 200, "M");
+            ligne(1, "CA", "QC", QDate(2026, 8, 2), 300, 1.5, 450, "C");
+            ligne(2, "MI", "NY", QDate(2026, 8, 3), 5200, 5350, 150, "M");
+            ligne(3, "CA", "NY", QDate(2026, 8, 3), 80.5, 4.1, 330.05, "U");
             lignes[1].enfour = "PETRO";
             lignes[1].enlieu = "LAVAL";
             lignes[1].ennufa = "F-1";

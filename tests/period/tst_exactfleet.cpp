@@ -197,7 +197,10 @@ private slots:
         for (const IftaLine& line : result.lines) {
             if (line.kmparc) {
                 code = next++->first;
-                got << QString("%1 T %2 tax %3").arg(code).arg(qRound64(line.fueltx.toDouble())).arg(cents(line.montpa.toDouble()));
+                got << QString("%1 T %2 tax %3")
+                           .arg(code)
+                           .arg(qRound64(line.fueltx.toDouble()))
+                           .arg(cents(line.montpa.toDouble()));
             } else {
                 got << QString("%1 surtax %2").arg(code).arg(cents(line.montpa.toDouble()));
             }

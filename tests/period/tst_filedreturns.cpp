@@ -128,9 +128,10 @@ private slots:
         const std::vector<ComparedLine> lines = compareReturns(filed->lines, amended.lines);
         QStringList differences;
         for (const ComparedLine& l : lines)
-            differences << QStringList{l.etat, difference(l.filedKm, l.newKm).value_or(Decimal::whole(-1)).toShortestString(),
-                                       difference(l.filedBought, l.newBought).value_or(Decimal::whole(-1)).toShortestString()}
-                               .join('|');
+            differences
+                << QStringList{l.etat, difference(l.filedKm, l.newKm).value_or(Decimal::whole(-1)).toShortestString(),
+                               difference(l.filedBought, l.newBought).value_or(Decimal::whole(-1)).toShortestString()}
+                       .join('|');
         QCOMPARE(differences, (QStringList{"NEW YORK|0|0", "ONTARIO|455.7|120.3", "QUEBEC|0|0",
                                            "QUEBEC (surtaxe)|-1|-1", "Total|455.7|120.3"}));
         // The amounts move with the new average, and the total says by how much.

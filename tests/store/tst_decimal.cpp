@@ -121,6 +121,7 @@ private slots:
         QVERIFY((d("-0.01") <=> d("0")) == std::strong_ordering::less);
         QVERIFY((d("0.010") <=> d("0.01")) == std::strong_ordering::equal);
         QCOMPARE(std::max(d("2.675"), d("2.68")).toString(), "2.68");
+        QCOMPARE(d("-120000.9").rounded(0, Rounding::TowardZero).toString(), "-120000");
         QVERIFY(!Decimal::divide(d("1"), d("0"), 2, Rounding::HalfAwayFromZero));
         // A product of two large stored figures is exact in 128 bits.
         QCOMPARE((d("123456789012.345") * d("987654.321")).toString(), "121932631124827861.592745");
@@ -134,6 +135,7 @@ private slots:
         const Decimal top(~(Decimal::Units(1) << 127), 0);
         const Decimal bottom(Decimal::Units(1) << 127, 0);
         QVERIFY_THROWS_EXCEPTION(store::Refusal, big * big);
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, Decimal::fromDouble(1e308));
         QVERIFY_THROWS_EXCEPTION(store::Refusal, top + d("1"));
         QVERIFY_THROWS_EXCEPTION(store::Refusal, bottom - d("1"));
         QVERIFY_THROWS_EXCEPTION(store::Refusal, -bottom);
