@@ -139,7 +139,7 @@ void run(const DbConfig& config, const QString& engine, int lines, int posted)
 
     const period::IftaResult result = period::computeIfta(c, session, {"IF", "200001", "209912"});
     out << "  IFTA over " << posted << " posted rows (" << result.lines.size()
-        << " lines, C = " << result.averageConsumption << "): " << clock.lap() << "\n";
+        << " lines, C = " << result.averageConsumption.toString() << "): " << clock.lap() << "\n";
     period::computeIfta(c, session, {"IF", "200001", "209912"});
     out << "  the same again, replacing the first: " << clock.lap() << "\n";
     out.flush();

@@ -6,7 +6,9 @@ namespace period {
 
 namespace {
 
-QVariant value(const std::optional<double>& figure) { return figure ? QVariant(*figure) : QVariant(); }
+// A report cell holds a double: the figure turns into one only as it is printed.
+QVariant value(const store::Decimal& figure) { return figure.toDouble(); }
+QVariant value(const std::optional<store::Decimal>& figure) { return figure ? value(*figure) : QVariant(); }
 
 } // namespace
 
@@ -29,9 +31,9 @@ store::report::Result filedLines(const FiledReturn& filed)
     // As the return's own command gives them: a surtax line's litres are
     // taxed again, not counted again in the total.
     for (const IftaLine& l : filed.lines)
-        rows.rows.push_back({l.etat, value(l.kmparc), value(l.kmtaxa), value(l.taux), l.fueltx, value(l.fuelpa),
-                             value(l.sumpar), l.tauxtx, l.montpa, l.montnul, l.montto,
-                             l.kmtaxa ? QVariant(l.fueltx) : QVariant()});
+        rows.rows.push_back({l.etat, value(l.kmparc), value(l.kmtaxa), value(l.taux), value(l.fueltx), value(l.fuelpa),
+                             value(l.sumpar), value(l.tauxtx), value(l.montpa), value(l.montnul), value(l.montto),
+                             l.kmtaxa ? value(l.fueltx) : QVariant()});
     const store::report::Command& command = fuelTaxesReport().command;
     return store::report::group(command.name, rows, command.grouping);
 }

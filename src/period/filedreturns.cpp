@@ -15,14 +15,19 @@ namespace {
 // Figures are kept as the shortest decimal that reads back to the same
 // number, so a reprint prints what the first print did.
 QVariant storedText(double value) { return store::csv::writeNumber(value); }
-QVariant storedText(const std::optional<double>& value)
+QVariant storedText(const store::Decimal& value) { return value.toShortestString(); }
+QVariant storedText(const std::optional<store::Decimal>& value)
 {
     return value ? storedText(*value) : QVariant(QMetaType::fromType<QString>());
 }
 QVariant storedText(const QString& value) { return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value; }
-std::optional<double> optionalNumber(const QVariant& stored)
+store::Decimal number(const QVariant& stored)
 {
-    return stored.isNull() ? std::nullopt : std::optional<double>(stored.toDouble());
+    return store::Decimal::fromText(stored.toString()).value_or(store::Decimal());
+}
+std::optional<store::Decimal> optionalNumber(const QVariant& stored)
+{
+    return stored.isNull() ? std::nullopt : std::optional(number(stored));
 }
 QVariant nullableInt(const std::optional<Quarter>& quarter, int Quarter::*member)
 {
@@ -46,7 +51,7 @@ FiledReturn readHeader(const QSqlQuery& q)
     filed.totalDistance = q.value(10).toDouble();
     filed.totalFuel = q.value(11).toDouble();
     filed.consumption = q.value(12).toDouble();
-    filed.averageConsumption = q.value(13).toDouble();
+    filed.averageConsumption = number(q.value(13));
     filed.filedAt = QDateTime::fromString(q.value(14).toString(), kTimestamp);
     filed.profile = q.value(15).toString();
     filed.filing = q.value(16).toInt();
@@ -62,10 +67,9 @@ void readLinesAndRates(store::Connection& connection, FiledReturn& filed)
                                       {filed.id});
     while (lines.next())
         filed.lines.push_back({lines.value(0).toString(), optionalNumber(lines.value(1)),
-                               optionalNumber(lines.value(2)), optionalNumber(lines.value(3)),
-                               lines.value(4).toDouble(), optionalNumber(lines.value(5)),
-                               optionalNumber(lines.value(6)), lines.value(7).toDouble(), lines.value(8).toDouble(),
-                               lines.value(9).toDouble(), lines.value(10).toDouble()});
+                               optionalNumber(lines.value(2)), optionalNumber(lines.value(3)), number(lines.value(4)),
+                               optionalNumber(lines.value(5)), optionalNumber(lines.value(6)), number(lines.value(7)),
+                               number(lines.value(8)), number(lines.value(9)), number(lines.value(10))});
     QSqlQuery rates = connection.exec(QStringLiteral("SELECT etcode, etnome, tax_rate, surtax_rate FROM "
                                                      "filed_return_rates WHERE return_id = ? ORDER BY etcode"),
                                       {filed.id});

@@ -19,7 +19,7 @@ struct FiledReturn {
     double totalDistance = 0;
     double totalFuel = 0;
     double consumption = 0;
-    double averageConsumption = 0; // the C of every line
+    store::Decimal averageConsumption; // the C of every line
     std::optional<Quarter> rateQuarter;
     std::vector<IftaLine> lines;
     std::vector<IftaResult::UsedRate> rates;

@@ -3,11 +3,10 @@
 #include "period/ifta.h"
 #include "period/quarterrates.h"
 #include "period/texts.h"
+#include "store/decimalsql.h"
 #include "store/linetype.h"
 
-#include <QLocale>
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace period {
@@ -17,9 +16,20 @@ using reference::rateimport::quarterText;
 
 namespace {
 
-QString figure(double value, int decimals = 0)
+using store::Decimal;
+
+// A figure as a warning tells it: halves away from zero, a point as decimal mark.
+QString figure(const Decimal& value, int decimals = 0)
 {
-    return QLocale::c().toString(value == 0.0 ? 0.0 : value, 'f', decimals);
+    return value.rounded(decimals, store::Rounding::HalfAwayFromZero).toString();
+}
+
+Decimal counted(const QVariant& units, int places) { return {Decimal::Units(units.toLongLong()), places}; }
+
+// A column summed exactly, in whole counts of its places.
+QString exactSum(const char* column, int places)
+{
+    return QStringLiteral("CAST(SUM(%1) AS BIGINT)").arg(store::sql::units(QString::fromLatin1(column), places));
 }
 
 // Each quarter of the periods is checked against its own rates: the stored
@@ -28,22 +38,23 @@ void noTaxRate(store::Connection& c, const QString& company, int first, int last
 {
     for (Quarter q = quarterOf(first); q.firstPeriod() <= last; q = q.next()) {
         const RateChoice rates = ratesOfQuarter(c, q);
-        QSqlQuery sums = c.exec(QStringLiteral("SELECT k.kmetat, MAX(e.etnome), SUM(k.kmdist) FROM ltfukm k "
+        const QString km = exactSum("k.kmdist", store::kThousandths);
+        QSqlQuery sums = c.exec(QStringLiteral("SELECT k.kmetat, MAX(e.etnome), %1 FROM ltfukm k "
                                                "LEFT JOIN ltetat e ON e.etcode = k.kmetat "
                                                "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? GROUP BY k.kmetat "
-                                               "HAVING SUM(k.kmdist) > 0 ORDER BY k.kmetat"),
+                                               "HAVING %1 > 0 ORDER BY k.kmetat")
+                                    .arg(km),
                                 {company, std::max(first, q.firstPeriod()), std::min(last, q.lastPeriod())});
         while (sums.next()) {
             const QString code = sums.value(0).toString();
-            if (rates.of(code).tax.toDouble() > 0)
+            if (Decimal::fromText(rates.of(code).tax).value_or(Decimal()) > Decimal())
                 continue;
             const QString name = sums.value(1).isNull() ? QStringLiteral("?") : sums.value(1).toString();
-            const QString km = figure(sums.value(2).toDouble());
+            const QString distance = figure(counted(sums.value(2), store::kThousandths));
             out.push_back({Finding::Kind::NoTaxRate, code,
-                           rates.quarter ? text::noTaxRateInQuarter(
-                                               code, name, km,
-                                               {quarterText(q, false), quarterText(q, true)})
-                                         : text::noTaxRate(code, name, km)});
+                           rates.quarter ? text::noTaxRateInQuarter(code, name, distance,
+                                                                    {quarterText(q, false), quarterText(q, true)})
+                                         : text::noTaxRate(code, name, distance)});
         }
     }
 }
@@ -54,11 +65,11 @@ bool farFromFleet(const store::Decimal& km, const store::Decimal& litres, const 
                   const store::Decimal& fleetLitres)
 {
     const store::Decimal zero;
-    if (km > zero && !(litres > zero))
+    if (km > zero && litres <= zero)
         return true;
-    if (!(km > zero) && litres > zero)
+    if (km <= zero && litres > zero)
         return true;
-    if (!(fleetKm > zero) || !(fleetLitres > zero) || !(litres > zero))
+    if (fleetKm <= zero || fleetLitres <= zero || litres <= zero)
         return false;
     const store::Decimal factor = store::Decimal::whole(kConsumptionFactor);
     const store::Decimal own = km * fleetLitres;    // own consumption × fleetLitres × litres
@@ -69,23 +80,24 @@ bool farFromFleet(const store::Decimal& km, const store::Decimal& litres, const 
 void consumption(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
 {
     const std::vector<UnitConsumption> units = unitConsumptions(c, company, first, last);
-    double fleetKm = 0, fleetLitres = 0;
+    Decimal fleetKm, fleetLitres;
     for (const UnitConsumption& u : units) {
-        fleetKm += u.km.toDouble();
-        fleetLitres += u.litres.toDouble();
+        fleetKm += u.km;
+        fleetLitres += u.litres;
     }
+    const Decimal zero;
     for (const UnitConsumption& u : units) {
         if (!u.far)
             continue;
-        const double km = u.km.toDouble(), litres = u.litres.toDouble();
         store::Bilingual says;
-        if (km > 0 && litres <= 0) {
-            says = text::kmWithoutFuel(u.unit, figure(km));
-        } else if (km <= 0 && litres > 0) {
-            says = text::litresWithoutDistance(u.unit, figure(litres));
+        if (u.km > zero && u.litres <= zero) {
+            says = text::kmWithoutFuel(u.unit, figure(u.km));
+        } else if (u.km <= zero && u.litres > zero) {
+            says = text::litresWithoutDistance(u.unit, figure(u.litres));
         } else {
-            const double own = km / litres, fleet = fleetKm / fleetLitres;
-            says = text::farFromFleet(u.unit, figure(own, 2), figure(fleet, 2));
+            // A far unit has litres, and so has the fleet.
+            says = text::farFromFleet(u.unit, store::roundConsumption(u.km, u.litres)->toString(),
+                                      store::roundConsumption(fleetKm, fleetLitres)->toString());
         }
         out.push_back({Finding::Kind::Consumption, u.unit, says});
     }
@@ -100,22 +112,24 @@ void odometers(store::Connection& c, const QString& company, int first, int last
                          {company, first, last, store::lineTypeCode(store::LineType::Distance), QStringLiteral("D")});
     QString unit;
     int sheet = 0;
-    double end = 0;
+    Decimal end;
+    const Decimal half(5, 1);
     while (q.next()) {
         const QString code = q.value(0).toString();
         const int number = q.value(1).toInt();
-        const double start = q.value(2).toDouble();
-        if (code == unit && std::abs(start - end) >= 0.5) {
-            const bool gap = start > end;
+        const Decimal start = Decimal::fromDouble(q.value(2).toDouble());
+        const bool gap = start > end;
+        const Decimal skipped = gap ? start - end : end - start;
+        if (code == unit && skipped >= half) {
             const QString from = QString::number(sheet), to = QString::number(number);
-            const QString a = figure(end), b = figure(start), d = figure(std::abs(start - end));
+            const QString a = figure(end), b = figure(start), d = figure(skipped);
             out.push_back(
                 {gap ? Finding::Kind::OdometerGap : Finding::Kind::OdometerOverlap, code,
                  gap ? text::odometerGap(code, d, from, a, to, b) : text::odometerOverlap(code, d, from, a, to, b)});
         }
         unit = code;
         sheet = number;
-        end = q.value(3).toDouble();
+        end = Decimal::fromDouble(q.value(3).toDouble());
     }
 }
 
@@ -135,13 +149,14 @@ void notPosted(store::Connection& c, const QString& company, int first, int last
 void purchasesWithoutDistance(store::Connection& c, const QString& company, int first, int last,
                               std::vector<Finding>& out)
 {
-    QSqlQuery q = c.exec(QStringLiteral("SELECT kmcoeq, kmetat, SUM(kmfuel) FROM ltfukm "
+    QSqlQuery q = c.exec(QStringLiteral("SELECT kmcoeq, kmetat, %1 FROM ltfukm "
                                         "WHERE kmcomp = ? AND kmperi BETWEEN ? AND ? GROUP BY kmcoeq, kmetat "
-                                        "HAVING SUM(kmfuel) > 0 AND SUM(kmdist) <= 0 ORDER BY kmcoeq, kmetat"),
+                                        "HAVING %1 > 0 AND %2 <= 0 ORDER BY kmcoeq, kmetat")
+                             .arg(exactSum("kmfuel", store::kThousandths), exactSum("kmdist", store::kThousandths)),
                          {company, first, last});
     while (q.next()) {
         const QString unit = q.value(0).toString(), state = q.value(1).toString();
-        const QString fuel = figure(q.value(2).toDouble(), 1);
+        const QString fuel = figure(counted(q.value(2), store::kThousandths), 1);
         out.push_back({Finding::Kind::PurchaseWithoutDistance, unit, text::purchaseWithoutDistance(unit, fuel, state)});
     }
 }

@@ -39,9 +39,11 @@ struct Jurisdiction {
     Decimal surtaxRate;
 };
 
-QVariant nullable(const std::optional<double>& value)
+// t_res holds doubles: a figure turns into one only as it is stored.
+QVariant stored(const Decimal& value) { return value.toDouble(); }
+QVariant stored(const std::optional<Decimal>& value)
 {
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
+    return value ? stored(*value) : QVariant(QMetaType::fromType<double>());
 }
 
 Decimal counted(const QVariant& value, int places) { return {Decimal::Units(value.toLongLong()), places}; }
@@ -83,23 +85,21 @@ std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkS
 void resultLines(const std::vector<Jurisdiction>& jurisdictions, const Decimal& c, IftaResult& result)
 {
     for (const Jurisdiction& j : jurisdictions) {
-        const double distance = j.distance.toDouble();
         Decimal amount;
         if (j.taxRate > Decimal()) {
             const Decimal t = *store::roundTaxableLitres(j.distance, c);
             const Decimal difference = t - j.fuel;
             const Decimal tax = store::roundCents(j.taxRate * difference);
             amount += tax;
-            result.lines.push_back({j.name, distance, distance, c.toDouble(), t.toDouble(), j.fuel.toDouble(),
-                                    difference.toDouble(), j.taxRate.toDouble(), tax.toDouble(), 0, tax.toDouble()});
+            result.lines.push_back({j.name, j.distance, j.distance, c, t, j.fuel, difference, j.taxRate, tax, {}, tax});
         }
         if (j.surtaxRate > Decimal()) {
             // S stays unrounded in the amount; it is stored to the thousandth.
-            const double s = store::roundThousandths(j.distance, c)->toDouble();
+            const Decimal s = *store::roundThousandths(j.distance, c);
             const Decimal surtax = *store::roundCents(j.surtaxRate * j.distance, c);
             amount += surtax;
-            result.lines.push_back({j.name + QStringLiteral(" (surtaxe)"), {}, {}, {}, s, {}, {},
-                                    j.surtaxRate.toDouble(), surtax.toDouble(), 0, surtax.toDouble()});
+            result.lines.push_back(
+                {j.name + QStringLiteral(" (surtaxe)"), {}, {}, {}, s, {}, {}, j.surtaxRate, surtax, {}, surtax});
         }
         result.jurisdictions.push_back({j.code, j.name, j.distance, j.fuel, amount});
     }
@@ -151,8 +151,6 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     IftaResult result;
     result.rateQuarter = rates.quarter;
     const std::vector<Jurisdiction> jurisdictions = readJurisdictions(connection, session, rates);
-    Decimal totalDistance;
-    Decimal totalFuel;
     QStringList withoutRate;
     for (const Jurisdiction& j : jurisdictions) {
         if (!j.known)
@@ -161,21 +159,18 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
         if (rates.of(j.code).tax.isEmpty() && (!j.distance.isZero() || !j.fuel.isZero()))
             withoutRate << QStringLiteral("%1 (%2)").arg(j.code, j.name);
         result.rates.push_back({j.code, j.name, rates.of(j.code)});
-        totalDistance += j.distance;
-        totalFuel += j.fuel;
+        result.totalDistance += j.distance;
+        result.totalFuel += j.fuel;
     }
     if (!withoutRate.isEmpty())
         throw text::noRate(withoutRate, {rateSourceText(rates.quarter, false), rateSourceText(rates.quarter, true)});
     result.lastPosting =
         connection.scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM ltjour").arg(store::kRowKey)).toLongLong();
     stepDone(2);
-    result.totalDistance = totalDistance.toDouble();
-    result.totalFuel = totalFuel.toDouble();
-    const std::optional<Decimal> c = store::roundConsumption(totalDistance, totalFuel);
+    const std::optional<Decimal> c = store::roundConsumption(result.totalDistance, result.totalFuel);
     if (!c)
         throw text::noFuel();
-    result.consumption = result.totalDistance / result.totalFuel;
-    result.averageConsumption = c->toDouble();
+    result.averageConsumption = *c;
     if (c->isZero())
         throw text::consumptionRoundsToZero();
 
@@ -184,9 +179,9 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
         connection.exec(QStringLiteral("INSERT INTO t_res (etat, kmparc, kmtaxa, taux, fueltx, fuelpa, sumpar, "
                                        "tauxtx, montpa, montnul, montto, %1) VALUES (%2)")
                             .arg(store::kWorkSession, store::placeholders(12)),
-                        {line.etat, nullable(line.kmparc), nullable(line.kmtaxa), nullable(line.taux), line.fueltx,
-                         nullable(line.fuelpa), nullable(line.sumpar), line.tauxtx, line.montpa, line.montnul,
-                         line.montto, session});
+                        {line.etat, stored(line.kmparc), stored(line.kmtaxa), stored(line.taux), stored(line.fueltx),
+                         stored(line.fuelpa), stored(line.sumpar), stored(line.tauxtx), stored(line.montpa),
+                         stored(line.montnul), stored(line.montto), session});
     transaction.commit();
     stepDone(3);
     return result;

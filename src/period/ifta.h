@@ -25,23 +25,22 @@ struct IftaRequest {
     QString lastEquipment = QStringLiteral("ZZZZZZ");
 };
 
-// One row of t_res; an empty optional is a column left empty.
+// One row of t_res, exact; an empty optional is a column left empty.
 struct IftaLine {
     QString etat;
-    std::optional<double> kmparc, kmtaxa, taux;
-    double fueltx = 0;
-    std::optional<double> fuelpa, sumpar;
-    double tauxtx = 0;
-    double montpa = 0;
-    double montnul = 0;
-    double montto = 0;
+    std::optional<store::Decimal> kmparc, kmtaxa, taux;
+    store::Decimal fueltx;
+    std::optional<store::Decimal> fuelpa, sumpar;
+    store::Decimal tauxtx;
+    store::Decimal montpa;
+    store::Decimal montnul;
+    store::Decimal montto;
 };
 
 struct IftaResult {
-    double totalDistance = 0;      // km
-    double totalFuel = 0;          // litres
-    double consumption = 0;        // km per litre, as computed
-    double averageConsumption = 0; // the same to two decimals: the C every line uses
+    store::Decimal totalDistance;      // km
+    store::Decimal totalFuel;          // litres
+    store::Decimal averageConsumption; // km per litre to two decimals: the C every line uses
     std::vector<IftaLine> lines;   // as stored, in ascending rowkey
     // Where the rates came from: a quarter, or ltetat's current rates.
     std::optional<Quarter> rateQuarter;

@@ -27,12 +27,12 @@ NumberFormat printedFormat(const QString& column)
     return NumberFormat::None;
 }
 
-QString nombre(const char* column, double value)
+QString nombre(const char* column, const store::Decimal& value)
 {
-    return store::report::formatValue(value, printedFormat(QString::fromLatin1(column)), QLocale::c());
+    return store::report::formatValue(value.toDouble(), printedFormat(QString::fromLatin1(column)), QLocale::c());
 }
 
-QString nombre(const char* column, const std::optional<double>& value)
+QString nombre(const char* column, const std::optional<store::Decimal>& value)
 {
     return value ? nombre(column, *value) : QString();
 }

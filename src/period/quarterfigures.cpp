@@ -63,7 +63,7 @@ QuarterFigures quarterFigures(store::Connection& connection, WorkSession session
     request.lastPeriod = QString::number(last);
     const IftaResult ifta = computeIfta(connection, session, request);
     figures.empty = false;
-    figures.averageConsumption = store::Decimal::fromDouble(ifta.averageConsumption);
+    figures.averageConsumption = ifta.averageConsumption;
     figures.jurisdictions = ifta.jurisdictions;
     for (const IftaResult::JurisdictionTotal& j : ifta.jurisdictions) {
         figures.totalDistance += j.distance;

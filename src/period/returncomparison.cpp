@@ -15,12 +15,11 @@ namespace {
 
 using store::Decimal;
 
-// Sums are of the exact figures, as the return's totals are, worked out in
-// decimals so that no binary noise creeps in.
-void add(std::optional<double>& total, const std::optional<double>& value)
+// Sums are of the exact figures, as the return's totals are.
+void add(std::optional<Decimal>& total, const std::optional<Decimal>& value)
 {
     if (value)
-        total = (Decimal::fromDouble(total.value_or(0)) + Decimal::fromDouble(*value)).toDouble();
+        total = total.value_or(Decimal()) + *value;
 }
 
 // Tax lines count their distance and litres bought; a surtax line has none.
@@ -32,26 +31,24 @@ void setSide(ComparedLine& line, const IftaLine& from, bool filedSide)
     (filedSide ? line.filedAmount : line.newAmount) = from.montto;
 }
 
-QVariant figure(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
+// A report cell holds a double: the figure turns into one only as it is printed.
+QVariant figure(const std::optional<Decimal>& value) { return value ? QVariant(value->toDouble()) : QVariant(); }
 
 // A figure as the return prints it: litres and kilometres whole, amounts to the cent.
-std::optional<double> asPrinted(const std::optional<double>& value, int places)
+std::optional<Decimal> asPrinted(const std::optional<Decimal>& value, int places)
 {
     if (!value)
         return std::nullopt;
-    return Decimal::fromDouble(*value).rounded(places, store::Rounding::HalfAwayFromZero).toDouble();
+    return value->rounded(places, store::Rounding::HalfAwayFromZero);
 }
 
 // The difference a reader finds by subtracting the two printed figures.
-QVariant printedDifference(const std::optional<double>& filed, const std::optional<double>& recomputed, int places)
+QVariant printedDifference(const std::optional<Decimal>& filed, const std::optional<Decimal>& recomputed, int places)
 {
     return figure(difference(asPrinted(filed, places), asPrinted(recomputed, places)));
 }
 
-QString csvFigure(const std::optional<double>& value)
-{
-    return value ? store::csv::writeNumber(*value) : QString();
-}
+QString csvFigure(const std::optional<Decimal>& value) { return value ? value->toShortestString() : QString(); }
 
 Definition buildComparison()
 {
@@ -96,11 +93,11 @@ Definition buildComparison()
 
 } // namespace
 
-std::optional<double> difference(const std::optional<double>& filed, const std::optional<double>& recomputed)
+std::optional<Decimal> difference(const std::optional<Decimal>& filed, const std::optional<Decimal>& recomputed)
 {
     if (!filed && !recomputed)
         return std::nullopt;
-    return (Decimal::fromDouble(recomputed.value_or(0)) - Decimal::fromDouble(filed.value_or(0))).toDouble();
+    return recomputed.value_or(Decimal()) - filed.value_or(Decimal());
 }
 
 std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, const std::vector<IftaLine>& recomputed)

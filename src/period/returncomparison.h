@@ -13,10 +13,10 @@ namespace period {
 // return's figures. A line only one side has is empty on the other.
 struct ComparedLine {
     QString etat;
-    std::optional<double> filedKm, newKm;           // distance travelled
-    std::optional<double> filedTaxable, newTaxable; // taxable litres
-    std::optional<double> filedBought, newBought;   // litres bought
-    std::optional<double> filedAmount, newAmount;   // tax or surtax
+    std::optional<store::Decimal> filedKm, newKm;           // distance travelled
+    std::optional<store::Decimal> filedTaxable, newTaxable; // taxable litres
+    std::optional<store::Decimal> filedBought, newBought;   // litres bought
+    std::optional<store::Decimal> filedAmount, newAmount;   // tax or surtax
 };
 
 // The lines of both returns matched by their jurisdiction line (a surtax line
@@ -25,9 +25,9 @@ struct ComparedLine {
 // figures, the taxable litres of the tax lines only.
 std::vector<ComparedLine> compareReturns(const std::vector<IftaLine>& filed, const std::vector<IftaLine>& recomputed);
 
-// The difference new − filed, to 15 significant digits; empty when both
-// sides are.
-std::optional<double> difference(const std::optional<double>& filed, const std::optional<double>& recomputed);
+// The difference new − filed, exact; empty when both sides are.
+std::optional<store::Decimal> difference(const std::optional<store::Decimal>& filed,
+                                         const std::optional<store::Decimal>& recomputed);
 
 // ComparaisonIftaReport: per line, the filed figures and the new ones printed
 // as the return prints them (whole kilometres and litres, amounts to the
@@ -43,8 +43,8 @@ store::report::Document comparisonDocument(const FiledReturn& filed, const std::
                                            store::report::PrintContext context, bool english);
 
 // The same as CSV, one row per line: etat, then filed, new and difference of
-// kmparc, fueltx, fuelpa and montto; a point as decimal mark, 15 significant
-// digits at most.
+// kmparc, fueltx, fuelpa and montto; a point as decimal mark, exact figures
+// without the zeros that end their decimals.
 QByteArray comparisonCsv(const std::vector<ComparedLine>& lines);
 
 } // namespace period

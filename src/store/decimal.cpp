@@ -71,6 +71,8 @@ Units divideRounded(Units n, Units d, Rounding rule)
 {
     Units q = n / d;
     Units r = n % d;
+    if (rule == Rounding::TowardZero)
+        return q;
     if (rule == Rounding::HalfAwayFromZero) {
         const Units magnitude = r < 0 ? -r : r;
         if (magnitude >= d - magnitude)
@@ -158,7 +160,10 @@ Decimal Decimal::fromDouble(double value)
         return {};
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return fromText(QString::fromLatin1(text, end - text)).value_or(Decimal());
+    const std::optional<Decimal> decimal = fromText(QString::fromLatin1(text, end - text));
+    if (!decimal)
+        overflow();
+    return *decimal;
 }
 
 double Decimal::toDouble() const
@@ -183,6 +188,18 @@ QString Decimal::toString() const
     if (m_scale > 0)
         digits.insert(digits.size() - m_scale, u'.');
     return m_units < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString Decimal::toShortestString() const
+{
+    QString digits = toString();
+    if (m_scale > 0) {
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(u'.'))
+            digits.chop(1);
+    }
+    return digits;
 }
 
 Decimal Decimal::rounded(int places, Rounding rule) const
@@ -230,7 +247,7 @@ Decimal operator*(const Decimal& a, const Decimal& b)
     return product.m_scale > kMostPlaces ? product.rounded(kMostPlaces, Rounding::HalfAwayFromZero) : product;
 }
 
-int compare(const Decimal& a, const Decimal& b)
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {
     // Only the coarser figure is brought to the finer one's places; when that
     // cannot be held, it is beyond anything the finer one can be.
@@ -238,8 +255,9 @@ int compare(const Decimal& a, const Decimal& b)
     const Decimal& fine = a.m_scale < b.m_scale ? b : a;
     const auto x = scaledUp(coarse.m_units, fine.m_scale - coarse.m_scale);
     const Units y = fine.m_units;
-    const int order = x ? (*x < y ? -1 : (*x > y ? 1 : 0)) : (coarse.m_units < 0 ? -1 : 1);
-    return &coarse == &a ? order : -order;
+    const std::strong_ordering order =
+        x ? *x <=> y : (coarse.m_units < 0 ? std::strong_ordering::less : std::strong_ordering::greater);
+    return &coarse == &a ? order : 0 <=> order;
 }
 
 Decimal roundCents(const Decimal& value) { return value.rounded(kCents, Rounding::HalfAwayFromZero); }

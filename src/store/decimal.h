@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <compare>
 #include <optional>
 
 namespace store {
@@ -16,6 +17,7 @@ inline constexpr int kMillionths = 6;
 enum class Rounding {
     HalfAwayFromZero, // 2.345 → 2.35, -2.345 → -2.35
     HalfUp,           // towards +infinity: 2.5 → 3, -2.5 → -2
+    TowardZero,       // the whole part: 2.9 → 2, -2.9 → -2
 };
 
 // An exact decimal figure: a whole count of 10^-scale, 128 bits wide, so that
@@ -35,7 +37,8 @@ public:
     // decimal mark, an optional exponent ("1e-05"). Anything else: nullopt.
     static std::optional<Decimal> fromText(QStringView text);
     // A stored double as the decimal it was written from: its shortest form,
-    // the one that reads back as the same double. NaN and infinities give 0.
+    // the one that reads back as the same double. NaN and infinities give 0;
+    // a figure beyond 36 digits throws store::Refusal, never a wrong one.
     static Decimal fromDouble(double value);
 
     constexpr Units units() const { return m_units; }
@@ -44,6 +47,8 @@ public:
     double toDouble() const;
     // Digits with a point and exactly `scale()` decimals, no grouping.
     QString toString() const;
+    // The same without the zeros that end its decimals: "12.5", "1502".
+    QString toShortestString() const;
 
     // The same figure to `places` decimals; more places are exact, fewer round.
     Decimal rounded(int places, Rounding rule) const;
@@ -55,10 +60,10 @@ public:
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     Decimal operator-() const;
     Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
-    friend int compare(const Decimal& a, const Decimal& b);
-    friend bool operator==(const Decimal& a, const Decimal& b) { return compare(a, b) == 0; }
-    friend bool operator<(const Decimal& a, const Decimal& b) { return compare(a, b) < 0; }
-    friend bool operator>(const Decimal& a, const Decimal& b) { return compare(a, b) > 0; }
+    Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
+    // By value, whatever the places: 1.50 == 1.5.
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+    friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
     bool isZero() const { return m_units == 0; }
 
 private:

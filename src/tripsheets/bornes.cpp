@@ -45,7 +45,8 @@ void verifierChiffre(std::optional<store::LineType> type, Chiffre chiffre, doubl
         return;
     const store::Bilingual& n = nom(type == store::LineType::Distance, chiffre);
     // A figure of hundreds of digits is shown as a power of ten.
-    const QString texte = std::abs(valeur) < 1e12 ? formatMontant(valeur) : QString::number(valeur, 'g', 6);
+    const QString texte =
+        std::abs(valeur) < 1e12 ? formatMontant(store::Decimal::fromDouble(valeur)) : QString::number(valeur, 'g', 6);
     throw store::Refusal(horsLimites(n, texte));
 }
 

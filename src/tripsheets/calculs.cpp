@@ -33,39 +33,43 @@ QString sansGroupes(double valeur, int decimales)
 }
 
 using store::Decimal;
+using store::Rounding;
 
-// Halves away from zero, on the decimal the value was typed as.
-double arrondi(const Decimal& valeur, int decimales)
+// The figure rounded as it is shown; the locale's figures are doubles, and
+// one of at most 16 digits prints back as the decimal it was.
+QString montre(const Decimal& valeur, int decimales)
 {
-    const double r = valeur.rounded(decimales, store::Rounding::HalfAwayFromZero).toDouble();
-    return r == 0.0 ? 0.0 : r;
+    return sansGroupes(valeur.rounded(decimales, Rounding::HalfAwayFromZero).toDouble(), decimales);
 }
 
 } // namespace
 
-QString formatMontant(double valeur) { return sansGroupes(arrondi(Decimal::fromDouble(valeur), 2), 2); }
+QString formatMontant(const Decimal& valeur) { return montre(valeur, 2); }
 
-QString formatEntier(double valeur) { return sansGroupes(arrondi(Decimal::fromDouble(valeur), 0), 0); }
+QString formatEntier(const Decimal& valeur) { return montre(valeur, 0); }
 
 double partieEntiere(double valeur) { return std::trunc(valeur); }
 
-double montantAchat(double quantite, double prix)
+LineFigures thirdFigure(std::optional<store::LineType> type, LineFigures figures)
 {
-    return store::roundCents(Decimal::fromDouble(quantite) * Decimal::fromDouble(prix)).toDouble();
+    const bool distance = type == store::LineType::Distance;
+    if (figures.price) {
+        figures.amount = distance ? (*figures.price - figures.quantity).rounded(0, Rounding::HalfAwayFromZero)
+                                  : store::roundCents(figures.quantity * *figures.price);
+    } else if (figures.amount) {
+        const auto whole = [](const Decimal& d) { return d.rounded(0, Rounding::TowardZero); };
+        figures.price = distance ? std::optional(whole(figures.quantity) + whole(*figures.amount))
+                                 : store::roundCents(*figures.amount, figures.quantity);
+    }
+    return figures;
 }
 
-std::optional<double> prixDepuisMontant(double montant, double quantite)
+bool paidAsComputed(const Decimal& amount, const Decimal& computed)
 {
-    const std::optional<Decimal> prix = store::roundCents(Decimal::fromDouble(montant), Decimal::fromDouble(quantite));
-    return prix ? std::optional(prix->toDouble()) : std::nullopt;
+    const Decimal difference = store::roundCents(amount) - computed;
+    const Decimal cent(1, store::kCents);
+    return difference <= cent && -difference <= cent;
 }
-
-double distanceParcourue(double depart, double fin)
-{
-    return arrondi(Decimal::fromDouble(fin) - Decimal::fromDouble(depart), 0);
-}
-
-double odometreFin(double depart, double distance) { return partieEntiere(depart) + partieEntiere(distance); }
 
 bool quantiteAdmise(std::optional<store::LineType> type, double quantite)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/decimal.h"
 #include "store/linetype.h"
 
 #include <QDate>
@@ -15,21 +16,32 @@ namespace tripsheets {
 // comma; no grouping of thousands. Empty or anything else: nullopt.
 std::optional<double> typedNumber(const QString& texte);
 
-// "#######0.00" and "#######0": no grouping, the locale's decimal mark.
-QString formatMontant(double valeur);
-QString formatEntier(double valeur);
+// "#######0.00" and "#######0": no grouping, the locale's decimal mark;
+// halves away from zero.
+QString formatMontant(const store::Decimal& valeur);
+QString formatEntier(const store::Decimal& valeur);
 // The whole part as the odometers and the quantity limit take it.
 double partieEntiere(double valeur);
 
-// Purchase lines: two of quantity, price and amount give the third.
-double montantAchat(double quantite, double prix);
-// nullopt for a quantity of 0: the price cannot follow from the amount, so it
-// stays as it was and the amount typed is kept.
-std::optional<double> prixDepuisMontant(double montant, double quantite);
+// A line's three figures: a purchase's quantity, price and amount; a distance
+// line's start, end and distance.
+struct LineFigures {
+    store::Decimal quantity;
+    std::optional<store::Decimal> price;
+    std::optional<store::Decimal> amount;
+};
 
-// Distance lines: two of start, end and distance give the third.
-double distanceParcourue(double depart, double fin);
-double odometreFin(double depart, double distance);
+// The third figure from the other two, as the screen works it out. Given a
+// price, the amount follows: quantity × price to the cent, or on a distance
+// line end − start to the whole. Given only an amount, the price follows:
+// amount ÷ quantity to the cent, none for a quantity of 0 (the price cannot
+// follow, so it stays as it was); on a distance line the end is start +
+// distance, their whole parts.
+LineFigures thirdFigure(std::optional<store::LineType> type, LineFigures figures);
+
+// A receipt's amount beside quantity × price to the cent: the pump rounds its
+// own way, so one within a cent of it is what was paid.
+bool paidAsComputed(const store::Decimal& amount, const store::Decimal& computed);
 
 // "CA" lines take at most 1000 (whole part); "CB" lines have no limit.
 bool quantiteAdmise(std::optional<store::LineType> type, double quantite);

@@ -9,6 +9,15 @@ namespace tripsheets {
 
 namespace {
 
+using store::Decimal;
+
+// A typed figure once its bounds are checked: beyond them a double has more
+// digits than an exact figure holds.
+std::optional<Decimal> exact(const std::optional<double>& figure)
+{
+    return figure ? std::optional(Decimal::fromDouble(*figure)) : std::nullopt;
+}
+
 template <typename T, typename F>
 T& memoire(QHash<QString, T>& cache, const QString& cle, F lire)
 {
@@ -39,19 +48,28 @@ void achat(LigneEnveloppe& l, store::LineType type, const LigneSaisie& s, const 
         verifierChiffre(type, Chiffre::Prix, *prix);
     if (montant)
         verifierChiffre(type, Chiffre::Montant, *montant);
+    const Decimal q = Decimal::fromDouble(*quantite);
+    std::optional<Decimal> price = exact(prix);
+    const std::optional<Decimal> amount = exact(montant);
     // As on the screen, the amount is the quantity times the price, to the cent.
-    if (prix && montant && montantAchat(*quantite, *prix) != montantAchat(*montant, 1))
-        throw LigneRefusee(CelluleLigne::Montant,
-                           montantPasProduit(formatMontant(*montant), formatMontant(montantAchat(*quantite, *prix))));
-    if (!prix && montant)
-        prix = prixDepuisMontant(*montant, *quantite);
-    if (!prix)
-        prix = lookups.prixParDefaut(entete.encomp, type);
-    if (!prix)
+    if (price && amount) {
+        const Decimal computed = *thirdFigure(type, {q, price, {}}).amount;
+        if (!paidAsComputed(*amount, computed))
+            throw LigneRefusee(CelluleLigne::Montant, montantPasProduit(formatMontant(*amount), formatMontant(computed)));
+        // The receipt's amount is what was paid: its price follows it, as on
+        // the screen when the amount is typed.
+        if (store::roundCents(*amount) != computed)
+            price.reset();
+    }
+    if (!price && amount)
+        price = thirdFigure(type, {q, {}, amount}).price;
+    if (!price)
+        price = exact(lookups.prixParDefaut(entete.encomp, type));
+    if (!price)
         throw LigneRefusee(CelluleLigne::Taux, aucunPrix(l.entype));
     l.enquan = *quantite;
-    l.entaux = *prix;
-    l.enmont = montant ? *montant : montantAchat(*quantite, *prix);
+    l.entaux = price->toDouble();
+    l.enmont = montant ? *montant : thirdFigure(type, {q, price, {}}).amount->toDouble();
 }
 
 void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Lookups& lookups,
@@ -63,8 +81,8 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
     l.endevi = unite->unite;
     const store::LineType type = store::LineType::Distance;
     std::optional<double> depart = lireChiffre(CelluleLigne::Quantite, type, s.enquan);
-    std::optional<double> fin = lireChiffre(CelluleLigne::Taux, type, s.entaux);
-    std::optional<double> parcouru = lireChiffre(CelluleLigne::Montant, type, s.enmont);
+    const std::optional<double> fin = lireChiffre(CelluleLigne::Taux, type, s.entaux);
+    const std::optional<double> parcouru = lireChiffre(CelluleLigne::Montant, type, s.enmont);
     const double offert = odometre.offrir(rangee, [&] { return lookups.odometreStocke(entete.encoeq); });
     // Only a start left empty takes the offer: 0 is the start of a new unit
     // or of a replaced odometer.
@@ -72,18 +90,26 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
         depart = offert;
     if (!fin && !parcouru)
         throw LigneRefusee(CelluleLigne::Taux, finOuDistanceRequise());
-    if (!fin)
-        fin = odometreFin(*depart, *parcouru);
-    const double calculee = distanceParcourue(*depart, *fin);
-    if (parcouru && *parcouru != calculee)
+    // Nothing is worked out from a figure no odometer could give.
+    verifierChiffre(type, Chiffre::Quantite, *depart);
+    if (fin)
+        verifierChiffre(type, Chiffre::Prix, *fin);
+    if (parcouru)
+        verifierChiffre(type, Chiffre::Montant, *parcouru);
+    LineFigures figures{Decimal::fromDouble(*depart), exact(fin), exact(parcouru)};
+    if (!figures.price)
+        figures = thirdFigure(type, figures);
+    const Decimal calculee = *thirdFigure(type, {figures.quantity, figures.price, {}}).amount;
+    if (figures.amount && *figures.amount != calculee)
         throw LigneRefusee(CelluleLigne::Montant,
-                           distancePasDifference(formatEntier(*parcouru), formatEntier(calculee)));
-    if (calculee < 0)
-        throw LigneRefusee(CelluleLigne::Taux, finSousDepart(formatEntier(*fin), formatEntier(*depart)));
+                           distancePasDifference(formatEntier(*figures.amount), formatEntier(calculee)));
+    if (calculee < Decimal())
+        throw LigneRefusee(CelluleLigne::Taux,
+                           finSousDepart(formatEntier(*figures.price), formatEntier(figures.quantity)));
     l.enquan = *depart;
-    l.entaux = *fin;
-    l.enmont = calculee;
-    odometre.finSaisie(*fin, rangee);
+    l.entaux = figures.price->toDouble();
+    l.enmont = calculee.toDouble();
+    odometre.finSaisie(l.entaux, rangee);
 }
 
 } // namespace

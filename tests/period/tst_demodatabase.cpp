@@ -7,7 +7,6 @@
 #include "store/csv.h"
 #include "store/schemaupgrade.h"
 #include "testdatabase.h"
-#include "tripsheets/calculs.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/tripimport.h"
 
@@ -86,12 +85,12 @@ private slots:
             postPeriod(c, session, "DM", peri);
         QCOMPARE(testdb::scalar(config, "SELECT COUNT(*) FROM ltfuen").toInt(), 0);
         const period::IftaResult ifta = period::computeIfta(c, session, {"DM", "202607", "202609"});
-        QVERIFY(ifta.averageConsumption > 2 && ifta.averageConsumption < 3.5);
+        QVERIFY(ifta.averageConsumption > store::Decimal::whole(2) && ifta.averageConsumption < store::Decimal(35, 1));
         QVERIFY(ifta.lines.size() >= 10);
         // The return foots: its total is the sum of the amounts of its lines.
         qint64 lineCents = 0;
         for (const period::IftaLine& line : ifta.lines)
-            lineCents += qRound64(line.montto * 100);
+            lineCents += qRound64(line.montto.toDouble() * 100);
         const store::report::Result printed = store::report::run(c, period::fuelTaxesReport().command, {session});
         const int total = printed.parents.columnIndex("Aggregate6");
         QCOMPARE(qRound64(printed.parents.rows[0][total].toDouble() * 100), lineCents);
@@ -138,10 +137,10 @@ private slots:
                 l.enmont = m;
                 l.endevi = devi;
             };
-            ligne(0, "MI", "QC", QDate(2026, 8, 2), 5000, 5200, tripsheets::distanceParcourue(5000, 5200), "M");
-            ligne(1, "CA", "QC", QDate(2026, 8, 2), 300, 1.5, tripsheets::montantAchat(300, 1.5), "C");
-            ligne(2, "MI", "NY", QDate(2026, 8, 3), 5200, tripsheets::odometreFin(5200, 150), 150, "M");
-            ligne(3, "CA", "NY", QDate(2026, 8, 3), 80.5, *tripsheets::prixDepuisMontant(330.05, 80.5), 330.05, "U");
+            ligne(0, "MI", "QC", QDate(2026, 8, 2), 5000, 5200, 200, "M");
+            ligne(1, "CA", "QC", QDate(2026, 8, 2), 300, 1.5, 450, "C");
+            ligne(2, "MI", "NY", QDate(2026, 8, 3), 5200, 5350, 150, "M");
+            ligne(3, "CA", "NY", QDate(2026, 8, 3), 80.5, 4.1, 330.05, "U");
             lignes[1].enfour = "PETRO";
             lignes[1].enlieu = "LAVAL";
             lignes[1].ennufa = "F-1";

@@ -167,7 +167,7 @@ private slots:
         for (const char* peri : kPeriods)
             postRegister(c, requestRegister(c, session, {"FL", peri}), {QStringLiteral("user1"), QDateTime::currentDateTime()});
         const IftaResult result = computeIfta(c, session, {"FL", "202401", "202403"});
-        QCOMPARE(qRound64(result.averageConsumption * 100), e.c);
+        QCOMPARE(qRound64(result.averageConsumption.toDouble() * 100), e.c);
 
         std::map<QString, QStringList> byCode;
         int halves = 0;
@@ -197,9 +197,12 @@ private slots:
         for (const IftaLine& line : result.lines) {
             if (line.kmparc) {
                 code = next++->first;
-                got << QString("%1 T %2 tax %3").arg(code).arg(qRound64(line.fueltx)).arg(cents(line.montpa));
+                got << QString("%1 T %2 tax %3")
+                           .arg(code)
+                           .arg(qRound64(line.fueltx.toDouble()))
+                           .arg(cents(line.montpa.toDouble()));
             } else {
-                got << QString("%1 surtax %2").arg(code).arg(cents(line.montpa));
+                got << QString("%1 surtax %2").arg(code).arg(cents(line.montpa.toDouble()));
             }
         }
         QCOMPARE(got, expected);

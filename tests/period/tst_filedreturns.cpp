@@ -16,6 +16,7 @@
 
 using namespace period;
 using store::Connection;
+using store::Decimal;
 
 namespace {
 
@@ -127,17 +128,17 @@ private slots:
         const std::vector<ComparedLine> lines = compareReturns(filed->lines, amended.lines);
         QStringList differences;
         for (const ComparedLine& l : lines)
-            differences << QStringList{l.etat, QString::number(difference(l.filedKm, l.newKm).value_or(-1)),
-                                       QString::number(difference(l.filedBought, l.newBought).value_or(-1))}
-                               .join('|');
+            differences
+                << QStringList{l.etat, difference(l.filedKm, l.newKm).value_or(Decimal::whole(-1)).toShortestString(),
+                               difference(l.filedBought, l.newBought).value_or(Decimal::whole(-1)).toShortestString()}
+                       .join('|');
         QCOMPARE(differences, (QStringList{"NEW YORK|0|0", "ONTARIO|455.7|120.3", "QUEBEC|0|0",
                                            "QUEBEC (surtaxe)|-1|-1", "Total|455.7|120.3"}));
         // The amounts move with the new average, and the total says by how much.
-        double change = 0;
+        Decimal change;
         for (size_t i = 0; i + 1 < lines.size(); ++i)
             change += *difference(lines[i].filedAmount, lines[i].newAmount);
-        QCOMPARE(QString::number(*difference(lines.back().filedAmount, lines.back().newAmount), 'f', 6),
-                 QString::number(change, 'f', 6));
+        QCOMPARE(*difference(lines.back().filedAmount, lines.back().newAmount), change);
         QVERIFY(comparisonCsv(lines).startsWith("etat,kmparc_filed,kmparc_new,kmparc_diff,"));
         QVERIFY(comparisonCsv(lines).contains("\nONTARIO,455.1,910.8,455.7,"));
     }
@@ -147,14 +148,17 @@ private slots:
     // without the surtax lines, and a line's rows on one page under its name.
     void comparisonAsPrinted()
     {
-        const auto line = [](const QString& etat, std::optional<double> km, double taxable,
-                             std::optional<double> bought, double amount) {
+        const auto exact = [](std::optional<double> figure) {
+            return figure ? std::optional(Decimal::fromDouble(*figure)) : std::nullopt;
+        };
+        const auto line = [&exact](const QString& etat, std::optional<double> km, double taxable,
+                                   std::optional<double> bought, double amount) {
             IftaLine l;
             l.etat = etat;
-            l.kmparc = l.kmtaxa = km;
-            l.fueltx = taxable;
-            l.fuelpa = bought;
-            l.montto = amount;
+            l.kmparc = l.kmtaxa = exact(km);
+            l.fueltx = Decimal::fromDouble(taxable);
+            l.fuelpa = exact(bought);
+            l.montto = Decimal::fromDouble(amount);
             return l;
         };
         FiledReturn filed;
@@ -170,8 +174,8 @@ private slots:
         recomputed.insert(recomputed.begin() + 1, line("ETAT 00 (surtaxe)", std::nullopt, 401.2, std::nullopt, 2.01));
 
         const std::vector<ComparedLine> lines = compareReturns(filed.lines, recomputed);
-        QCOMPARE(lines.back().filedTaxable.value_or(0), 16024.0);
-        QCOMPARE(lines.back().newTaxable.value_or(0), 16048.0);
+        QCOMPARE(lines.back().filedTaxable.value_or(Decimal()), Decimal::whole(16024));
+        QCOMPARE(lines.back().newTaxable.value_or(Decimal()), Decimal::whole(16048));
 
         const store::report::Document document = comparisonDocument(filed, lines, context(), false);
         QVERIFY(document.pages.size() > 2);

@@ -47,11 +47,11 @@ private slots:
         const DbConfig config = testdb::fresh(engine);
         testdb::exec(config, "UPDATE ltetat SET ettxfc = 0.2 WHERE etcode IN ('QC', 'ON', 'NY')");
         testdb::exec(config, "UPDATE ltetat SET ettxfc = 0 WHERE etcode = 'VT'");
-        // The fleet: 4000 km on 998.5 litres, 4.01 km per litre.
+        // The fleet: 4067 km on 1008.5 litres, 4.03 km per litre.
         posted(config, "T1", "QC", 202607, 300, 1000);
         posted(config, "T1", "NY", 202608, 100, 1000); // 378.5 litres
         posted(config, "T1", "VT", 202608, 0, 500);
-        posted(config, "T2", "QC", 202609, 30, 1000); // 33 km per litre
+        posted(config, "T2", "QC", 202609, 40, 1067); // 26.675 km per litre: a half, shown as 26.68
         posted(config, "T3", "ON", 202607, 100, 0);
         posted(config, "T4", "QC", 202607, 150, 500); // 2.63 km per litre: within
         posted(config, "T4", "ON", 202608, 40, 0);
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(texts(f, Finding::Kind::NoTaxRate),
                  QStringList{"Juridiction VT (VERMONT) : 500 km parcourus, aucun taux de taxe"});
         QCOMPARE(texts(f, Finding::Kind::Consumption),
-                 (QStringList{"Équipement T2 : 33.33 km/litre, la flotte 4.01 km/litre",
+                 (QStringList{"Équipement T2 : 26.68 km/litre, la flotte 4.03 km/litre",
                               "Équipement T3 : 100 litres sans distance"}));
         QCOMPARE(texts(f, Finding::Kind::OdometerGap),
                  QStringList{"Équipement T1 : trou de 50 entre l'enveloppe 6 (fin 300) et l'enveloppe 7 (début 350)"});

@@ -125,11 +125,11 @@ private slots:
         connection.exec("UPDATE ltetat SET ettxfc = 0, ettxfa = 0 WHERE ettxfc IS NULL");
         const WorkSession session = newWorkSession();
         const IftaResult result = computeIfta(connection, session, quarter(firstState, lastState));
-        QCOMPARE(result.averageConsumption, c);
+        QCOMPARE(result.averageConsumption.toDouble(), c);
         QCOMPARE(storedLines(connection, session), lines);
         QCOMPARE(int(result.lines.size()), lines.size());
         QCOMPARE(connection.scalar("SELECT SUM(kmfuel) FROM t_calcul WHERE wksess = ?", {session}).toDouble(),
-                 result.totalFuel);
+                 result.totalFuel.toDouble());
     }
 
     void refusals_data()

@@ -88,7 +88,7 @@ private slots:
         const WorkSession other = newWorkSession();
         computeIfta(c, other, {"TR", "202402", "202402", "ON", "ON", "******", "ZZZZZZ"});
         const IftaResult result = computeIfta(c, session, selection());
-        QCOMPARE(result.averageConsumption, 2.5);
+        QCOMPARE(result.averageConsumption.toDouble(), 2.5);
 
         const Result totals = run(c, fuelTaxesEntReport().command, {session});
         QCOMPARE(totals.detail.rows.size(), size_t(1));
@@ -154,7 +154,7 @@ private slots:
                    {QString(r[1]).toDouble(), QString(r[2]).toDouble(), r[0]});
         const WorkSession session = newWorkSession();
         const IftaResult result = computeIfta(c, session, selection());
-        QCOMPARE(result.averageConsumption, 2.5);
+        QCOMPARE(result.averageConsumption.toDouble(), 2.5);
 
         const QString csv = QString::fromUtf8(iftaCsv(result.lines, result.rateQuarter));
         QCOMPARE(csv, QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
@@ -187,7 +187,7 @@ private slots:
         postTotal(o, "TR|T1|QC|202402|1000|2675");
         o.exec("UPDATE ltetat SET ettxfc = 0.1 WHERE etcode = 'QC'");
         const IftaResult half = computeIfta(o, session, selection());
-        QCOMPARE(half.averageConsumption, 2.68);
+        QCOMPARE(half.averageConsumption.toDouble(), 2.68);
         const QString page = printed(iftaDocument(other, session, selection(), french()));
         QVERIFY2(page.contains("Consomation moyenne: 2,68 E"), qPrintable(page));
         QVERIFY2(page.contains("QUEBEC 2675 2675 2,68 998 1000 -2 0,1 -0,20 $"), qPrintable(page));
@@ -305,10 +305,12 @@ private slots:
     // decimals for the average and the amounts, rates as stored.
     void csv()
     {
+        const auto d = [](const char* figure) { return *store::Decimal::fromText(QString::fromLatin1(figure)); };
         const std::vector<IftaLine> lines = {
-            {"QUEBEC", 1000.0, 1000.0, 2.5, 400, 300.0, 100.0, 0.15, 15, 0, 15},
-            {"QUEBEC (surtaxe)", {}, {}, {}, 1501.502, {}, {}, 0.05, 75.08, 0, 75.08},
-            {"DE \"LA\", ICI", 1234567.5, 1234567.5, 3.33, 370741, 0.25, 370740.75, 0.202, 74889.63, 0, 74889.63}};
+            {"QUEBEC", d("1000"), d("1000"), d("2.5"), d("400"), d("300"), d("100"), d("0.15"), d("15"), {}, d("15")},
+            {"QUEBEC (surtaxe)", {}, {}, {}, d("1501.502"), {}, {}, d("0.05"), d("75.08"), {}, d("75.08")},
+            {"DE \"LA\", ICI", d("1234567.5"), d("1234567.5"), d("3.33"), d("370741"), d("0.25"), d("370740.75"),
+             d("0.202"), d("74889.63"), {}, d("74889.63")}};
         QCOMPARE(QString::fromUtf8(iftaCsv(lines, Quarter{2026, 3})),
                  QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
                          "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,2026Q3\n"

@@ -66,17 +66,17 @@ private slots:
             c, period::newWorkSession(),
             {demo.company, QString::number(demo.firstPeriod), QString::number(demo.lastPeriod)});
         QVERIFY(!figures.empty);
-        QCOMPARE(figures.totalDistance.toDouble(), ifta.totalDistance);
-        QCOMPARE(figures.totalFuel.toDouble(), ifta.totalFuel);
-        QCOMPARE(figures.averageConsumption.toDouble(), ifta.averageConsumption);
+        QCOMPARE(figures.totalDistance, ifta.totalDistance);
+        QCOMPARE(figures.totalFuel, ifta.totalFuel);
+        QCOMPARE(figures.averageConsumption, ifta.averageConsumption);
 
         // Each jurisdiction's distance, fuel and amount as its lines of the
         // return print them; its surtax line counts in its amount.
         std::map<QString, qint64> lineCents;
         qint64 returnCents = 0;
         for (const period::IftaLine& line : ifta.lines) {
-            lineCents[line.etat.section(" (surtaxe)", 0, 0)] += cents(line.montto);
-            returnCents += cents(line.montto);
+            lineCents[line.etat.section(" (surtaxe)", 0, 0)] += cents(line.montto.toDouble());
+            returnCents += cents(line.montto.toDouble());
         }
         QVERIFY(figures.jurisdictions.size() >= 10);
         qint64 dashboardCents = 0;
@@ -85,8 +85,8 @@ private slots:
             QCOMPARE(cents(j.amount.toDouble()), lineCents[j.name]);
             for (const period::IftaLine& line : ifta.lines)
                 if (line.etat == j.name) {
-                    QCOMPARE(j.distance.toDouble(), *line.kmparc);
-                    QCOMPARE(j.fuel.toDouble(), *line.fuelpa);
+                    QCOMPARE(j.distance, *line.kmparc);
+                    QCOMPARE(j.fuel, *line.fuelpa);
                 }
         }
         QCOMPARE(dashboardCents, returnCents);

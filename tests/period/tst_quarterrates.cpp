@@ -33,8 +33,8 @@ QStringList lines(const IftaResult& result)
 {
     QStringList out;
     for (const IftaLine& l : result.lines)
-        out << QStringList{l.etat, QString::number(l.fueltx, 'g', 12), QString::number(l.tauxtx, 'g', 12),
-                           QString::number(l.montpa, 'g', 12)}
+        out << QStringList{l.etat, QString::number(l.fueltx.toDouble(), 'g', 12),
+                           QString::number(l.tauxtx.toDouble(), 'g', 12), QString::number(l.montpa.toDouble(), 'g', 12)}
                    .join('|');
     return out;
 }

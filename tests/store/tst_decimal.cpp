@@ -2,6 +2,7 @@
 #include "store/error.h"
 
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 using store::Decimal;
@@ -36,6 +37,7 @@ private slots:
         const Decimal read = Decimal::fromDouble(value);
         QCOMPARE(read.toString(), decimal);
         QCOMPARE(read.toDouble(), value);
+        QCOMPARE(read.rounded(read.scale() + 3, Rounding::HalfAwayFromZero).toShortestString(), decimal);
     }
 
     void fromText_data()
@@ -115,6 +117,11 @@ private slots:
         QCOMPARE((d("1") - d("1.001")).toString(), "-0.001");
         QVERIFY(d("1.50") == d("1.5"));
         QVERIFY(d("-1") < d("0.001"));
+        QVERIFY(d("2.50") <= d("2.5") && d("2.5") >= d("2.50") && d("2.51") != d("2.5"));
+        QVERIFY((d("-0.01") <=> d("0")) == std::strong_ordering::less);
+        QVERIFY((d("0.010") <=> d("0.01")) == std::strong_ordering::equal);
+        QCOMPARE(std::max(d("2.675"), d("2.68")).toString(), "2.68");
+        QCOMPARE(d("-120000.9").rounded(0, Rounding::TowardZero).toString(), "-120000");
         QVERIFY(!Decimal::divide(d("1"), d("0"), 2, Rounding::HalfAwayFromZero));
         // A product of two large stored figures is exact in 128 bits.
         QCOMPARE((d("123456789012.345") * d("987654.321")).toString(), "121932631124827861.592745");
@@ -128,6 +135,7 @@ private slots:
         const Decimal top(~(Decimal::Units(1) << 127), 0);
         const Decimal bottom(Decimal::Units(1) << 127, 0);
         QVERIFY_THROWS_EXCEPTION(store::Refusal, big * big);
+        QVERIFY_THROWS_EXCEPTION(store::Refusal, Decimal::fromDouble(1e308));
         QVERIFY_THROWS_EXCEPTION(store::Refusal, top + d("1"));
         QVERIFY_THROWS_EXCEPTION(store::Refusal, bottom - d("1"));
         QVERIFY_THROWS_EXCEPTION(store::Refusal, -bottom);

@@ -11,6 +11,10 @@ namespace {
 const QLocale kFrancais(QLocale::French, QLocale::Canada);
 const QLocale kAnglais(QLocale::English, QLocale::Canada);
 
+using store::Decimal;
+
+Decimal d(const QString& text) { return *Decimal::fromText(text); }
+
 } // namespace
 
 class TestCalculs : public QObject {
@@ -24,8 +28,8 @@ private slots:
         QCOMPARE(typedNumber("1.25"), std::optional(1.25));
         for (const char* pasNombre : {"", "  ", "abc", "1 000", "1,000.5", "12a", "inf", "nan"})
             QVERIFY2(!typedNumber(pasNombre), pasNombre);
-        QCOMPARE(formatMontant(125), QString("125,00"));
-        QCOMPARE(formatEntier(1234567), QString("1234567"));
+        QCOMPARE(formatMontant(d("125")), QString("125,00"));
+        QCOMPARE(formatEntier(d("1234567")), QString("1234567"));
 
         QLocale::setDefault(kAnglais);
         QCOMPARE(typedNumber("1.25"), std::optional(1.25));
@@ -33,32 +37,65 @@ private slots:
         QCOMPARE(typedNumber(" 120000 "), std::optional(120000.0));
         QCOMPARE(typedNumber("-3"), std::optional(-3.0));
         QVERIFY(!typedNumber("0,202.5"));
-        QCOMPARE(formatMontant(1234567.891), QString("1234567.89"));
-        QCOMPARE(formatMontant(-0.001), QString("0.00"));
-        QCOMPARE(formatEntier(120350.4), QString("120350"));
+        QCOMPARE(formatMontant(d("1234567.891")), QString("1234567.89"));
+        QCOMPARE(formatMontant(d("-0.001")), QString("0.00"));
+        QCOMPARE(formatMontant(d("145.145")), QString("145.15"));
+        QCOMPARE(formatEntier(d("120350.4")), QString("120350"));
     }
 
-    void lignesAchat()
+    // The third figure of a line from the two given ("" for the one missing,
+    // "none" where none follows).
+    void troisiemeChiffre_data()
     {
-        QCOMPARE(montantAchat(100, 1.25), 125.0);
-        QCOMPARE(montantAchat(33.333, 1.099), 36.63);
-        QCOMPARE(prixDepuisMontant(50, 40), std::optional(1.25));
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("third");
+        QTest::newRow("amount") << "CA" << "100" << "1.25" << "" << "125.00";
+        QTest::newRow("amount of three decimals") << "CB" << "33.333" << "1.099" << "" << "36.63";
         // Halves of a cent, which binary products and quotients land below.
-        QCOMPARE(montantAchat(100.1, 1.45), 145.15);
-        QCOMPARE(montantAchat(101.5, 1.45), 147.18);
-        QCOMPARE(montantAchat(-295, 0.143), -42.19);
-        QCOMPARE(prixDepuisMontant(10.35, 10), std::optional(1.04));
-        QCOMPARE(prixDepuisMontant(20.5, 20), std::optional(1.03));
-        QCOMPARE(formatMontant(145.145), QLocale().toString(145.15, 'f', 2));
+        QTest::newRow("amount at a half") << "CA" << "100.1" << "1.45" << "" << "145.15";
+        QTest::newRow("amount at a half 2") << "CA" << "101.5" << "1.45" << "" << "147.18";
+        QTest::newRow("credit") << "CB" << "-295" << "0.143" << "" << "-42.19";
+        QTest::newRow("price given both") << "CA" << "100" << "1.25" << "99" << "125.00";
+        QTest::newRow("price") << "CA" << "40" << "" << "50" << "1.25";
+        QTest::newRow("price at a half") << "CA" << "10" << "" << "10.35" << "1.04";
+        QTest::newRow("price at a half 2") << "CA" << "20" << "" << "20.5" << "1.03";
         // No division by zero: the price stays as it was.
-        QCOMPARE(prixDepuisMontant(50, 0), std::optional<double>());
+        QTest::newRow("price of no quantity") << "CA" << "0" << "" << "50" << "none";
+        QTest::newRow("distance") << "MI" << "120000" << "120350" << "" << "350";
+        QTest::newRow("distance rounded") << "MI" << "120000.4" << "120350.9" << "" << "351";
+        QTest::newRow("end") << "MI" << "120000" << "" << "350" << "120350";
+        QTest::newRow("end of whole parts") << "MI" << "120000.9" << "" << "350.7" << "120350";
+        QTest::newRow("nothing to work out") << "CA" << "100" << "" << "" << "none";
+    }
+    void troisiemeChiffre()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, quantity);
+        QFETCH(QString, price);
+        QFETCH(QString, amount);
+        QFETCH(QString, third);
+        const auto given = [](const QString& t) { return t.isEmpty() ? std::nullopt : Decimal::fromText(t); };
+        const LineFigures figures =
+            thirdFigure(store::lineTypeFromCode(type), {d(quantity), given(price), given(amount)});
+        const std::optional<Decimal> worked = price.isEmpty() ? figures.price : figures.amount;
+        QCOMPARE(worked ? worked->toString() : QString("none"), third);
+        QCOMPARE(figures.quantity, d(quantity));
+        if (!price.isEmpty())
+            QCOMPARE(*figures.price, d(price));
     }
 
-    void lignesDistance()
+    // A receipt a cent away from quantity × price is the amount paid.
+    void montantPaye()
     {
-        QCOMPARE(distanceParcourue(120000, 120350), 350.0);
-        QCOMPARE(odometreFin(120000, 350), 120350.0);
-        QCOMPARE(odometreFin(120000.9, 350.7), 120350.0);
+        QVERIFY(paidAsComputed(d("145.15"), d("145.15")));
+        QVERIFY(paidAsComputed(d("145.16"), d("145.15")));
+        QVERIFY(paidAsComputed(d("145.14"), d("145.15")));
+        QVERIFY(paidAsComputed(d("145.155"), d("145.15")));
+        QVERIFY(!paidAsComputed(d("145.17"), d("145.15")));
+        QVERIFY(!paidAsComputed(d("145.13"), d("145.15")));
     }
 
     void limiteQuantiteCA_data()

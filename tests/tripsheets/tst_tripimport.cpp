@@ -189,6 +189,40 @@ private slots:
     }
 
     // One bad row among many: nothing stored, the row named with its reason.
+    // A receipt a cent away from quantity × price (58.539457) is the amount
+    // paid, and its price follows it as when the amount is typed on the
+    // screen; two cents away it is refused.
+    void recuAuCentPres_data()
+    {
+        QTest::addColumn<QString>("montant");
+        QTest::addColumn<double>("prix"); // 0: refused
+        QTest::newRow("exact") << "58.54" << 1.459;
+        QTest::newRow("a cent over") << "58.55" << 1.46;
+        QTest::newRow("a cent under") << "58.53" << 1.46;
+        QTest::newRow("two cents over") << "58.56" << 0.0;
+    }
+    void recuAuCentPres()
+    {
+        QFETCH(QString, montant);
+        QFETCH(double, prix);
+        const DbConfig config = testdb::fresh("sqlite");
+        remplirReference(config);
+        Connection c(config);
+        const ResultatImport r = importer(
+            c, kEnTete + "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,NY,F,03/08/2026,40.123,1.459," + montant + ",\n");
+        if (prix == 0) {
+            QCOMPARE(r.refus.size(), 1);
+            QVERIFY2(r.refus[0].contains("Le montant 58,56 n'est pas la quantité fois le taux (58,54)"),
+                     qPrintable(r.refus[0]));
+            return;
+        }
+        QVERIFY2(r.refus.isEmpty(), qPrintable(r.refus.join('\n')));
+        const std::vector<LigneEnveloppe> lignes = lireEnveloppe(c, {"TR", qint16(r.enveloppes.front().numero)});
+        QCOMPARE(lignes.front().enmont, montant.toDouble());
+        QCOMPARE(lignes.front().entaux, prix);
+        QCOMPARE(lignes.front().enquan, 40.123);
+    }
+
     void ligneRefusee_data()
     {
         QTest::addColumn<QString>("ligne");

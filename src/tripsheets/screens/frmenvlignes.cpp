@@ -345,11 +345,12 @@ bool frmEnv::quitterPrix(int rangee)
 void frmEnv::ecrireMontant(int rangee, double quantite, double prix)
 {
     tripsheets::LigneEnveloppe& l = ligne(rangee);
-    const double montant =
-        l.estDistance() ? tripsheets::distanceParcourue(quantite, prix) : tripsheets::montantAchat(quantite, prix);
+    const store::Decimal montant =
+        *tripsheets::thirdFigure(l.type(), {store::Decimal::fromDouble(quantite), store::Decimal::fromDouble(prix), {}})
+             .amount;
     m_cellules[Mont][rangee]->setText(l.estDistance() ? tripsheets::formatEntier(montant)
                                                       : tripsheets::formatMontant(montant));
-    l.enmont = montant;
+    l.enmont = montant.toDouble();
 }
 
 bool frmEnv::quitterMontant(int rangee)
@@ -365,17 +366,18 @@ bool frmEnv::quitterMontant(int rangee)
     if (!m_cellules[Mont][rangee]->isModified())
         return true;
     const std::optional<double> quantite = nombre(Quan, rangee);
-    if (quantite) {
-        if (l.estDistance()) {
-            const double fin = tripsheets::odometreFin(*quantite, *montant);
-            m_cellules[Taux][rangee]->setText(tripsheets::formatEntier(fin));
-            l.entaux = fin;
-            // The end worked out from the distance is offered to the next distance line as a typed one is.
-            m_odo.finSaisie(fin, numeroLigne(rangee));
-        } else if (const std::optional<double> prix = tripsheets::prixDepuisMontant(*montant, *quantite)) {
-            m_cellules[Taux][rangee]->setText(tripsheets::formatMontant(*prix));
-            l.entaux = *prix;
-        }
+    const std::optional<store::Decimal> prix =
+        quantite ? tripsheets::thirdFigure(
+                       l.type(), {store::Decimal::fromDouble(*quantite), {}, store::Decimal::fromDouble(*montant)})
+                       .price
+                 : std::nullopt;
+    if (prix) {
+        m_cellules[Taux][rangee]->setText(l.estDistance() ? tripsheets::formatEntier(*prix)
+                                                          : tripsheets::formatMontant(*prix));
+        l.entaux = prix->toDouble();
+        // The end worked out from the distance is offered to the next distance line as a typed one is.
+        if (l.estDistance())
+            m_odo.finSaisie(l.entaux, numeroLigne(rangee));
     }
     l.enmont = *montant;
     return true;
