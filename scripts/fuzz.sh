@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of tests/fuzz with clang in build-fuzz and runs one
-# (fuzz.sh csv 600) or all of them (fuzz.sh all 60) for that many seconds each.
+# (fuzz.sh csv 600) or all of them (fuzz.sh all 60) for that many seconds each,
+# two at a time.
 # New inputs a run finds stay in build-fuzz/corpus/<target>; an input that
 # crashes a target is left in build-fuzz/artifacts/ and fails the run: once
 # mended, it is kept in tests/fuzz/corpus/<target>/ with a test that shows it.
@@ -33,18 +34,36 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export QT_QPA_PLATFORM=offscreen
 
+# One target: its log in $build/fuzz_<name>.log, its status in .status.
+run() {
+  local name=$1 work=$build/corpus/$1 artifacts=$build/artifacts/$1 status=0
+  mkdir -p "$work" "$artifacts" "tests/fuzz/corpus/$name"
+  rm -f "$build/fuzz_$name.status"
+  "$build/fuzz/fuzz_$name" "$work" "tests/fuzz/corpus/$name" -max_total_time="$seconds" \
+    -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" </dev/null >"$build/fuzz_$name.log" 2>&1 || status=$?
+  echo "$status" >"$build/fuzz_$name.status"
+}
+
+# Each target is one process: two at a time keep both cores of a small CI
+# machine busy (TORVA_FUZZ_JOBS).
+parallel=${TORVA_FUZZ_JOBS:-2}
+for name in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= parallel)); do
+    wait -n || true
+  done
+  echo "== fuzz_$name for ${seconds}s"
+  run "$name" &
+done
+wait
+
 failed=()
 for name in "${targets[@]}"; do
-  work=$build/corpus/$name
-  artifacts=$build/artifacts/$name
-  mkdir -p "$work" "$artifacts" "tests/fuzz/corpus/$name"
-  echo "== fuzz_$name for ${seconds}s"
-  if ! "$build/fuzz/fuzz_$name" "$work" "tests/fuzz/corpus/$name" -max_total_time="$seconds" \
-    -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" </dev/null >"$build/fuzz_$name.log" 2>&1; then
+  if [[ $(cat "$build/fuzz_$name.status" 2>/dev/null) != 0 ]]; then
     failed+=("$name")
     tail -n 60 "$build/fuzz_$name.log" >&2
   fi
+  echo "== fuzz_$name"
   grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' \
     "$build/fuzz_$name.log" || true
 done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs every test headless, on SQLite
-# and on a throw-away PostgreSQL server. With TORVA_SANITIZE_SUITE=1 it then
-# builds again in build-sanitize under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test there too, where a leak, an
-# invalid access or undefined behaviour fails it.
+# and on a throw-away PostgreSQL server. Then it builds the tests and the
+# program again in build-sanitize under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test there too, on both engines,
+# where a leak, an invalid access or undefined behaviour fails it
+# (TORVA_SANITIZE_SUITE=0 skips that second pass, for a quick run by hand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -25,13 +26,12 @@ export TORVA_TEST_PG
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2 </dev/null
 
-# Not yet part of every run: the whole suite has still to pass once under the
-# sanitizers, with whatever Qt's own leaks need suppressing.
-[[ "${TORVA_SANITIZE_SUITE:-0}" == 1 ]] || exit 0
+[[ "${TORVA_SANITIZE_SUITE:-1}" == 1 ]] || exit 0
 cmake -S . -B build-sanitize -G Ninja -DBUILD_TESTING=ON -DTORVA_WERROR=ON \
   -DTORVA_SANITIZE=address,undefined >/dev/null
-cmake --build build-sanitize
-# Only Qt's and the system's own leaks are suppressed, each with its reason.
+# Only what the tests run: the benchmarks are not built a second time.
+cmake --build build-sanitize --target test_programs
+# Only Qt's and the system's own faults are suppressed, each with its reason.
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -248,7 +249,9 @@ void readCsvTrack(const QString& path, const ReadOptions& options, Tracks& track
     const qint64 total = file.size();
     CsvReader reader(path, options, tracks);
     std::string buffer;
-    std::string chunk(1 << 20, '\0');
+    // A small file gets a small buffer: a megabyte taken and cleared for a few
+    // lines would cost more than reading them.
+    std::string chunk(std::size_t(std::clamp<qint64>(total + 1, 64 << 10, 1 << 20)), '\0');
     qint64 done = 0;
     qint64 number = 0;
     while (true) {

@@ -4,11 +4,6 @@
 
 #include "store/csv.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 namespace {
 
 using store::csv::Record;
@@ -25,16 +20,6 @@ QString difference(const std::vector<Record>& a, const std::vector<Record>& b)
                 .arg(b[i].line)
                 .arg(b[i].fields.join(u'|'));
     return a.size() == b.size() ? QString() : QStringLiteral("%1 records / %2").arg(a.size()).arg(b.size());
-}
-
-// In memory where the machine has it: truncating a file on disk for every
-// input costs milliseconds, a hundred times the reading.
-QString scratchFile()
-{
-    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                    ? QStringLiteral("/dev/shm/torva-fuzz-XXXXXX")
-                                    : QDir::tempPath() + QStringLiteral("/torva-fuzz-XXXXXX"));
-    return folder.filePath(QStringLiteral("input.csv"));
 }
 
 } // namespace
@@ -78,14 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // From disk, bytes that are not UTF-8 and NULs are faults; otherwise the
     // same records as the text.
-    QFile file(scratchFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-        fuzz::fail("scratch file not written");
-    file.close();
+    const QString path = fuzz::scratchFile(QStringLiteral("input.csv"), data, size);
     store::csv::FileReader reader;
     store::Bilingual openError;
-    fuzz::check(reader.open(scratchFile(), &openError), "scratch file not opened", openError.french);
+    fuzz::check(reader.open(path, &openError), "scratch file not opened", openError.french);
     std::vector<Record> fromDisk;
     Record record;
     while (reader.next(record))

@@ -3,7 +3,11 @@
 #include "store/schemaupgrade.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +25,19 @@ void setUp()
 QString text(const uint8_t* data, size_t size)
 {
     return QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+QString scratchFile(const QString& name, const uint8_t* data, size_t size)
+{
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/torva-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/torva-fuzz-XXXXXX"));
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size) || !file.flush())
+        fail("scratch file not written", path);
+    return path;
 }
 
 store::Connection& memoryStore()

@@ -173,7 +173,8 @@ private slots:
         QTest::addColumn<int>("offset");     // added to the posting's number
         QTest::addColumn<QString>("english");
         for (const QString& engine : testdb::engines()) {
-            const char* n = qPrintable(engine);
+            const QByteArray engineName = engine.toUtf8(); // qPrintable would dangle once the line ends
+            const char* n = engineName.constData();
             QTest::addRow("%s unknown", n) << engine << "" << 1000 << "There is no posting number";
             QTest::addRow("%s undone already", n)
                 << engine << "UPDATE ltjour SET joannu = '2024-04-05T00:00:00'" << 0 << "was undone already";

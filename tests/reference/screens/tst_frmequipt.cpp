@@ -36,7 +36,8 @@ private slots:
         QTest::addColumn<QString>("message"); // in the status bar; none: the code passes
         QTest::addColumn<QString>("kept");    // the code left in the field when refused
         for (const QString& engine : testdb::engines()) {
-            const char* e = qPrintable(engine);
+            const QByteArray engineName = engine.toUtf8();
+            const char* e = engineName.constData();
             QTest::addRow("%s add, stored", e)
                 << engine << "cmdAjouter"
                 << "t100" << QString::fromUtf8("L'équipement T100 existe déjà. Veuillez entrer un autre code!")

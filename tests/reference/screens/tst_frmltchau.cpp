@@ -25,7 +25,8 @@ private slots:
         QTest::addColumn<int>("stored");  // the number stored; -1 for none
         const QString francais = QString::fromUtf8("Erreure d'ajout|Veuillez entrer un code chauffeur");
         for (const QString& engine : testdb::engines()) {
-            const char* e = qPrintable(engine);
+            const QByteArray engineName = engine.toUtf8();
+            const char* e = engineName.constData();
             QTest::addRow("%s none, F", e) << engine << "F"
                                            << "" << francais << -1;
             QTest::addRow("%s 0, e", e) << engine << "e"
