@@ -252,11 +252,12 @@ std::vector<int> createTrips(store::Connection& connection, const TripPlan& plan
 
 std::vector<KeptTrack> keptTracks(store::Connection& connection, const QString& company)
 {
-    QSqlQuery q = connection.exec(QStringLiteral("SELECT company, file_name, checksum, unit, first_time, last_time, "
-                                                 "sheet, kept_at FROM gps_tracks WHERE company = ? "
-                                                 "ORDER BY kept_at, %1")
-                                      .arg(store::kRowKey),
-                                  {company.trimmed().toUpper()});
+    const QString code = company.trimmed().toUpper();
+    QSqlQuery q =
+        connection.exec(QStringLiteral("SELECT company, file_name, checksum, unit, first_time, last_time, "
+                                       "sheet, kept_at FROM gps_tracks %1 ORDER BY kept_at, %2")
+                            .arg(code.isEmpty() ? QString() : QStringLiteral("WHERE company = ?"), store::kRowKey),
+                        code.isEmpty() ? QVariantList{} : QVariantList{code});
     std::vector<KeptTrack> tracks;
     while (q.next())
         tracks.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
