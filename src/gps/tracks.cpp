@@ -106,6 +106,13 @@ void Tracks::add(UnitTrack& track, const Ping& ping)
         keep(track, pending);
     }
     track.m_pending = ping;
+    if (track.fileSpan < 0 || std::size_t(track.fileSpan) < m_fileStart) {
+        track.fileSpan = int(m_spans.size());
+        m_spans.push_back({m_path, track.unit, ping.msecs, ping.msecs});
+    }
+    FileSpan& span = m_spans[std::size_t(track.fileSpan)];
+    span.firstMsecs = std::min(span.firstMsecs, ping.msecs);
+    span.lastMsecs = std::max(span.lastMsecs, ping.msecs);
 }
 
 void Tracks::keep(UnitTrack& track, const Ping& ping)
@@ -142,6 +149,12 @@ void Tracks::write(std::vector<std::pair<qint64, qint64>>& blocks, const std::ve
     if (!m_file->seek(offset) || m_file->write(reinterpret_cast<const char*>(pings.data()), bytes) != bytes)
         cannotKeep(m_file->errorString());
     blocks.emplace_back(offset, qint64(pings.size()));
+}
+
+void Tracks::beginFile(const QString& path)
+{
+    m_path = path;
+    m_fileStart = m_spans.size();
 }
 
 void Tracks::finish()

@@ -45,6 +45,7 @@ struct UnitTrack {
     bool reordered = false;     // times out of order in the file were sorted
     qint64 pings = 0;           // once those at the same time are merged
     qint64 withoutOdometer = 0; // of those, the ones that carry no reading
+    int fileSpan = -1;          // its span in the file being read
 
     bool hasPings() const { return pings > 0 || m_pending.has_value(); }
 
@@ -54,6 +55,15 @@ private:
     std::vector<Ping> m_buffer;                      // read since the last spill
     std::vector<std::pair<qint64, qint64>> m_blocks; // spilled: offset, count
 };
+
+// What one file held of one unit: its first and last ping kept.
+struct FileSpan {
+    QString path;
+    QString unit;
+    qint64 firstMsecs = 0;
+    qint64 lastMsecs = 0;
+};
+
 // The units a company may report on, each with its odometer's unit.
 using Fleet = QHash<QString, OdometerUnit>;
 Fleet loadFleet(store::Connection& connection, const QString& company);
@@ -91,6 +101,9 @@ public:
     qint64 pingCount() const;
     // A unit's pings in time order, once finish() has run.
     void forEachPing(const UnitTrack& track, const std::function<void(const Ping&)>& visit) const;
+    // The readers tell each file they start, so that its spans are kept.
+    void beginFile(const QString& path);
+    const std::vector<FileSpan>& fileSpans() const { return m_spans; }
 
 private:
     void keep(UnitTrack& track, const Ping& ping);
@@ -100,6 +113,9 @@ private:
     std::map<QString, UnitTrack> m_units;
     std::unique_ptr<QTemporaryFile> m_file;
     qint64 m_buffered = 0;
+    std::vector<FileSpan> m_spans;
+    std::size_t m_fileStart = 0;
+    QString m_path;
 };
 
 // A time as ISO 8601 with "Z" or an offset, in milliseconds since the epoch.

@@ -28,6 +28,14 @@ bool samePing(const gps::Ping& a, const gps::Ping& b)
     return a.msecs == b.msecs && a.lat == b.lat && a.lon == b.lon && a.odometer == b.odometer && a.line == b.line;
 }
 
+// Fuzzed inputs are small: holding a unit's pings at once is fine here.
+std::vector<gps::Ping> pingsOf(const gps::Tracks& tracks, const gps::UnitTrack& track)
+{
+    std::vector<gps::Ping> pings;
+    tracks.forEachPing(track, [&](const gps::Ping& p) { pings.push_back(p); });
+    return pings;
+}
+
 } // namespace
 
 void checkTrackReader(const TrackReader& read, const gps::ReadOptions& options)
@@ -38,9 +46,10 @@ void checkTrackReader(const TrackReader& read, const gps::ReadOptions& options)
     std::vector<qint64> times;
     for (const auto& [code, track] : all->units()) {
         check(code == track.unit, "a track filed under another unit", code);
-        for (std::size_t i = 0; i < track.pings.size(); ++i) {
-            const gps::Ping& p = track.pings[i];
-            check(i == 0 || track.pings[i - 1].msecs < p.msecs, "pings not in strict time order", code);
+        const std::vector<gps::Ping> pings = pingsOf(*all, track);
+        for (std::size_t i = 0; i < pings.size(); ++i) {
+            const gps::Ping& p = pings[i];
+            check(i == 0 || pings[i - 1].msecs < p.msecs, "pings not in strict time order", code);
             check(p.lat >= -90 && p.lat <= 90 && p.lon >= -180 && p.lon <= 180, "a position out of range");
             check(p.odometer == gps::kNoOdometer || p.odometer >= 0, "a negative odometer");
             check(p.line >= 1, "a ping without its line");
@@ -58,12 +67,12 @@ void checkTrackReader(const TrackReader& read, const gps::ReadOptions& options)
     check(part.has_value(), "refused in a window of time, read whole");
     for (const auto& [code, track] : all->units()) {
         std::vector<gps::Ping> kept;
-        for (const gps::Ping& p : track.pings)
+        for (const gps::Ping& p : pingsOf(*all, track))
             if (p.msecs >= window.fromMsecs && p.msecs < window.toMsecs)
                 kept.push_back(p);
         const auto it = part->units().find(code);
-        const std::vector<gps::Ping> none;
-        const std::vector<gps::Ping>& got = it == part->units().end() ? none : it->second.pings;
+        const std::vector<gps::Ping> got =
+            it == part->units().end() ? std::vector<gps::Ping>() : pingsOf(*part, it->second);
         check(std::equal(kept.begin(), kept.end(), got.begin(), got.end(), samePing),
               "a window of time read differs from the same window kept", code);
     }
