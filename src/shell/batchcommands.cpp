@@ -8,16 +8,17 @@
 #include "shell/periodcommands.h"
 #include "shell/postingcommands.h"
 #include "shell/registercommand.h"
+#include "shell/reportexport.h"
 #include "shell/reprintcommand.h"
 #include "shell/returnlistcommand.h"
 
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
-        registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),
-        importTripsCommand(), importRatesCommand(),    checkCommand(),     demoCommand(),
-        returnListCommand(),  reprintCommand(),        postingsCommand(),  exportPostingsCommand(),
-        unpostCommand(),      backupCommand(),         dashboardCommand(), gpsDistanceCommand(),
+        registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),    importTripsCommand(),
+        importRatesCommand(), checkCommand(),          demoCommand(),      returnListCommand(), reprintCommand(),
+        postingsCommand(),    exportPostingsCommand(), unpostCommand(),    backupCommand(),     dashboardCommand(),
+        gpsDistanceCommand(), reportCommand(),
     };
     return commands;
 }

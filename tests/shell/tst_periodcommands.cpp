@@ -81,10 +81,11 @@ private slots:
         QVERIFY2(text.contains("entre les périodes: 202401 et 202403"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
         QVERIFY2(text.indexOf("Consomation") < text.indexOf("QUEBEC"), qPrintable(text));
-        QCOMPARE(read(csv), QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
-                                    "ONTARIO,1500,1500,2.50,600,700,-100,0.2,-20.00,0,-20.00,current\n"
-                                    "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,current\n"
-                                    "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00,current\n"));
+        QCOMPARE(read(csv),
+                 QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
+                         "ONTARIO,1500,1500,2.50,600,700,-100,0.2,-20.00,0,-20.00,current\n"
+                         "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,current\n"
+                         "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00,current\n"));
         QVERIFY2(text.contains("Taux courants (table des états)"), qPrintable(text));
         for (const char* table : {"t_usa", "t_calcul", "t_res"})
             QCOMPARE(testdb::scalar(db, QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
@@ -195,7 +196,8 @@ private slots:
         QFETCH(QString, engine);
         const store::DbConfig db = postedQuarter(engine);
         testdb::exec(db, "UPDATE ltetat SET ettxfc = 0.2 WHERE etcode = 'ON'");
-        testdb::exec(db, "INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype) VALUES ('TR', 4, 'T1', 202403, 'MI')");
+        testdb::exec(
+            db, "INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype) VALUES ('TR', 4, 'T1', 202403, 'MI')");
         QTemporaryDir dir;
         const QString csv = dir.filePath("f.csv");
         const auto ifta = [&](QStringList more) {
@@ -222,14 +224,15 @@ private slots:
                      list.contains("user1 (modifiée, produite malgré les vérifications)"),
                  qPrintable(list));
 
-        const Outcome other = batch("--ifta", {"TR", "202401", "202402", "--csv", dir.filePath("o.csv"), "--compare",
-                                               dir.filePath("c.pdf")},
-                                    db);
+        const Outcome other =
+            batch("--ifta",
+                  {"TR", "202401", "202402", "--csv", dir.filePath("o.csv"), "--compare", dir.filePath("c.pdf")}, db);
         QCOMPARE(other.code, 1);
         QVERIFY2(other.err.contains("rien à comparer"), qPrintable(other.err));
         const Outcome same = ifta({"--compare", dir.filePath("c.pdf")});
         QVERIFY2(same.code == 0, qPrintable(same.err));
-        QVERIFY2(pdfText(dir.filePath("c.pdf")).contains("(n° 2, modifiée"), qPrintable(pdfText(dir.filePath("c.pdf"))));
+        QVERIFY2(pdfText(dir.filePath("c.pdf")).contains("(n° 2, modifiée"),
+                 qPrintable(pdfText(dir.filePath("c.pdf"))));
     }
 
     // --check opens on the next return due; --returns marks it while it is not filed.
@@ -238,7 +241,8 @@ private slots:
         const store::DbConfig db = postedQuarter("sqlite");
         const QDate today(2024, 4, 20);
         const Outcome check = batch("--check", {"TR", "202401", "202403"}, db, false, today);
-        QVERIFY2(check.out.startsWith("Déclaration 2024T1 due le 30 avril 2024 — non produite\n"), qPrintable(check.out));
+        QVERIFY2(check.out.startsWith("Déclaration 2024T1 due le 30 avril 2024 — non produite\n"),
+                 qPrintable(check.out));
         Outcome list = batch("--returns", {"TR"}, db, true, today);
         QCOMPARE(list.code, 1);
         QCOMPARE(list.out, QString("* TR  Return 2024Q1 due April 30, 2024 — not filed\n"));
@@ -263,10 +267,11 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("no pdf") << "--ifta" << QStringList{"TR", "202401", "202403"} << 2 << "--pdf FICHIER";
-        QTest::newRow("two periods missing") << "--mileage" << QStringList{"TR", "--pdf", "@"} << 2 << "la compagnie";
+        QTest::newRow("two periods missing")
+            << "--mileage" << QStringList{"TR", "--pdf", "@"} << 2 << "il manque DEBUT FIN";
         QTest::newRow("unknown option") << "--purchases"
-                                        << QStringList{"TR", "202401", "202403", "--pdf", "@", "--csv", "x"} << 2
-                                        << "argument inconnu : --csv";
+                                        << QStringList{"TR", "202401", "202403", "--pdf", "@", "--compare", "x"} << 2
+                                        << "argument inconnu : --compare";
         QTest::newRow("half a range") << "--ifta"
                                       << QStringList{"TR", "202401", "202403", "--pdf", "@", "--states", "QC"} << 2
                                       << "--states demande 2 valeur(s)";
@@ -276,7 +281,8 @@ private slots:
             << "--purchases" << QStringList{"TR", "202401", "202413", "--pdf", "@"} << 2 << "La période « 202413 »";
         for (const char* option : {"--ifta", "--purchases", "--mileage"})
             QTest::newRow(qPrintable(QStringLiteral("from after to, %1").arg(option)))
-                << option << QStringList{"TR", "202403", "202401", "--pdf", "@"} << 2 << "« 202403 » suit « 202401 »";
+                << option << QStringList{"TR", "202403", "202401", "--pdf", "@"} << 2
+                << "La période de début 202403 est après la période de fin 202401.";
         QTest::newRow("states reversed") << "--ifta"
                                          << QStringList{"TR", "202401", "202403", "--states", "ZZ", "AA", "--pdf", "@"}
                                          << 2 << "« ZZ » suit « AA »";
@@ -307,9 +313,9 @@ private slots:
         QTest::newRow("compare-csv without compare")
             << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--compare-csv", "x"} << 2
             << "--compare-csv va avec --compare";
-        QTest::newRow("--file is the return's") << "--mileage" << QStringList{"TR", "202401", "202403", "--pdf", "@",
-                                                                             "--file"}
-                                                << 2 << "argument inconnu : --file";
+        QTest::newRow("--file is the return's")
+            << "--mileage" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--file"} << 2
+            << "argument inconnu : --file";
         QTest::newRow("bad quarter") << "--import-rates" << QStringList{"r.csv", "--quarter", "2024Q5"} << 2
                                      << "n'est pas un trimestre";
         QTest::newRow("no return number") << "--return" << QStringList{"--pdf", "@"} << 2 << "usage : --return";
@@ -361,7 +367,8 @@ private slots:
         QFETCH(QString, header);
         const store::DbConfig db = postedQuarter("sqlite");
         QTemporaryDir dir;
-        QVERIFY(batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("filed.csv"), "--file"}, db).code == 0);
+        QVERIFY(batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("filed.csv"), "--file"}, db).code ==
+                0);
         const QString csv = dir.filePath("only.csv");
         const Outcome run = batch(option, arguments + QStringList{"--csv", csv}, db);
         QVERIFY2(run.code == 0, qPrintable(run.err));
@@ -384,8 +391,7 @@ private slots:
             c.exec("DROP TABLE filed_return_lines");
         }
         QTemporaryDir dir;
-        const Outcome run =
-            batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("i.csv"), "--file"}, db);
+        const Outcome run = batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("i.csv"), "--file"}, db);
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.startsWith("--ifta : "), qPrintable(run.err));
         for (const QString& table : QStringList{"t_usa", "t_calcul", "t_res", store::kSessionTable})

@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("export without csv")
             << QStringList{"--export-postings", "TR", "202401", "202403"} << 2 << "usage : --export-postings";
         QTest::newRow("export bad period")
-            << QStringList{"--export-postings", "TR", "202413", "202403", "--csv", "x.csv"} << 2 << "six chiffres";
+            << QStringList{"--export-postings", "TR", "202413", "202403", "--csv", "x.csv"} << 2 << "n'a pas un mois valide";
         QTest::newRow("export unknown company")
             << QStringList{"--export-postings", "ZZ", "202401", "202403", "--csv", "x.csv"} << 1 << "« ZZ »";
         QTest::newRow("backup without file") << QStringList{"--backup"} << 2 << "usage : --backup";

@@ -18,8 +18,7 @@ Run registerRun(const store::DbConfig& config, const QStringList& arguments)
 {
     QProcess process;
     const QString database = config.isPostgres() ? config.describe() : config.path;
-    process.start(programFolder() + "/torvataxes",
-                  QStringList{"--database", database, "--register"} + arguments);
+    process.start(programFolder() + "/torvataxes", QStringList{"--database", database, "--register"} + arguments);
     Run run;
     if (!process.waitForFinished(60000))
         return run;
@@ -61,13 +60,14 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         const QStringList pdfs{"--pdf", "p1.pdf", "p2.pdf"};
-        QTest::newRow("nothing") << QStringList{} << 2 << "la compagnie et la période";
-        QTest::newRow("no period") << QStringList{"TR"} + pdfs << 2 << "la compagnie et la période";
-        QTest::newRow("no pdf") << QStringList{"TR", "202403", "--accept"} << 2 << "--pdf et deux fichiers";
+        QTest::newRow("nothing") << QStringList{} << 2 << "il manque COMPAGNIE PERIODE";
+        QTest::newRow("no period") << QStringList{"TR"} + pdfs << 2 << "il manque PERIODE";
+        QTest::newRow("no pdf") << QStringList{"TR", "202403", "--accept"} << 2
+                                << "--pdf PARTIE1.pdf PARTIE2.pdf est demandé";
         QTest::newRow("one pdf") << QStringList{"TR", "202403", "--pdf", "p1.pdf", "--accept"} << 2
-                                 << "--pdf demande deux fichiers";
+                                 << "--pdf demande 2 valeur(s)";
         QTest::newRow("from without code")
-            << QStringList{"TR", "202403", "--from"} + pdfs << 2 << "--from demande un code";
+            << QStringList{"TR", "202403", "--from"} + pdfs << 2 << "--from demande 1 valeur(s)";
         QTest::newRow("unknown option") << QStringList{"TR", "202403", "--vite"} + pdfs << 2
                                         << "argument inconnu : --vite";
         QTest::newRow("unknown company") << QStringList{"ZZ", "202403", "--accept"} + pdfs << 1
