@@ -39,10 +39,15 @@ PeriodArguments readPeriodArguments(const ArgumentValues& values)
     r.company = values.positional(0);
     r.firstPeriod = values.positional(1);
     r.lastPeriod = values.positional(2);
-    r.firstState = values.value(QStringLiteral("--states"), 0);
-    r.lastState = values.value(QStringLiteral("--states"), 1);
-    r.firstEquipment = values.value(QStringLiteral("--equipment"), 0);
-    r.lastEquipment = values.value(QStringLiteral("--equipment"), 1);
+    // A range not given keeps the request's own: every state, every unit.
+    if (values.has(QStringLiteral("--states"))) {
+        r.firstState = values.value(QStringLiteral("--states"), 0);
+        r.lastState = values.value(QStringLiteral("--states"), 1);
+    }
+    if (values.has(QStringLiteral("--equipment"))) {
+        r.firstEquipment = values.value(QStringLiteral("--equipment"), 0);
+        r.lastEquipment = values.value(QStringLiteral("--equipment"), 1);
+    }
     parsed.pdf = values.value(QStringLiteral("--pdf"));
     parsed.csv = values.value(QStringLiteral("--csv"));
     parsed.comparePdf = values.value(QStringLiteral("--compare"));

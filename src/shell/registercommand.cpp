@@ -20,8 +20,11 @@ Arguments readRegisterArguments(const ArgumentValues& values)
     Arguments parsed;
     parsed.request.company = values.positional(0);
     parsed.request.period = values.positional(1);
-    parsed.request.firstEquipment = values.value(QStringLiteral("--from"));
-    parsed.request.lastEquipment = values.value(QStringLiteral("--to"));
+    // A bound not given keeps the request's own.
+    if (values.has(QStringLiteral("--from")))
+        parsed.request.firstEquipment = values.value(QStringLiteral("--from"));
+    if (values.has(QStringLiteral("--to")))
+        parsed.request.lastEquipment = values.value(QStringLiteral("--to"));
     parsed.part1 = values.value(QStringLiteral("--pdf"), 0);
     parsed.part2 = values.value(QStringLiteral("--pdf"), 1);
     parsed.accept = values.has(QStringLiteral("--accept"));

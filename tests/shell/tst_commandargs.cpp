@@ -1,3 +1,4 @@
+#include "batchrun.h"
 #include "demoposting.h"
 #include "shell/batchsupport.h"
 #include "testapp.h"
@@ -7,28 +8,10 @@
 
 namespace {
 
-struct Answer {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-// A command run in this process as the program runs it, its outputs kept.
-Answer runLine(const store::DbConfig& database, QStringList arguments, bool english)
+BatchOutcome runLine(const store::DbConfig& database, QStringList arguments, bool english)
 {
-    const QString folder = programFolder();
-    QString out;
-    QString err;
-    Answer answer;
-    {
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const BatchEnvironment environment{database, folder, outStream, errStream, english, false, QDate(2026, 10, 5)};
-        answer.code = runCommand(*findBatchCommand(arguments.takeFirst()), arguments, environment);
-    }
-    answer.out = out;
-    answer.err = err;
-    return answer;
+    const QString option = arguments.takeFirst();
+    return runBatchCommand(option, arguments, database, english, QDate(2026, 10, 5));
 }
 
 } // namespace
@@ -123,7 +106,7 @@ private slots:
             if (argument == "x")
                 argument = dir.filePath("x.csv");
         for (const bool inEnglish : {false, true}) {
-            const Answer answer = runLine(demo, arguments, inEnglish);
+            const BatchOutcome answer = runLine(demo, arguments, inEnglish);
             QCOMPARE(answer.code, code);
             QVERIFY2(answer.err.contains(inEnglish ? english : french), qPrintable(answer.err));
             QVERIFY2(answer.err.contains(inEnglish ? "usage: " + arguments[0] : "usage : " + arguments[0]) ==
@@ -159,9 +142,9 @@ private slots:
         const auto as = [&](const QString& company) {
             return runLine(demo, QStringList(arguments).replaceInStrings("@", company), true);
         };
-        const Answer upper = as("DM");
+        const BatchOutcome upper = as("DM");
         QVERIFY2(upper.code != kWrongCommandLine && !upper.err.contains("does not exist"), qPrintable(upper.err));
-        const Answer lower = as("dm");
+        const BatchOutcome lower = as("dm");
         QCOMPARE(lower.code, upper.code);
         QCOMPARE(lower.err, upper.err);
     }
