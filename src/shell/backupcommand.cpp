@@ -3,26 +3,23 @@
 
 namespace {
 
-int backup(const QStringList& arguments, const BatchEnvironment& environment)
+int backup(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
-    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        environment.err << batchtext::usageOf(backupCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
+    const QString file = values.positional(0);
     if (environment.database.isPostgres()) {
         environment.err << store::serverBackupNotice().in(english) << '\n';
         return kRefused;
     }
-    if (const std::optional<int> refused = refuseOutputs(arguments, environment))
+    if (const std::optional<int> refused = refuseOutputs({file}, environment))
         return *refused;
     return runBatch(environment, {false, batchtext::kBackupFailed}, [&](BatchContext& batch) {
         {
             TerminalProgress progress(batch.err(), environment.terminal, batchtext::kBackupProgress, english);
-            store::backupSqlite(environment.database.path, arguments[0],
+            store::backupSqlite(environment.database.path, file,
                                 [&progress](int copied, int total) { progress.report(copied, total); });
         }
-        batch.out() << batchtext::backupWritten(arguments[0]).in(english) << '\n';
+        batch.out() << batchtext::backupWritten(file).in(english) << '\n';
         return 0;
     });
 }
@@ -31,5 +28,5 @@ int backup(const QStringList& arguments, const BatchEnvironment& environment)
 
 BatchCommand backupCommand()
 {
-    return {QStringLiteral("--backup"), {QStringLiteral("--backup FICHIER"), QStringLiteral("--backup FILE")}, backup};
+    return {QStringLiteral("--backup"), {{{{QStringLiteral("FICHIER"), QStringLiteral("FILE")}}}}, backup};
 }

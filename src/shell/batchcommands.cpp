@@ -9,6 +9,7 @@
 #include "shell/periodcommands.h"
 #include "shell/postingcommands.h"
 #include "shell/registercommand.h"
+#include "shell/reportexport.h"
 #include "shell/reprintcommand.h"
 #include "shell/returnlistcommand.h"
 
@@ -18,7 +19,7 @@ const std::vector<BatchCommand>& batchCommands()
         registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),    importTripsCommand(),
         importRatesCommand(), checkCommand(),          demoCommand(),      returnListCommand(), reprintCommand(),
         postingsCommand(),    exportPostingsCommand(), unpostCommand(),    backupCommand(),     dashboardCommand(),
-        gpsDistanceCommand(), gpsTripsCommand(),
+        gpsDistanceCommand(), gpsTripsCommand(), reportCommand(),
     };
     return commands;
 }

@@ -1,7 +1,6 @@
 #include "shell/batchsupport.h"
 
 #include "app/backupbeforechange.h"
-#include "period/periodinput.h"
 #include "reference/recherches.h"
 #include "report/reportpainter.h"
 #include "store/dialect.h"
@@ -11,21 +10,25 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString periodArgumentError(const QString& text, bool english)
+int runCommand(const BatchCommand& command, const QStringList& arguments, const BatchEnvironment& environment)
 {
+    const bool english = environment.english;
+    QString error;
     try {
-        period::requirePeriod(text, batchtext::kPeriodMissing);
-        return {};
-    } catch (const store::Refusal& refusal) {
-        return refusal.texts().in(english);
+        if (const std::optional<ArgumentValues> values = readArguments(command.arguments, arguments, english, &error))
+            return command.run(*values, environment);
+    } catch (const WrongArguments& wrong) {
+        error = wrong.text.in(english);
     }
+    environment.err << batchtext::commandRefused(command.option, error).in(english) << '\n'
+                    << batchtext::usageOf(usageOf(command, false), usageOf(command, true)).in(english) << '\n';
+    return kWrongCommandLine;
 }
 
-QString rangeArgumentError(const QString& first, const QString& last, bool english)
+void requireCodeRange(const QString& first, const QString& last)
 {
-    if (first.isEmpty() || last.isEmpty() || first <= last)
-        return {};
-    return batchtext::rangeReversed(first, last).in(english);
+    if (!first.isEmpty() && !last.isEmpty() && first > last)
+        throw WrongArguments{batchtext::rangeReversed(first, last)};
 }
 
 std::optional<int> refuseOutputs(const QStringList& outputs, const BatchEnvironment& environment)

@@ -18,11 +18,15 @@
 constexpr int kWrongCommandLine = 2;
 constexpr int kRefused = 1;
 
-// What is wrong with a period typed as YYYYMM; empty when nothing is.
-QString periodArgumentError(const QString& text, bool english);
-// What is wrong with a range whose first value comes after its last (codes
-// in byte order, periods as numbers); empty when nothing is.
-QString rangeArgumentError(const QString& first, const QString& last, bool english);
+// Reads the arguments as the command declares them and runs it. A command
+// line that does not make a request (refused by the reader or by the
+// command's own checks, thrown as WrongArguments) is told with the command's
+// usage, and the exit code says so.
+int runCommand(const BatchCommand& command, const QStringList& arguments, const BatchEnvironment& environment);
+
+// Refuses (WrongArguments) a range of codes whose first comes after its last,
+// in byte order; a range open at either end is not.
+void requireCodeRange(const QString& first, const QString& last);
 
 // Refuses, before anything is written, outputs that are the database, one of
 // its journals, or each other: the exit code, after saying why.

@@ -30,20 +30,9 @@ store::Bilingual usageHead()
 {
     return store::Bilingual{
         QStringLiteral("usage: torvataxes [--database FICHIER|postgresql://usager@hote:port/base] [--init] "
-                       "[--version] [--help] [--lang en|fr]\n"
-                       "       torvataxes --report RAPPORT [--pdf FICHIER] [--csv FICHIER] "
-                       "[--param VALEUR ...] [--title TITRE] [--database ...] [--lang en|fr]"),
+                       "[--version] [--help] [--lang en|fr]"),
         QStringLiteral("usage: torvataxes [--database FILE|postgresql://user@host:port/database] [--init] "
-                       "[--version] [--help] [--lang en|fr]\n"
-                       "       torvataxes --report REPORT [--pdf FILE] [--csv FILE] [--param VALUE ...] "
-                       "[--title TITLE] [--database ...] [--lang en|fr]")};
-}
-
-store::Bilingual onlyWithDatabase(const QString& option)
-{
-    return store::Bilingual{QStringLiteral("%1 ne va qu'avec --database"),
-                            QStringLiteral("%1 goes only with --database")}
-        .arg(option);
+                       "[--version] [--help] [--lang en|fr]")};
 }
 
 store::Bilingual valueNeeded(const QString& option)
@@ -55,18 +44,6 @@ store::Bilingual versionWithInit()
 {
     return store::Bilingual{QStringLiteral("--version et --init ne vont pas ensemble"),
                             QStringLiteral("--version and --init do not go together")};
-}
-
-store::Bilingual reportWithVersionOrInit()
-{
-    return store::Bilingual{QStringLiteral("--report ne va pas avec --version ni --init"),
-                            QStringLiteral("--report goes neither with --version nor with --init")};
-}
-
-store::Bilingual reportOutputs()
-{
-    return store::Bilingual{QStringLiteral("--report va avec --pdf, --csv ou les deux"),
-                            QStringLiteral("--report goes with --pdf, --csv or both")};
 }
 
 store::Bilingual databaseMissing(const QString& database)
@@ -153,16 +130,47 @@ store::Bilingual unknownArgument(const QString& argument)
         argument);
 }
 
-store::Bilingual oneValueNeeded(const QString& option)
-{
-    return store::Bilingual{QStringLiteral("%1 demande 1 valeur(s)"), QStringLiteral("%1 needs 1 value")}.arg(option);
-}
-
 store::Bilingual valuesNeeded(const QString& option, int count)
 {
     return store::Bilingual{QStringLiteral("%1 demande %2 valeur(s)"), QStringLiteral("%1 needs %2 value(s)")}
         .arg(option)
         .arg(count);
+}
+
+store::Bilingual givenTwice(const QString& option)
+{
+    return store::Bilingual{QStringLiteral("%1 est donné deux fois"), QStringLiteral("%1 is given twice")}.arg(option);
+}
+
+store::Bilingual optionNeeded(const QString& option, const store::Bilingual& values)
+{
+    return {QStringLiteral("%1 %2 est demandé").arg(option, values.french),
+            QStringLiteral("%1 %2 is needed").arg(option, values.english)};
+}
+
+store::Bilingual oneOfNeeded(const QStringList& options)
+{
+    return store::Bilingual{QStringLiteral("il faut au moins une de ces options : %1"),
+                            QStringLiteral("at least one of these options is needed: %1")}
+        .arg(options.join(QStringLiteral(", ")));
+}
+
+store::Bilingual argumentsMissing(const QString& french, const QString& english)
+{
+    return {QStringLiteral("il manque %1").arg(french), QStringLiteral("%1 missing").arg(english)};
+}
+
+store::Bilingual argumentInExcess(const QString& argument)
+{
+    return store::Bilingual{QStringLiteral("argument de trop : %1"), QStringLiteral("one argument too many: %1")}.arg(
+        argument);
+}
+
+store::Bilingual notANumber(const QString& text)
+{
+    return store::Bilingual{QStringLiteral("« %1 » n'est pas un numéro (un nombre entier au-dessus de zéro)"),
+                            QStringLiteral("\"%1\" is not a number (a whole number above zero)")}
+        .arg(text);
 }
 
 store::Bilingual languageValue()
@@ -187,23 +195,6 @@ store::Bilingual rangeReversed(const QString& first, const QString& last)
     return store::Bilingual{QStringLiteral("« %1 » suit « %2 » : le début de l'intervalle doit venir avant sa fin."),
                             QStringLiteral("\"%1\" comes after \"%2\": the start of a range must come before its end.")}
         .arg(first, last);
-}
-
-store::Bilingual periodPositionals()
-{
-    return store::Bilingual{QStringLiteral("il faut la compagnie, la première et la dernière période (AAAAMM)"),
-                            QStringLiteral("the company, the first and the last period (YYYYMM) are needed")};
-}
-
-store::Bilingual pdfNeeded()
-{
-    return store::Bilingual{QStringLiteral("--pdf FICHIER est demandé"), QStringLiteral("--pdf FILE is needed")};
-}
-
-store::Bilingual pdfOrCsvNeeded()
-{
-    return store::Bilingual{QStringLiteral("--pdf FICHIER, --csv FICHIER ou les deux sont demandés"),
-                            QStringLiteral("--pdf FILE, --csv FILE or both are needed")};
 }
 
 store::Bilingual onlyWithFile()
@@ -243,31 +234,6 @@ store::Bilingual returnFiled(qint64 id)
     return store::Bilingual{QStringLiteral("Déclaration n° %1 produite et conservée."),
                             QStringLiteral("Return no. %1 filed and kept.")}
         .arg(id);
-}
-
-store::Bilingual unitNeeded(const QString& option)
-{
-    return store::Bilingual{QStringLiteral("%1 demande un code d'équipement"), QStringLiteral("%1 needs a unit code")}
-        .arg(option);
-}
-
-store::Bilingual registerPositionals()
-{
-    return store::Bilingual{
-        QStringLiteral("--register demande la compagnie et la période, puis --pdf et deux fichiers"),
-        QStringLiteral("--register needs the company and the period, then --pdf and two files")};
-}
-
-store::Bilingual registerPdfs()
-{
-    return store::Bilingual{QStringLiteral("--pdf demande deux fichiers : la 1re partie, puis la 2e"),
-                            QStringLiteral("--pdf needs two files: the first part, then the second")};
-}
-
-store::Bilingual registerWithoutPdfs()
-{
-    return store::Bilingual{QStringLiteral("--register demande --pdf et deux fichiers : la 1re partie, puis la 2e"),
-                            QStringLiteral("--register needs --pdf and two files: the first part, then the second")};
 }
 
 store::Bilingual nothingToRegister(const QString& company, qint64 period, const QString& from, const QString& to)
@@ -312,24 +278,14 @@ store::Bilingual posted(qint64 lines, qint64 purchases, qint64 odometers, qint64
         .arg(journal);
 }
 
-store::Bilingual usageOf(const store::Bilingual& usage)
+store::Bilingual usageOf(const QString& french, const QString& english)
 {
-    return {QStringLiteral("usage : %1").arg(usage.french), QStringLiteral("usage: %1").arg(usage.english)};
+    return {QStringLiteral("usage : %1").arg(french), QStringLiteral("usage: %1").arg(english)};
 }
 
-store::Bilingual periodMalformed(const QString& period)
+store::Bilingual commandRefused(const QString& option, const QString& reason)
 {
-    return store::Bilingual{QStringLiteral("Période « %1 » : six chiffres, l'année puis le mois (01 à 12)"),
-                            QStringLiteral("Period \"%1\": six digits, the year then the month (01 to 12)")}
-        .arg(period);
-}
-
-store::Bilingual periodsReversed(qint64 first, qint64 last)
-{
-    return store::Bilingual{QStringLiteral("La période de début %1 suit la période de fin %2"),
-                            QStringLiteral("The first period %1 comes after the last period %2")}
-        .arg(first)
-        .arg(last);
+    return store::Bilingual{QStringLiteral("%1 : %2"), QStringLiteral("%1: %2")}.arg(option, reason);
 }
 
 store::Bilingual noFindings(const QString& company, qint64 first, qint64 last)
@@ -374,14 +330,6 @@ store::Bilingual demoFailed()
 {
     return store::Bilingual{QStringLiteral("La base de démonstration n'a pu être créée : %1"),
                             QStringLiteral("The demo database could not be created: %1")};
-}
-
-store::Bilingual periodsMalformed(const QString& first, const QString& last)
-{
-    return store::Bilingual{
-        QStringLiteral("Périodes « %1 » à « %2 » : six chiffres, l'année puis le mois, la première d'abord"),
-        QStringLiteral("Periods \"%1\" to \"%2\": six digits, the year then the month, the first one first")}
-        .arg(first, last);
 }
 
 store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last)
@@ -578,6 +526,62 @@ store::Bilingual reportFailed(const QString& report)
     return {report + QStringLiteral(" : %1"), report + QStringLiteral(": %1")};
 }
 
+store::Bilingual unknownReport(const QString& report, const QStringList& reports)
+{
+    return store::Bilingual{QStringLiteral("Rapport inconnu : %1. Rapports : %2"),
+                            QStringLiteral("Unknown report: %1. Reports: %2")}
+        .arg(report, reports.join(QStringLiteral(", ")));
+}
+
+store::Bilingual parameterCount(const QString& report, const QStringList& parameters)
+{
+    return store::Bilingual{QStringLiteral("%1 attend %2 valeur(s) --param : %3"),
+                            QStringLiteral("%1 takes %2 --param value(s): %3")}
+        .arg(report)
+        .arg(parameters.size())
+        .arg(parameters.isEmpty() ? QStringLiteral("-") : parameters.join(QStringLiteral(", ")));
+}
+
+store::Bilingual parameterInvalid(const QString& parameter, const QString& value)
+{
+    return store::Bilingual{QStringLiteral("Valeur invalide pour %1 : « %2 »"),
+                            QStringLiteral("Invalid value for %1: \"%2\"")}
+        .arg(parameter, value);
+}
+
+store::Bilingual initialised(store::SchemaResult result, const QString& database)
+{
+    switch (result) {
+    case store::SchemaResult::Created:
+        return store::Bilingual{QStringLiteral("Base de données créée : %1"), QStringLiteral("Database created: %1")}
+            .arg(database);
+    case store::SchemaResult::Upgraded:
+        return store::Bilingual{QStringLiteral("Base de données mise à jour : %1"),
+                                QStringLiteral("Database upgraded: %1")}
+            .arg(database);
+    case store::SchemaResult::UpToDate:
+        break;
+    }
+    return store::Bilingual{QStringLiteral("La base de données existe déjà et n'a pas été modifiée : %1"),
+                            QStringLiteral("The database exists already and was left as it was: %1")}
+        .arg(database);
+}
+
+store::Bilingual notInitialised()
+{
+    return store::Bilingual{QStringLiteral("La base de données %1 ne peut être créée : %2"),
+                            QStringLiteral("The database %1 cannot be created: %2")};
+}
+
+store::Bilingual versionLines(const QString& version, int schema, const QString& engine, const QString& database)
+{
+    return store::Bilingual{QStringLiteral("TORVA-TAXES %1\nSchéma de base de données : %2\nBase de données : %3 (%4)"),
+                            QStringLiteral("TORVA-TAXES %1\nDatabase schema: %2\nDatabase: %3 (%4)")}
+        .arg(version)
+        .arg(schema)
+        .arg(engine, database);
+}
+
 const store::Bilingual kDashboardNotDrawn{QStringLiteral("Le tableau du trimestre n'a pu être dessiné."),
                                           QStringLiteral("The quarter at a glance could not be drawn.")};
 
@@ -613,12 +617,6 @@ store::Bilingual databaseCreated(const QString& database)
 }
 
 const store::Bilingual kGpsProgress{QStringLiteral("Distance GPS"), QStringLiteral("GPS distance")};
-
-store::Bilingual gpsOutputNeeded()
-{
-    return {QStringLiteral("--csv FICHIER, --pdf FICHIER ou --segments FICHIER est demandé"),
-            QStringLiteral("--csv FILE, --pdf FILE or --segments FILE is needed")};
-}
 
 store::Bilingual gpsDateMalformed(const QString& date)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/bilingual.h"
+#include "store/schemaupgrade.h"
 
 #include <QString>
 
@@ -18,11 +19,8 @@ namespace batchtext {
 
 // The first lines of the usage, before each command's.
 store::Bilingual usageHead();
-store::Bilingual onlyWithDatabase(const QString& option);
 store::Bilingual valueNeeded(const QString& option);
 store::Bilingual versionWithInit();
-store::Bilingual reportWithVersionOrInit();
-store::Bilingual reportOutputs();
 
 store::Bilingual databaseMissing(const QString& database);
 store::Bilingual databaseWithoutTables(const QString& database);
@@ -36,26 +34,24 @@ store::Bilingual rowsWritten(const QString& what, qsizetype rows, const QString&
 store::Bilingual backupWritten(const QString& file);
 store::Bilingual backupBeforeFailed(); // %1 the reason
 store::Bilingual unknownArgument(const QString& argument);
-store::Bilingual oneValueNeeded(const QString& option);
 store::Bilingual valuesNeeded(const QString& option, int count);
+store::Bilingual givenTwice(const QString& option);
+store::Bilingual optionNeeded(const QString& option, const store::Bilingual& values);
+store::Bilingual oneOfNeeded(const QStringList& options);
+store::Bilingual argumentsMissing(const QString& french, const QString& english);
+store::Bilingual argumentInExcess(const QString& argument);
+store::Bilingual notANumber(const QString& text);
 store::Bilingual languageValue();
 store::Bilingual databaseValue();
 
 extern const store::Bilingual kPeriodMissing;
 store::Bilingual rangeReversed(const QString& first, const QString& last);
-store::Bilingual periodPositionals();
-store::Bilingual pdfNeeded();
-store::Bilingual pdfOrCsvNeeded();
 store::Bilingual compareCsvAlone();
 store::Bilingual onlyWithFile();
 store::Bilingual nothingToCompare(const QString& company);
 store::Bilingual comparison();
 store::Bilingual comparisonWritten(qint64 filed, qsizetype pages, const QString& file);
 store::Bilingual returnFiled(qint64 id);
-store::Bilingual unitNeeded(const QString& option);
-store::Bilingual registerPositionals();
-store::Bilingual registerPdfs();
-store::Bilingual registerWithoutPdfs();
 store::Bilingual nothingToRegister(const QString& company, qint64 period, const QString& from, const QString& to);
 store::Bilingual registerLines(const QString& company, qint64 period, const QString& from, const QString& to,
                                qsizetype lines);
@@ -63,16 +59,14 @@ store::Bilingual notPosted();
 store::Bilingual posted(qint64 lines, qint64 purchases, qint64 odometers, qint64 journal);
 extern const store::Bilingual kRegisterFailed;
 
-store::Bilingual usageOf(const store::Bilingual& usage);
-store::Bilingual periodMalformed(const QString& period);
-store::Bilingual periodsReversed(qint64 first, qint64 last);
+store::Bilingual usageOf(const QString& french, const QString& english);
+store::Bilingual commandRefused(const QString& option, const QString& reason);
 store::Bilingual noFindings(const QString& company, qint64 first, qint64 last);
 store::Bilingual findingsHeading(const QString& company, qint64 first, qint64 last);
 store::Bilingual demoFileExists(const QString& file);
 store::Bilingual demoCreated(const QString& file, const QString& company, qint64 first, qint64 last, qint64 tripSheets,
                              qint64 lines);
 store::Bilingual demoFailed();
-store::Bilingual periodsMalformed(const QString& first, const QString& last);
 store::Bilingual nothingPosted(const QString& company, qint64 first, qint64 last);
 store::Bilingual postedLinesWritten(qsizetype lines, const QString& company, qint64 first, qint64 last,
                                     const QString& file);
@@ -108,6 +102,14 @@ extern const store::Bilingual kNothingSaved;
 
 // %1 what went wrong.
 store::Bilingual reportFailed(const QString& report);
+store::Bilingual unknownReport(const QString& report, const QStringList& reports);
+store::Bilingual parameterCount(const QString& report, const QStringList& parameters);
+store::Bilingual parameterInvalid(const QString& parameter, const QString& value);
+// What --init did to the database; %1 the database and %2 the engine's text
+// when it failed.
+store::Bilingual initialised(store::SchemaResult result, const QString& database);
+store::Bilingual notInitialised();
+store::Bilingual versionLines(const QString& version, int schema, const QString& engine, const QString& database);
 extern const store::Bilingual kDashboardNotDrawn;
 store::Bilingual writtenTo(const QString& what, const QString& file);
 
@@ -129,7 +131,6 @@ extern const store::Bilingual kOtherDatabaseLabel;
 
 // --gps-distance
 extern const store::Bilingual kGpsProgress;
-store::Bilingual gpsOutputNeeded();
 store::Bilingual gpsDateMalformed(const QString& date);
 store::Bilingual odometerUnitValue();
 store::Bilingual outputIsInput(const QString& file);

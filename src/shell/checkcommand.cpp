@@ -10,24 +10,12 @@ namespace {
 // Exit code when the checks found something to look at before filing.
 constexpr int kFindings = 3;
 
-int check(const QStringList& arguments, const BatchEnvironment& environment)
+int check(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
-    if (arguments.size() != 3) {
-        environment.err << batchtext::usageOf(checkCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
-    const QString company = arguments[0].trimmed().toUpper();
-    const int first = period::periodNumber(arguments[1]);
-    const int last = period::periodNumber(arguments[2]);
-    if (first == 0 || last == 0) {
-        environment.err << batchtext::periodMalformed(first == 0 ? arguments[1] : arguments[2]).in(english) << '\n';
-        return kWrongCommandLine;
-    }
-    if (first > last) {
-        environment.err << batchtext::periodsReversed(first, last).in(english) << '\n';
-        return kWrongCommandLine;
-    }
+    const QString company = values.positional(0);
+    const int first = period::periodNumber(values.positional(1));
+    const int last = period::periodNumber(values.positional(2));
     return runBatch(environment, {}, [&](BatchContext& batch) {
         if (!batch.companyExists(company))
             return kRefused;
@@ -48,9 +36,4 @@ int check(const QStringList& arguments, const BatchEnvironment& environment)
 
 } // namespace
 
-BatchCommand checkCommand()
-{
-    return {QStringLiteral("--check"),
-            {QStringLiteral("--check COMPAGNIE PERIODE_DEBUT PERIODE_FIN"), QStringLiteral("--check COMPANY FROM TO")},
-            check};
-}
+BatchCommand checkCommand() { return {QStringLiteral("--check"), {companyAndPeriods()}, check}; }

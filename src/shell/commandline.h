@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/batchtexts.h"
+#include "shell/commandargs.h"
 #include "store/database.h"
 
 #include <QDate>
@@ -24,12 +25,12 @@ struct BatchEnvironment {
 };
 
 // A task run without a window from the command line (a register, a return, an
-// import): its option, its usage line, and what it does with the arguments
-// that follow the option. It returns the process exit code.
+// import): its option, what it may be given (its usage is made from that), and
+// what it does with the values read. It returns the process exit code.
 struct BatchCommand {
     QString option;
-    store::Bilingual usage;
-    std::function<int(const QStringList& arguments, const BatchEnvironment& environment)> run;
+    CommandArguments arguments;
+    std::function<int(const ArgumentValues& arguments, const BatchEnvironment& environment)> run;
 };
 
 // Every batch command, each defined in a file of its own beside this one.
@@ -37,19 +38,13 @@ const std::vector<BatchCommand>& batchCommands();
 const BatchCommand* findBatchCommand(const QString& option);
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Init, Report, Batch, Error };
+    enum class Action { Run, Help, Version, Init, Batch, Error };
     Action action = Action::Run;
-    QString database; // overrides the installation's setting when not empty
+    QString database;     // overrides the installation's setting when not empty
     bool english = false; // the language of the messages
     QString error;
-    // --report: the report's name, the PDF file and/or the CSV file to write,
-    // its title and the values of its command's parameters, in order.
-    QString report;
-    QString pdf;
-    QString csv;
-    QString title;
-    QStringList parameters;
-    // Batch: the command's option and the arguments after it (but --database).
+    // Batch: the command's option and the other arguments (but --database
+    // and --lang).
     QString batch;
     QStringList batchArguments;
 };
@@ -59,3 +54,5 @@ struct CommandLine {
 // otherwise.
 CommandLine parseCommandLine(const QStringList& arguments, bool englishByDefault = false);
 QString usageText(bool english = false);
+// The command's usage line, as --help shows it.
+QString usageOf(const BatchCommand& command, bool english);

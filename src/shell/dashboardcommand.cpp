@@ -18,46 +18,6 @@ struct DashboardArguments {
     QString png;
 };
 
-std::optional<DashboardArguments> parse(const QStringList& arguments, bool english, QString* error)
-{
-    DashboardArguments parsed;
-    QStringList positional;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if (arg == QLatin1String("--pdf") || arg == QLatin1String("--png")) {
-            if (i + 1 >= arguments.size()) {
-                *error = batchtext::oneValueNeeded(arg).in(english);
-                return std::nullopt;
-            }
-            (arg == QLatin1String("--pdf") ? parsed.pdf : parsed.png) = arguments[++i];
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = batchtext::unknownArgument(arg).in(english);
-            return std::nullopt;
-        } else {
-            positional << arg;
-        }
-    }
-    if (positional.size() != 3) {
-        *error = batchtext::periodPositionals().in(english);
-        return std::nullopt;
-    }
-    if (parsed.pdf.isEmpty()) {
-        *error = batchtext::pdfNeeded().in(english);
-        return std::nullopt;
-    }
-    parsed.company = positional[0].trimmed();
-    parsed.first = positional[1].trimmed();
-    parsed.last = positional[2].trimmed();
-    for (const QString& wrong :
-         {periodArgumentError(parsed.first, english), periodArgumentError(parsed.last, english),
-          rangeArgumentError(parsed.first, parsed.last, english)})
-        if (!wrong.isEmpty()) {
-            *error = wrong;
-            return std::nullopt;
-        }
-    return parsed;
-}
-
 // Both files are drawn before either is written: a page that cannot be made
 // leaves no file behind.
 int writeDashboard(const BatchContext& batch, const DashboardArguments& arguments)
@@ -94,30 +54,26 @@ int writeDashboard(const BatchContext& batch, const DashboardArguments& argument
     return 0;
 }
 
-int runDashboard(const QStringList& arguments, const BatchEnvironment& environment)
+int runDashboard(const ArgumentValues& values, const BatchEnvironment& environment)
 {
-    QString error;
-    const std::optional<DashboardArguments> parsed = parse(arguments, environment.english, &error);
-    if (!parsed) {
-        environment.err << "--dashboard : " << error << '\n'
-                        << batchtext::usageOf(dashboardCommand().usage).in(environment.english) << '\n';
-        return kWrongCommandLine;
-    }
-    QStringList outputs = {parsed->pdf, parsed->png};
+    const DashboardArguments parsed{values.positional(0), values.positional(1), values.positional(2),
+                                    values.value(QStringLiteral("--pdf")), values.value(QStringLiteral("--png"))};
+    QStringList outputs = {parsed.pdf, parsed.png};
     outputs.removeAll(QString());
     if (const std::optional<int> refused = refuseOutputs(outputs, environment))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
     const BatchOptions options{true, {QStringLiteral("--dashboard : %1"), QStringLiteral("--dashboard: %1")}};
-    return runBatch(environment, options, [&parsed](BatchContext& batch) { return writeDashboard(batch, *parsed); });
+    return runBatch(environment, options, [&parsed](BatchContext& batch) { return writeDashboard(batch, parsed); });
 }
 
 } // namespace
 
 BatchCommand dashboardCommand()
 {
+    const store::Bilingual file{QStringLiteral("FICHIER"), QStringLiteral("FILE")};
     return {QStringLiteral("--dashboard"),
-            {QStringLiteral("--dashboard COMPAGNIE DEBUT FIN --pdf FICHIER [--png FICHIER]"),
-             QStringLiteral("--dashboard COMPANY FROM TO --pdf FILE [--png FILE]")},
+            {companyAndPeriods(),
+             {{.name = QStringLiteral("--pdf"), .values = file, .required = true}, {QStringLiteral("--png"), file}}},
             runDashboard};
 }

@@ -7,16 +7,12 @@
 
 namespace {
 
-int demo(const QStringList& arguments, const BatchEnvironment& environment)
+int demo(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
     QTextStream& out = environment.out;
     QTextStream& err = environment.err;
-    if (arguments.size() != 1 || arguments[0].startsWith(QLatin1String("--"))) {
-        err << batchtext::usageOf(demoCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
-    const QString file = QFileInfo(arguments[0]).absoluteFilePath();
+    const QString file = QFileInfo(values.positional(0)).absoluteFilePath();
     // A demo never lands on the office's data.
     if (QFileInfo::exists(file)) {
         err << batchtext::demoFileExists(file).in(english) << '\n';
@@ -39,5 +35,5 @@ int demo(const QStringList& arguments, const BatchEnvironment& environment)
 
 BatchCommand demoCommand()
 {
-    return {QStringLiteral("--demo"), {QStringLiteral("--demo FICHIER"), QStringLiteral("--demo FILE")}, demo};
+    return {QStringLiteral("--demo"), {{{{QStringLiteral("FICHIER"), QStringLiteral("FILE")}}}}, demo};
 }

@@ -7,30 +7,13 @@
 
 namespace {
 
-int exportPostings(const QStringList& arguments, const BatchEnvironment& environment)
+int exportPostings(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
-    QStringList positional;
-    QString csv;
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--csv") && i + 1 < arguments.size() && csv.isEmpty())
-            csv = arguments[++i];
-        else if (arguments[i].startsWith(QLatin1String("--")))
-            positional << QString(); // makes the count wrong
-        else
-            positional << arguments[i];
-    }
-    if (positional.size() != 3 || csv.isEmpty()) {
-        environment.err << batchtext::usageOf(exportPostingsCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
-    const QString company = positional[0].trimmed().toUpper();
-    const int first = period::periodNumber(positional[1]);
-    const int last = period::periodNumber(positional[2]);
-    if (first == 0 || last == 0 || first > last) {
-        environment.err << batchtext::periodsMalformed(positional[1], positional[2]).in(english) << '\n';
-        return kWrongCommandLine;
-    }
+    const QString company = values.positional(0);
+    const int first = period::periodNumber(values.positional(1));
+    const int last = period::periodNumber(values.positional(2));
+    const QString csv = values.value(QStringLiteral("--csv"));
     if (const std::optional<int> refused = refuseOutputs({csv}, environment))
         return *refused;
     return runBatch(environment, {}, [&](BatchContext& batch) {
@@ -56,7 +39,9 @@ int exportPostings(const QStringList& arguments, const BatchEnvironment& environ
 BatchCommand exportPostingsCommand()
 {
     return {QStringLiteral("--export-postings"),
-            {QStringLiteral("--export-postings COMPAGNIE PERIODE_DEBUT PERIODE_FIN --csv FICHIER"),
-             QStringLiteral("--export-postings COMPANY FROM TO --csv FILE")},
+            {companyAndPeriods(),
+             {{.name = QStringLiteral("--csv"),
+               .values = {QStringLiteral("FICHIER"), QStringLiteral("FILE")},
+               .required = true}}},
             exportPostings};
 }

@@ -29,70 +29,41 @@ std::optional<qint64> dayStart(const QString& text, int addDays)
     return QDateTime(date.addDays(addDays), QTime(0, 0)).toMSecsSinceEpoch();
 }
 
-// The arguments, or the exit code after saying what is wrong with them.
-std::variant<GpsArguments, int> parse(const QStringList& arguments, const BatchEnvironment& environment)
+// The arguments read; refuses (WrongArguments) an odometer unit or a day
+// that is not one.
+GpsArguments readGpsArguments(const ArgumentValues& values)
 {
-    const bool english = environment.english;
     GpsArguments parsed;
-    const auto usage = [&]() {
-        environment.err << batchtext::usageOf(gpsDistanceCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    };
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (!a.startsWith(QLatin1String("--"))) {
-            parsed.files << a;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
-            return usage();
-        const QString& value = arguments[++i];
-        if (a == QLatin1String("--company"))
-            parsed.company = value;
-        else if (a == QLatin1String("--unit"))
-            parsed.read.unit = value;
-        else if (a == QLatin1String("--csv"))
-            parsed.csv = value;
-        else if (a == QLatin1String("--pdf"))
-            parsed.pdf = value;
-        else if (a == QLatin1String("--segments"))
-            parsed.segments = value;
-        else if (a == QLatin1String("--odometer-unit")) {
-            if (value == QLatin1String("km"))
-                parsed.read.odometerUnit = gps::OdometerUnit::Kilometres;
-            else if (value == QLatin1String("mi"))
-                parsed.read.odometerUnit = gps::OdometerUnit::Miles;
-            else {
-                environment.err << batchtext::odometerUnitValue().in(english) << '\n';
-                return kWrongCommandLine;
-            }
-        } else if (a == QLatin1String("--from") || a == QLatin1String("--to")) {
-            const bool from = a == QLatin1String("--from");
-            const std::optional<qint64> msecs = dayStart(value, from ? 0 : 1);
-            if (!msecs) {
-                environment.err << batchtext::gpsDateMalformed(value).in(english) << '\n';
-                return kWrongCommandLine;
-            }
-            (from ? parsed.read.fromMsecs : parsed.read.toMsecs) = *msecs;
-        } else {
-            return usage();
-        }
+    parsed.files = values.positionals;
+    parsed.company = values.value(QStringLiteral("--company"));
+    parsed.read.unit = values.value(QStringLiteral("--unit"));
+    parsed.csv = values.value(QStringLiteral("--csv"));
+    parsed.pdf = values.value(QStringLiteral("--pdf"));
+    parsed.segments = values.value(QStringLiteral("--segments"));
+    if (values.has(QStringLiteral("--odometer-unit"))) {
+        const QString unit = values.value(QStringLiteral("--odometer-unit"));
+        if (unit == QLatin1String("km"))
+            parsed.read.odometerUnit = gps::OdometerUnit::Kilometres;
+        else if (unit == QLatin1String("mi"))
+            parsed.read.odometerUnit = gps::OdometerUnit::Miles;
+        else
+            throw WrongArguments{batchtext::odometerUnitValue()};
     }
-    if (parsed.files.isEmpty())
-        return usage();
-    if (parsed.csv.isEmpty() && parsed.pdf.isEmpty() && parsed.segments.isEmpty()) {
-        environment.err << batchtext::gpsOutputNeeded().in(english) << '\n';
-        return kWrongCommandLine;
+    for (const bool from : {true, false}) {
+        const QString option = from ? QStringLiteral("--from") : QStringLiteral("--to");
+        if (!values.has(option))
+            continue;
+        const std::optional<qint64> msecs = dayStart(values.value(option), from ? 0 : 1);
+        if (!msecs)
+            throw WrongArguments{batchtext::gpsDateMalformed(values.value(option))};
+        (from ? parsed.read.fromMsecs : parsed.read.toMsecs) = *msecs;
     }
     return parsed;
 }
 
-int gpsDistance(const QStringList& arguments, const BatchEnvironment& environment)
+int gpsDistance(const ArgumentValues& values, const BatchEnvironment& environment)
 {
-    auto parsedOrCode = parse(arguments, environment);
-    if (const int* code = std::get_if<int>(&parsedOrCode))
-        return *code;
-    GpsArguments& parsed = std::get<GpsArguments>(parsedOrCode);
+    GpsArguments parsed = readGpsArguments(values);
     const bool english = environment.english;
     QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments};
     outputs.removeAll(QString());
@@ -167,12 +138,19 @@ int gpsDistance(const QStringList& arguments, const BatchEnvironment& environmen
 
 BatchCommand gpsDistanceCommand()
 {
+    const store::Bilingual file{QStringLiteral("F"), QStringLiteral("F")};
+    const store::Bilingual day{QStringLiteral("AAAA-MM-JJ"), QStringLiteral("YYYY-MM-DD")};
     return {QStringLiteral("--gps-distance"),
-            {QStringLiteral("--gps-distance FICHIER... [--company CODE] [--unit UNITE] [--odometer-unit km|mi] "
-                            "[--pdf F] [--csv F] [--segments F.csv] [--from AAAA-MM-JJ --to AAAA-MM-JJ] "
-                            "(voir docs/gps.md)"),
-             QStringLiteral("--gps-distance FILE... [--company CODE] [--unit UNIT] [--odometer-unit km|mi] "
-                            "[--pdf F] [--csv F] [--segments F.csv] [--from YYYY-MM-DD --to YYYY-MM-DD] "
-                            "(see docs/gps.md)")},
+            {{{.name = {QStringLiteral("FICHIER"), QStringLiteral("FILE")}, .repeated = true}},
+             {{QStringLiteral("--company"), {QStringLiteral("CODE"), QStringLiteral("CODE")}, ArgumentKind::Code},
+              {QStringLiteral("--unit"), {QStringLiteral("UNITE"), QStringLiteral("UNIT")}},
+              {QStringLiteral("--odometer-unit"), {QStringLiteral("km|mi"), QStringLiteral("km|mi")}},
+              {QStringLiteral("--pdf"), file},
+              {QStringLiteral("--csv"), file},
+              {QStringLiteral("--segments"), {QStringLiteral("F.csv"), QStringLiteral("F.csv")}},
+              {QStringLiteral("--from"), day},
+              {QStringLiteral("--to"), day}},
+             {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--segments")},
+             {QStringLiteral("(voir docs/gps.md)"), QStringLiteral("(see docs/gps.md)")}},
             gpsDistance};
 }

@@ -2,7 +2,6 @@
 #include "period/filedreturns.h"
 #include "period/iftacsv.h"
 #include "period/iftareports.h"
-#include "period/periodinput.h"
 #include "period/returncomparison.h"
 #include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
@@ -85,32 +84,18 @@ int writeReturn(const BatchContext& batch, const PeriodArguments& arguments)
     return 0;
 }
 
-int runIfta(const QStringList& arguments, const BatchEnvironment& environment)
+int runIfta(const ArgumentValues& values, const BatchEnvironment& environment)
 {
-    QString error;
-    const std::optional<PeriodArguments> parsed = parsePeriodArguments(arguments, true, environment.english, &error);
-    if (!parsed) {
-        environment.err << "--ifta : " << error << '\n'
-                        << batchtext::usageOf(iftaCommand().usage).in(environment.english) << '\n';
-        return kWrongCommandLine;
-    }
-    QStringList outputs = {parsed->pdf, parsed->csv, parsed->comparePdf, parsed->compareCsv};
+    const PeriodArguments parsed = readPeriodArguments(values);
+    QStringList outputs = {parsed.pdf, parsed.csv, parsed.comparePdf, parsed.compareCsv};
     outputs.removeAll(QString());
     if (const std::optional<int> refused = refuseOutputs(outputs, environment))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
     const BatchOptions options{true, {QStringLiteral("--ifta : %1"), QStringLiteral("--ifta: %1")}};
-    return runBatch(environment, options, [&parsed](BatchContext& batch) { return writeReturn(batch, *parsed); });
+    return runBatch(environment, options, [&parsed](BatchContext& batch) { return writeReturn(batch, parsed); });
 }
 
 } // namespace
 
-BatchCommand iftaCommand()
-{
-    return {QStringLiteral("--ifta"),
-            {QStringLiteral("--ifta COMPAGNIE DEBUT FIN [--states A B] [--equipment A B] [--pdf FICHIER] "
-                            "[--csv FICHIER] [--compare FICHIER.pdf [--compare-csv FICHIER.csv]] [--file [--amended] [--force]]"),
-             QStringLiteral("--ifta COMPANY FROM TO [--states A B] [--equipment A B] [--pdf FILE] [--csv FILE] "
-                            "[--compare FILE.pdf [--compare-csv FILE.csv]] [--file [--amended] [--force]]")},
-            runIfta};
-}
+BatchCommand iftaCommand() { return {QStringLiteral("--ifta"), periodArguments(true), runIfta}; }

@@ -16,24 +16,18 @@ QString rate(const QVariant& value, bool english)
     return value.isNull() ? batchtext::noRate().in(english) : value.toString();
 }
 
-int importRates(const QStringList& arguments, const BatchEnvironment& environment)
+int importRates(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
     QTextStream& err = environment.err;
+    const QString file = values.positional(0);
     std::optional<Quarter> quarter;
-    const bool withQuarter = arguments.size() == 3 && arguments[1] == QLatin1String("--quarter");
-    if (withQuarter) {
-        quarter = parseQuarter(arguments[2]);
-        if (!quarter) {
-            err << batchtext::notAQuarter(arguments[2]).in(english) << '\n';
-            return kWrongCommandLine;
-        }
+    if (values.has(QStringLiteral("--quarter"))) {
+        quarter = parseQuarter(values.value(QStringLiteral("--quarter")));
+        if (!quarter)
+            throw WrongArguments{batchtext::notAQuarter(values.value(QStringLiteral("--quarter")))};
     }
-    if (arguments.size() != 1 && !withQuarter) {
-        err << batchtext::usageOf(importRatesCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
-    const auto records = readImportFile(arguments[0], environment);
+    const auto records = readImportFile(file, environment);
     if (!records)
         return kRefused;
     return runBatch(environment, {false, batchtext::kRatesUnchanged}, [&](BatchContext& batch) {
@@ -43,9 +37,9 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
         if (outcome.stopped)
             return kRefused;
         if (!outcome.refusals.isEmpty())
-            return refuseFile(environment, batchtext::ratesFileRefused(arguments[0]), outcome.refusals);
+            return refuseFile(environment, batchtext::ratesFileRefused(file), outcome.refusals);
         if (outcome.read == 0)
-            return nothingToImport(environment, arguments[0]);
+            return nothingToImport(environment, file);
         for (const RateChange& change : outcome.changes)
             batch.out() << batchtext::rateChanged().in(english).arg(
                                change.code, rate(change.oldTax, english), store::csv::writeNumber(change.tax),
@@ -71,7 +65,7 @@ int importRates(const QStringList& arguments, const BatchEnvironment& environmen
 BatchCommand importRatesCommand()
 {
     return {QStringLiteral("--import-rates"),
-            {QStringLiteral("--import-rates FICHIER.csv [--quarter AAAAQn]"),
-             QStringLiteral("--import-rates FILE.csv [--quarter YYYYQn]")},
+            {{{{QStringLiteral("FICHIER.csv"), QStringLiteral("FILE.csv")}}},
+             {{QStringLiteral("--quarter"), {QStringLiteral("AAAAQn"), QStringLiteral("YYYYQn")}}}},
             importRates};
 }

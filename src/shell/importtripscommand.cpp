@@ -8,25 +8,12 @@
 
 namespace {
 
-int importTrips(const QStringList& arguments, const BatchEnvironment& environment)
+int importTrips(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
     QTextStream& err = environment.err;
-    QString file;
-    QString company;
-    bool understood = true;
-    for (int i = 0; i < arguments.size() && understood; ++i) {
-        if (arguments[i] == QLatin1String("--company") && i + 1 < arguments.size() && company.isEmpty())
-            company = arguments[++i];
-        else if (file.isEmpty() && !arguments[i].startsWith(QLatin1String("--")))
-            file = arguments[i];
-        else
-            understood = false;
-    }
-    if (!understood || file.isEmpty()) {
-        err << batchtext::usageOf(importTripsCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
+    const QString file = values.positional(0);
+    const QString company = values.value(QStringLiteral("--company"));
     store::Bilingual unreadable;
     if (!store::csv::isReadableFile(file, &unreadable)) {
         err << unreadable.in(english) << '\n';
@@ -63,7 +50,9 @@ int importTrips(const QStringList& arguments, const BatchEnvironment& environmen
 BatchCommand importTripsCommand()
 {
     return {QStringLiteral("--import-trips"),
-            {QStringLiteral("--import-trips FICHIER.csv [--company CODE] (voir docs/import-trips.md)"),
-             QStringLiteral("--import-trips FILE.csv [--company CODE] (see docs/import-trips.md)")},
+            {{{{QStringLiteral("FICHIER.csv"), QStringLiteral("FILE.csv")}}},
+             {{QStringLiteral("--company"), {QStringLiteral("CODE"), QStringLiteral("CODE")}, ArgumentKind::Code}},
+             {},
+             {QStringLiteral("(voir docs/import-trips.md)"), QStringLiteral("(see docs/import-trips.md)")}},
             importTrips};
 }

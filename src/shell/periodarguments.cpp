@@ -1,7 +1,7 @@
 #include "period/iftareports.h"
-#include "period/periodinput.h"
 #include "period/texts.h"
 #include "reference/recherches.h"
+#include "report/reportcsv.h"
 #include "report/reportpainter.h"
 #include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
@@ -11,79 +11,56 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, bool english,
-                                                    QString* error)
+CommandArguments periodArguments(bool forReturn)
+{
+    const store::Bilingual file{QStringLiteral("FICHIER"), QStringLiteral("FILE")};
+    const store::Bilingual range{QStringLiteral("A B"), QStringLiteral("A B")};
+    CommandArguments declared{companyAndPeriods(),
+                              {{QStringLiteral("--states"), range},
+                               {QStringLiteral("--equipment"), range},
+                               {QStringLiteral("--pdf"), file},
+                               {QStringLiteral("--csv"), file}},
+                              {QStringLiteral("--pdf"), QStringLiteral("--csv")}};
+    if (forReturn)
+        declared.options.insert(
+            declared.options.end(),
+            {{QStringLiteral("--compare"), {QStringLiteral("FICHIER.pdf"), QStringLiteral("FILE.pdf")}},
+             {QStringLiteral("--compare-csv"), {QStringLiteral("FICHIER.csv"), QStringLiteral("FILE.csv")}},
+             {QStringLiteral("--file")},
+             {QStringLiteral("--amended")},
+             {QStringLiteral("--force")}});
+    return declared;
+}
+
+PeriodArguments readPeriodArguments(const ArgumentValues& values)
 {
     PeriodArguments parsed;
-    QStringList positional;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        const auto values = [&](int count) {
-            if (i + count >= arguments.size()) {
-                *error = batchtext::valuesNeeded(arg, count).in(english);
-                return false;
-            }
-            return true;
-        };
-        if (arg == QLatin1String("--states") || arg == QLatin1String("--equipment")) {
-            if (!values(2))
-                return std::nullopt;
-            const bool states = arg == QLatin1String("--states");
-            (states ? parsed.request.firstState : parsed.request.firstEquipment) = arguments[++i];
-            (states ? parsed.request.lastState : parsed.request.lastEquipment) = arguments[++i];
-        } else if (arg == QLatin1String("--pdf")) {
-            if (!values(1))
-                return std::nullopt;
-            parsed.pdf = arguments[++i];
-        } else if (forReturn && (arg == QLatin1String("--csv") || arg == QLatin1String("--compare") ||
-                                 arg == QLatin1String("--compare-csv"))) {
-            if (!values(1))
-                return std::nullopt;
-            (arg == QLatin1String("--csv")       ? parsed.csv
-             : arg == QLatin1String("--compare") ? parsed.comparePdf
-                                                 : parsed.compareCsv) = arguments[++i];
-        } else if (forReturn && arg == QLatin1String("--file")) {
-            parsed.file = true;
-        } else if (forReturn && arg == QLatin1String("--amended")) {
-            parsed.filing.amended = true;
-        } else if (forReturn && arg == QLatin1String("--force")) {
-            parsed.filing.overFindings = true;
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = batchtext::unknownArgument(arg).in(english);
-            return std::nullopt;
-        } else {
-            positional << arg;
-        }
+    period::IftaRequest& r = parsed.request;
+    r.company = values.positional(0);
+    r.firstPeriod = values.positional(1);
+    r.lastPeriod = values.positional(2);
+    // A range not given keeps the request's own: every state, every unit.
+    if (values.has(QStringLiteral("--states"))) {
+        r.firstState = values.value(QStringLiteral("--states"), 0);
+        r.lastState = values.value(QStringLiteral("--states"), 1);
     }
-    if (positional.size() != 3) {
-        *error = batchtext::periodPositionals().in(english);
-        return std::nullopt;
+    if (values.has(QStringLiteral("--equipment"))) {
+        r.firstEquipment = values.value(QStringLiteral("--equipment"), 0);
+        r.lastEquipment = values.value(QStringLiteral("--equipment"), 1);
     }
-    if (parsed.pdf.isEmpty() && (!forReturn || parsed.csv.isEmpty())) {
-        *error = forReturn ? batchtext::pdfOrCsvNeeded().in(english) : batchtext::pdfNeeded().in(english);
-        return std::nullopt;
-    }
-    if (!parsed.file && (parsed.filing.amended || parsed.filing.overFindings)) {
-        *error = batchtext::onlyWithFile().in(english);
-        return std::nullopt;
-    }
-    if (!parsed.compareCsv.isEmpty() && parsed.comparePdf.isEmpty()) {
-        *error = batchtext::compareCsvAlone().in(english);
-        return std::nullopt;
-    }
-    parsed.request.company = positional[0];
-    parsed.request.firstPeriod = positional[1];
-    parsed.request.lastPeriod = positional[2];
-    const period::IftaRequest& r = parsed.request;
-    for (const QString& wrong :
-         {periodArgumentError(r.firstPeriod, english), periodArgumentError(r.lastPeriod, english),
-          rangeArgumentError(r.firstPeriod.trimmed(), r.lastPeriod.trimmed(), english),
-          rangeArgumentError(r.firstState, r.lastState, english),
-          rangeArgumentError(r.firstEquipment, r.lastEquipment, english)})
-        if (!wrong.isEmpty()) {
-            *error = wrong;
-            return std::nullopt;
-        }
+    parsed.pdf = values.value(QStringLiteral("--pdf"));
+    parsed.csv = values.value(QStringLiteral("--csv"));
+    parsed.comparePdf = values.value(QStringLiteral("--compare"));
+    parsed.compareCsv = values.value(QStringLiteral("--compare-csv"));
+    parsed.file = values.has(QStringLiteral("--file"));
+    parsed.filing.amended = values.has(QStringLiteral("--amended"));
+    parsed.filing.overFindings = values.has(QStringLiteral("--force"));
+    if (!parsed.file && (parsed.filing.amended || parsed.filing.overFindings))
+        throw WrongArguments{batchtext::onlyWithFile()};
+    if (!parsed.compareCsv.isEmpty() && parsed.comparePdf.isEmpty())
+        throw WrongArguments{batchtext::compareCsvAlone()};
+    requireCodeRange(r.firstState, r.lastState);
+    requireCodeRange(r.firstEquipment, r.lastEquipment);
     return parsed;
 }
 
@@ -97,37 +74,39 @@ store::report::PrintContext batchPrintContext(const QString& title, const QStrin
 BatchCommand periodReportCommand(const QString& option, const store::report::Definition& report,
                                  QVariantList (*values)(const period::IftaRequest&))
 {
-    return {option,
-            {option + QStringLiteral(" COMPAGNIE DEBUT FIN [--states A B] [--equipment A B] --pdf FICHIER"),
-             option + QStringLiteral(" COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE")},
-            [&report, values, option](const QStringList& arguments, const BatchEnvironment& environment) {
-                QString error;
-                const std::optional<PeriodArguments> parsed =
-                    parsePeriodArguments(arguments, false, environment.english, &error);
-                if (!parsed) {
-                    environment.err << option << " : " << error << '\n';
-                    return kWrongCommandLine;
-                }
-                if (const std::optional<int> refused = refuseOutputs({parsed->pdf}, environment))
+    return {option, periodArguments(false),
+            [&report, values](const ArgumentValues& typed, const BatchEnvironment& environment) {
+                const PeriodArguments parsed = readPeriodArguments(typed);
+                QStringList outputs = {parsed.pdf, parsed.csv};
+                outputs.removeAll(QString());
+                if (const std::optional<int> refused = refuseOutputs(outputs, environment))
                     return *refused;
                 const BatchOptions options{false, batchtext::reportFailed(report.layout.name)};
                 return runBatch(environment, options, [&](BatchContext& batch) {
-                    const QVariantList selection = values(parsed->request);
-                    if (!batch.companyExists(parsed->request.company))
+                    if (!batch.companyExists(parsed.request.company))
                         return kRefused;
                     const store::report::Result result =
-                        store::report::run(batch.connection, report.command, selection);
+                        store::report::run(batch.connection, report.command, values(parsed.request));
                     if (result.detail.rows.empty())
                         throw period::text::noData();
-                    const store::report::Document document = store::report::paginate(
-                        report.layout, result,
-                        batchPrintContext(period::titrePeriodes(parsed->request, environment.english),
-                                          environment.programFolder, environment.english));
-                    if (!batch.writePdf(document, parsed->pdf))
-                        return kRefused;
-                    batch.out() << batchtext::pagesWritten(report.layout.name, document.pages.size(), parsed->pdf)
-                                       .in(environment.english)
-                                << '\n';
+                    if (!parsed.pdf.isEmpty()) {
+                        const store::report::Document document =
+                            store::report::paginate(report.layout, result,
+                                                    batchPrintContext(period::titrePeriodes(parsed.request, environment.english),
+                                                                      environment.programFolder, environment.english));
+                        if (!batch.writePdf(document, parsed.pdf))
+                            return kRefused;
+                        batch.out() << batchtext::pagesWritten(report.layout.name, document.pages.size(), parsed.pdf)
+                                           .in(environment.english)
+                                    << '\n';
+                    }
+                    if (!parsed.csv.isEmpty()) {
+                        if (!batch.writeFile(parsed.csv, store::report::toCsv(result)))
+                            return kRefused;
+                        batch.out() << batchtext::rowsWritten(report.layout.name, result.detail.rows.size(), parsed.csv)
+                                           .in(environment.english)
+                                    << '\n';
+                    }
                     return 0;
                 });
             }};

@@ -8,11 +8,9 @@
 
 #include <optional>
 
-// The reports of a posted quarter, run without a window:
-//   --ifta COMPANY FROM TO [--states A B] [--equipment A B] [--pdf FILE] [--csv FILE]
-//          [--compare FILE [--compare-csv FILE]] [--file [--amended] [--force]]   (a PDF, a CSV or both)
-//   --purchases COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
-//   --mileage COMPANY FROM TO [--states A B] [--equipment A B] --pdf FILE
+// The reports of a posted quarter, run without a window, each to a PDF, a CSV
+// or both: the IFTA return (which may also be compared with the one filed for
+// its quarter, and filed), the purchases and the mileage.
 BatchCommand iftaCommand();
 BatchCommand purchasesCommand();
 BatchCommand mileageCommand();
@@ -32,13 +30,12 @@ struct PeriodArguments {
     period::FilingChoice filing;
 };
 
-// Reads the arguments after the option; nothing, with the reason in *error,
-// when they do not make a request (the periods are checked by the rules).
-// Only the return takes --csv, --compare, --compare-csv, --file, --amended and
-// --force (these two only with --file), and may
-// do without --pdf when --csv is given.
-std::optional<PeriodArguments> parsePeriodArguments(const QStringList& arguments, bool forReturn, bool english,
-                                                    QString* error);
+// What those commands take; only the return takes --compare, --compare-csv,
+// --file, --amended and --force.
+CommandArguments periodArguments(bool forReturn);
+// The request read from them; refuses (WrongArguments) --amended or --force
+// without --file, --compare-csv without --compare, and reversed ranges.
+PeriodArguments readPeriodArguments(const ArgumentValues& values);
 
 // How the reports print without a window: numbers in the user's language,
 // today's date.

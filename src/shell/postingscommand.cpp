@@ -26,14 +26,10 @@ QString describe(const period::JournalEntry& e, const QLocale& locale, bool engl
     return text;
 }
 
-int listPostings(const QStringList& arguments, const BatchEnvironment& environment)
+int listPostings(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
-    if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].startsWith(QLatin1String("--")))) {
-        environment.err << batchtext::usageOf(postingsCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
-    const QString company = arguments.isEmpty() ? QString() : arguments[0].trimmed().toUpper();
+    const QString company = values.positional(0);
     return runBatch(environment, {}, [&](BatchContext& batch) {
         const std::vector<period::JournalEntry> entries = period::readJournal(batch.connection, company);
         const std::vector<gps::KeptTrack> tracks = gps::keptTracks(batch.connection, company);
@@ -63,9 +59,4 @@ int listPostings(const QStringList& arguments, const BatchEnvironment& environme
 
 } // namespace
 
-BatchCommand postingsCommand()
-{
-    return {QStringLiteral("--postings"),
-            {QStringLiteral("--postings [COMPAGNIE]"), QStringLiteral("--postings [COMPANY]")},
-            listPostings};
-}
+BatchCommand postingsCommand() { return {QStringLiteral("--postings"), {{companyArgument(true)}}, listPostings}; }

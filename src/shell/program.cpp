@@ -7,7 +7,6 @@
 #include "shell/batchsupport.h"
 #include "shell/commandline.h"
 #include "shell/frmgo2.h"
-#include "shell/reportexport.h"
 #include "shell/startup.h"
 #include "store/schemaupgrade.h"
 
@@ -30,37 +29,26 @@ store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings
     return store::DbConfig::fromLocation(defaultDatabaseLocation(programFolder, userData), programFolder, error);
 }
 
-int initialiseDatabase(const store::DbConfig& config, QString* report)
+int initialiseDatabase(const store::DbConfig& config, bool english, QString* report)
 {
     try {
         store::Connection connection(config);
-        switch (store::ensureSchema(connection)) {
-        case store::SchemaResult::Created:
-            *report = QStringLiteral("Base de données créée : %1").arg(config.describe());
-            break;
-        case store::SchemaResult::Upgraded:
-            *report = QStringLiteral("Base de données mise à jour : %1").arg(config.describe());
-            break;
-        case store::SchemaResult::UpToDate:
-            *report =
-                QStringLiteral("La base de données existe déjà et n'a pas été modifiée : %1").arg(config.describe());
-            break;
-        }
+        *report = batchtext::initialised(store::ensureSchema(connection), config.describe()).in(english);
         return 0;
     } catch (const store::Error& e) {
-        *report = databaseFailure(config, e, QStringLiteral("La base de données %1 ne peut être créée : %2"), false);
+        *report = databaseFailure(config, e, batchtext::notInitialised().in(english), english);
         return kRefused;
     }
 }
 
-QString versionText(const store::DbConfig& database)
+QString versionText(const store::DbConfig& database, bool english)
 {
     // Said without opening the database: a support call starts here, often
     // because the database cannot be opened.
-    return QStringLiteral("TORVA-TAXES %1\nSchéma de base de données : %2\nBase de données : %3 (%4)")
-        .arg(programVersionLabel())
-        .arg(store::latestSchemaVersion())
-        .arg(database.isPostgres() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"), database.describe());
+    return batchtext::versionLines(programVersionLabel(), store::latestSchemaVersion(),
+                                   database.isPostgres() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"),
+                                   database.describe())
+        .in(english);
 }
 
 namespace {
@@ -92,7 +80,7 @@ int runProgram(int argc, char** argv)
     std::unique_ptr<QCoreApplication> app;
     if (line.action == CommandLine::Action::Init || line.action == CommandLine::Action::Version) {
         app = std::make_unique<QCoreApplication>(argc, argv);
-    } else if (line.action == CommandLine::Action::Report || line.action == CommandLine::Action::Batch) {
+    } else if (line.action == CommandLine::Action::Batch) {
         // Writing a PDF needs fonts but no screen: it must work on a server too.
         // The dashboard's charts are drawn by widgets, which need the whole
         // application even off screen.
@@ -111,18 +99,17 @@ int runProgram(int argc, char** argv)
         return 2;
     }
     if (line.action == CommandLine::Action::Version) {
-        out << versionText(database) << '\n';
+        out << versionText(database, line.english) << '\n';
         return 0;
     }
     if (line.action == CommandLine::Action::Batch) {
         const BatchEnvironment environment{
             database, folder, out, err, line.english, isatty(STDERR_FILENO) == 1, QDate::currentDate()};
-        return findBatchCommand(line.batch)->run(line.batchArguments, environment);
+        return runCommand(*findBatchCommand(line.batch), line.batchArguments, environment);
     }
-    if (line.action == CommandLine::Action::Init || line.action == CommandLine::Action::Report) {
+    if (line.action == CommandLine::Action::Init) {
         QString report;
-        const int code = line.action == CommandLine::Action::Init ? initialiseDatabase(database, &report)
-                                                                  : exportReport(line, database, folder, &report);
+        const int code = initialiseDatabase(database, line.english, &report);
         (code == 0 ? out : err) << report << '\n';
         return code;
     }

@@ -13,10 +13,10 @@ store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings
 
 // --init: creates the database with its schema and first rows; an existing one
 // is left as it is. Returns the process exit code and what to tell the user.
-int initialiseDatabase(const store::DbConfig& config, QString* report);
+int initialiseDatabase(const store::DbConfig& config, bool english, QString* report);
 
 // --version: the program's version, the schema it writes and the database it
 // would open.
-QString versionText(const store::DbConfig& database);
+QString versionText(const store::DbConfig& database, bool english);
 
 int runProgram(int argc, char** argv);

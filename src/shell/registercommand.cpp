@@ -1,7 +1,6 @@
 #include "shell/registercommand.h"
 
 #include "app/profile.h"
-#include "period/periodinput.h"
 #include "period/posting.h"
 #include "period/registrereports.h"
 #include "shell/batchsupport.h"
@@ -16,61 +15,20 @@ struct Arguments {
     bool accept = false;
 };
 
-// The arguments after --register; an error text when they do not make a
-// register.
-std::optional<Arguments> parse(const QStringList& arguments, bool english, QString* error)
+Arguments readRegisterArguments(const ArgumentValues& values)
 {
     Arguments parsed;
-    QStringList positional;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        const auto value = [&](QString* into) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(QLatin1String("--")))
-                return false;
-            *into = arguments[++i];
-            return true;
-        };
-        if (arg == QLatin1String("--accept")) {
-            parsed.accept = true;
-        } else if (arg == QLatin1String("--from")) {
-            if (!value(&parsed.request.firstEquipment)) {
-                *error = batchtext::unitNeeded(arg).in(english);
-                return std::nullopt;
-            }
-        } else if (arg == QLatin1String("--to")) {
-            if (!value(&parsed.request.lastEquipment)) {
-                *error = batchtext::unitNeeded(arg).in(english);
-                return std::nullopt;
-            }
-        } else if (arg == QLatin1String("--pdf")) {
-            if (!value(&parsed.part1) || !value(&parsed.part2)) {
-                *error = batchtext::registerPdfs().in(english);
-                return std::nullopt;
-            }
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            *error = batchtext::unknownArgument(arg).in(english);
-            return std::nullopt;
-        } else {
-            positional << arg;
-        }
-    }
-    if (positional.size() != 2) {
-        *error = batchtext::registerPositionals().in(english);
-        return std::nullopt;
-    }
-    if (parsed.part1.isEmpty()) {
-        *error = batchtext::registerWithoutPdfs().in(english);
-        return std::nullopt;
-    }
-    parsed.request.company = positional[0].trimmed().toUpper();
-    parsed.request.period = positional[1];
-    parsed.request.firstEquipment = parsed.request.firstEquipment.toUpper();
-    parsed.request.lastEquipment = parsed.request.lastEquipment.toUpper();
-    *error = periodArgumentError(parsed.request.period, english);
-    if (error->isEmpty())
-        *error = rangeArgumentError(parsed.request.firstEquipment, parsed.request.lastEquipment, english);
-    if (!error->isEmpty())
-        return std::nullopt;
+    parsed.request.company = values.positional(0);
+    parsed.request.period = values.positional(1);
+    // A bound not given keeps the request's own.
+    if (values.has(QStringLiteral("--from")))
+        parsed.request.firstEquipment = values.value(QStringLiteral("--from"));
+    if (values.has(QStringLiteral("--to")))
+        parsed.request.lastEquipment = values.value(QStringLiteral("--to"));
+    parsed.part1 = values.value(QStringLiteral("--pdf"), 0);
+    parsed.part2 = values.value(QStringLiteral("--pdf"), 1);
+    parsed.accept = values.has(QStringLiteral("--accept"));
+    requireCodeRange(parsed.request.firstEquipment, parsed.request.lastEquipment);
     return parsed;
 }
 
@@ -136,21 +94,22 @@ int runRegister(const BatchContext& batch, const Arguments& arguments)
 
 BatchCommand registerCommand()
 {
+    const store::Bilingual unit{QStringLiteral("EQUIP"), QStringLiteral("UNIT")};
     return {QStringLiteral("--register"),
-            {QStringLiteral("--register COMPAGNIE PERIODE [--from EQUIP --to EQUIP] --pdf PARTIE1.pdf PARTIE2.pdf "
-                            "[--accept]"),
-             QStringLiteral("--register COMPANY PERIOD [--from UNIT --to UNIT] --pdf PART1.pdf PART2.pdf [--accept]")},
-            [](const QStringList& arguments, const BatchEnvironment& environment) {
-                QString error;
-                const std::optional<Arguments> parsed = parse(arguments, environment.english, &error);
-                if (!parsed) {
-                    environment.err << error << '\n';
-                    return kWrongCommandLine;
-                }
-                if (const std::optional<int> refused = refuseOutputs({parsed->part1, parsed->part2}, environment))
+            {{companyArgument(), {{QStringLiteral("PERIODE"), QStringLiteral("PERIOD")}, ArgumentKind::Period}},
+             {{QStringLiteral("--from"), unit, ArgumentKind::Code},
+              {QStringLiteral("--to"), unit, ArgumentKind::Code},
+              {.name = QStringLiteral("--pdf"),
+               .values = {QStringLiteral("PARTIE1.pdf PARTIE2.pdf"), QStringLiteral("PART1.pdf PART2.pdf")},
+               .required = true},
+              {QStringLiteral("--accept")}}},
+            [](const ArgumentValues& values, const BatchEnvironment& environment) {
+                const Arguments parsed = readRegisterArguments(values);
+                if (const std::optional<int> refused =
+                        refuseOutputs({parsed.part1, parsed.part2}, environment))
                     return *refused;
                 const BatchOptions options{true, batchtext::kRegisterFailed};
                 return runBatch(environment, options,
-                                [&parsed](BatchContext& batch) { return runRegister(batch, *parsed); });
+                                [&parsed](BatchContext& batch) { return runRegister(batch, parsed); });
             }};
 }

@@ -3,85 +3,84 @@
 #include "report/reportcsv.h"
 #include "report/reportpainter.h"
 #include "shell/batchsupport.h"
-#include "shell/commandline.h"
+#include "shell/periodcommands.h"
 #include "shell/reportcatalog.h"
-#include "store/outputfile.h"
 
-#include <QDir>
-#include <QFileInfo>
+namespace {
 
-int exportReport(const CommandLine& line, const store::DbConfig& database, const QString& programFolder,
-                 QString* report)
+// The report's parameters from the values typed; refuses (WrongArguments)
+// an unknown report, a count of values other than its parameters', and a
+// value that is not of its parameter's type.
+QVariantList parameterValues(const store::report::Definition* definition, const QString& name, const QStringList& typed)
 {
-    using namespace store::report;
-    const Definition* definition = findReport(line.report);
-    if (!definition) {
-        *report = QStringLiteral("Rapport inconnu : %1. Rapports : %2")
-                      .arg(line.report, reportNames().join(QStringLiteral(", ")));
-        return 2;
-    }
-    const Command& command = definition->command;
-    if (line.parameters.size() != int(command.parameters.size())) {
+    if (!definition)
+        throw WrongArguments{batchtext::unknownReport(name, reportNames())};
+    const std::vector<store::report::Parameter>& parameters = definition->command.parameters;
+    if (typed.size() != qsizetype(parameters.size())) {
         QStringList names;
-        for (const Parameter& parameter : command.parameters)
+        for (const store::report::Parameter& parameter : parameters)
             names << parameter.name;
-        *report = QStringLiteral("%1 attend %2 valeurs --param : %3")
-                      .arg(definition->layout.name)
-                      .arg(command.parameters.size())
-                      .arg(names.isEmpty() ? QStringLiteral("aucune") : names.join(QStringLiteral(", ")));
-        return 2;
+        throw WrongArguments{batchtext::parameterCount(definition->layout.name, names)};
     }
     QVariantList values;
-    for (int i = 0; i < line.parameters.size(); ++i) {
+    for (qsizetype i = 0; i < typed.size(); ++i) {
         QString error;
-        values << parameterValue(command.parameters[size_t(i)], line.parameters[i], &error);
-        if (!error.isEmpty()) {
-            *report = error;
-            return 2;
-        }
+        values << store::report::parameterValue(parameters[size_t(i)], typed[i], &error);
+        if (!error.isEmpty())
+            throw WrongArguments{batchtext::parameterInvalid(parameters[size_t(i)].name, typed[i])};
     }
-    QStringList outputs;
-    for (const QString& output : {line.pdf, line.csv})
-        if (!output.isEmpty())
-            outputs << output;
-    if (const std::optional<store::Bilingual> refused = store::refusedOutputs(outputs, database)) {
-        *report = refused->french;
-        return kWrongCommandLine;
-    }
-    if (!database.isPostgres() && !QFileInfo::exists(database.path)) {
-        *report = QStringLiteral("La base de données %1 n'existe pas.").arg(database.describe());
-        return 1;
-    }
-    try {
-        const Result result = run(database, command, values);
-        QStringList written;
-        store::Bilingual failure;
-        const auto failed = [&] {
-            *report = failure.french;
-            return kRefused;
-        };
-        if (!line.pdf.isEmpty()) {
-            const PrintContext context{line.title, QDate::currentDate(), QLocale(QLocale::French, QLocale::Canada),
-                                       programFolder};
-            const Document document = paginate(
-                line.title.isEmpty() ? definition->layout : withTitleLine(definition->layout), result, context);
-            if (!writePdf(document, line.pdf, &failure))
-                return failed();
-            written << QStringLiteral("%1 page(s) écrite(s) dans %2")
-                           .arg(document.pages.size())
-                           .arg(QDir::toNativeSeparators(line.pdf));
+    return values;
+}
+
+int exportReport(const ArgumentValues& typed, const BatchEnvironment& environment)
+{
+    using namespace store::report;
+    const bool english = environment.english;
+    const Definition* definition = findReport(typed.positional(0));
+    const QVariantList values =
+        parameterValues(definition, typed.positional(0), typed.values(QStringLiteral("--param")));
+    const QString pdf = typed.value(QStringLiteral("--pdf"));
+    const QString csv = typed.value(QStringLiteral("--csv"));
+    const QString title = typed.value(QStringLiteral("--title"));
+    QStringList outputs = {pdf, csv};
+    outputs.removeAll(QString());
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
+        return *refused;
+    const QString name = definition->layout.name;
+    return runBatch(environment, {false, batchtext::reportFailed(name)}, [&](BatchContext& batch) {
+        const Result result = run(batch.connection, definition->command, values);
+        if (!pdf.isEmpty()) {
+            const Document document = paginate(title.isEmpty() ? definition->layout : withTitleLine(definition->layout),
+                                               result, batchPrintContext(title, environment.programFolder, english));
+            if (!batch.writePdf(document, pdf))
+                return kRefused;
+            batch.out() << batchtext::pagesWritten(name, document.pages.size(), pdf).in(english) << '\n';
         }
-        if (!line.csv.isEmpty()) {
-            if (!writeCsv(result, line.csv, &failure))
-                return failed();
-            written << QStringLiteral("%1 ligne(s) écrite(s) dans %2")
-                           .arg(result.detail.rows.size())
-                           .arg(QDir::toNativeSeparators(line.csv));
+        if (!csv.isEmpty()) {
+            if (!batch.writeFile(csv, toCsv(result)))
+                return kRefused;
+            batch.out() << batchtext::rowsWritten(name, result.detail.rows.size(), csv).in(english) << '\n';
         }
-        *report = QStringLiteral("%1 : %2").arg(definition->layout.name, written.join(QStringLiteral(" ; ")));
         return 0;
-    } catch (const store::Error& e) {
-        *report = QStringLiteral("%1 : %2").arg(definition->layout.name, e.text());
-        return 1;
-    }
+    });
+}
+
+} // namespace
+
+BatchCommand reportCommand()
+{
+    const store::Bilingual file{QStringLiteral("FICHIER"), QStringLiteral("FILE")};
+    return {QStringLiteral("--report"),
+            {{{{QStringLiteral("RAPPORT"), QStringLiteral("REPORT")}}},
+             {{QStringLiteral("--pdf"), file},
+              {QStringLiteral("--csv"), file},
+              {.name = QStringLiteral("--param"),
+               .values = {QStringLiteral("VALEUR"), QStringLiteral("VALUE")},
+               .repeated = true,
+               .mayBeEmpty = true},
+              {.name = QStringLiteral("--title"),
+               .values = {QStringLiteral("TITRE"), QStringLiteral("TITLE")},
+               .mayBeEmpty = true}},
+             {QStringLiteral("--pdf"), QStringLiteral("--csv")}},
+            exportReport};
 }

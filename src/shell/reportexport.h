@@ -1,11 +1,8 @@
 #pragma once
 
-#include "store/database.h"
+#include "shell/commandline.h"
 
-struct CommandLine;
-
-// --report: runs the report's command with the values given and, without a
-// window, lays it out into the PDF file and/or writes its rows to the CSV file. Returns the process exit code
-// and what to tell the user.
-int exportReport(const CommandLine& line, const store::DbConfig& database, const QString& programFolder,
-                 QString* report);
+// --report NAME [--pdf FILE] [--csv FILE] [--param VALUE ...] [--title TITLE]:
+// runs any report of the catalogue with the values given and, without a
+// window, lays it out into the PDF and/or writes its rows to the CSV.
+BatchCommand reportCommand();

@@ -7,25 +7,12 @@
 
 namespace {
 
-int reprint(const QStringList& arguments, const BatchEnvironment& environment)
+int reprint(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
-    QString pdf, csv;
-    QStringList positional;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if ((arg == QLatin1String("--pdf") || arg == QLatin1String("--csv")) && i + 1 < arguments.size())
-            (arg == QLatin1String("--pdf") ? pdf : csv) = arguments[++i];
-        else
-            positional << arg;
-    }
-    bool isNumber = false;
-    const int id = positional.value(0).toInt(&isNumber);
-    // A PDF, a CSV or both.
-    if (positional.size() != 1 || !isNumber || (pdf.isEmpty() && csv.isEmpty())) {
-        environment.err << batchtext::usageOf(reprintCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
+    const int id = values.positional(0).toInt();
+    const QString pdf = values.value(QStringLiteral("--pdf"));
+    const QString csv = values.value(QStringLiteral("--csv"));
     QStringList outputs = {pdf, csv};
     outputs.removeAll(QString());
     if (const std::optional<int> refused = refuseOutputs(outputs, environment))
@@ -38,8 +25,8 @@ int reprint(const QStringList& arguments, const BatchEnvironment& environment)
         }
         const QString name = batchtext::returnNumber(id).in(english);
         if (!pdf.isEmpty()) {
-            const store::report::Document document = period::filedReturnDocument(
-                *filed, batchPrintContext({}, environment.programFolder, english), english);
+            const store::report::Document document =
+                period::filedReturnDocument(*filed, batchPrintContext({}, environment.programFolder, english), english);
             if (!batch.writePdf(document, pdf))
                 return kRefused;
             batch.out() << batchtext::pagesWritten(name, document.pages.size(), pdf).in(english) << '\n';
@@ -57,8 +44,10 @@ int reprint(const QStringList& arguments, const BatchEnvironment& environment)
 
 BatchCommand reprintCommand()
 {
+    const store::Bilingual file{QStringLiteral("FICHIER"), QStringLiteral("FILE")};
     return {QStringLiteral("--return"),
-            {QStringLiteral("--return NUMERO [--pdf FICHIER] [--csv FICHIER]"),
-             QStringLiteral("--return NUMBER [--pdf FILE] [--csv FILE]")},
+            {{{{QStringLiteral("NUMERO"), QStringLiteral("NUMBER")}, ArgumentKind::Number}},
+             {{QStringLiteral("--pdf"), file}, {QStringLiteral("--csv"), file}},
+             {QStringLiteral("--pdf"), QStringLiteral("--csv")}},
             reprint};
 }

@@ -24,15 +24,11 @@ void markDue(BatchContext& batch, const QStringList& companies)
     }
 }
 
-int listReturns(const QStringList& arguments, const BatchEnvironment& environment)
+int listReturns(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
-    if (arguments.size() > 1) {
-        environment.err << batchtext::usageOf(returnListCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
     return runBatch(environment, {}, [&](BatchContext& batch) {
-        const QString company = arguments.value(0).trimmed().toUpper();
+        const QString company = values.positional(0);
         const std::vector<period::FiledReturn> returns = period::filedReturns(batch.connection, company);
         QStringList companies;
         if (!company.isEmpty())
@@ -46,13 +42,12 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
             return kRefused;
         }
         for (const period::FiledReturn& filed : returns)
-            batch.out() << batchtext::filedReturnLine(filed.id, filed.request.company, filed.request.firstPeriod,
-                                                      filed.request.lastPeriod,
-                                                      period::rangesText(filed.request, english) +
-                                                          QStringLiteral("  ") +
-                                                          period::rateSourceText(filed.rateQuarter, english),
-                                                      filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
-                                                          QStringLiteral(" ") + filed.profile + marks(filed, english))
+            batch.out() << batchtext::filedReturnLine(
+                               filed.id, filed.request.company, filed.request.firstPeriod, filed.request.lastPeriod,
+                               period::rangesText(filed.request, english) + QStringLiteral("  ") +
+                                   period::rateSourceText(filed.rateQuarter, english),
+                               filed.filedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral(" ") +
+                                   filed.profile + marks(filed, english))
                                .in(english)
                         << '\n';
         markDue(batch, companies);
@@ -62,9 +57,4 @@ int listReturns(const QStringList& arguments, const BatchEnvironment& environmen
 
 } // namespace
 
-BatchCommand returnListCommand()
-{
-    return {QStringLiteral("--returns"),
-            {QStringLiteral("--returns [COMPAGNIE]"), QStringLiteral("--returns [COMPANY]")},
-            listReturns};
-}
+BatchCommand returnListCommand() { return {QStringLiteral("--returns"), {{companyArgument(true)}}, listReturns}; }

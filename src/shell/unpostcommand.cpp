@@ -1,20 +1,14 @@
 #include "app/profile.h"
-#include "period/periodinput.h"
 #include "period/unposting.h"
 #include "shell/batchsupport.h"
 #include "shell/postingcommands.h"
 
 namespace {
 
-int unpost(const QStringList& arguments, const BatchEnvironment& environment)
+int unpost(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
-    bool number = false;
-    const period::JournalId journal = arguments.size() == 1 ? arguments[0].toLongLong(&number) : 0;
-    if (!number || journal <= 0) {
-        environment.err << batchtext::usageOf(unpostCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    }
+    const period::JournalId journal = values.positional(0).toLongLong();
     return runBatch(environment, {false, batchtext::kUnpostFailed}, [&](BatchContext& batch) {
         period::checkUnpost(batch.connection, journal);
         if (!backupBeforeCommand(environment, QStringLiteral("annulation-%1").arg(journal)))
@@ -32,7 +26,10 @@ int unpost(const QStringList& arguments, const BatchEnvironment& environment)
 BatchCommand unpostCommand()
 {
     return {QStringLiteral("--unpost"),
-            {QStringLiteral("--unpost NUMERO (le numéro du registre, voir --postings)"),
-             QStringLiteral("--unpost NUMBER (the register's number, see --postings)")},
+            {{{{QStringLiteral("NUMERO"), QStringLiteral("NUMBER")}, ArgumentKind::Number}},
+             {},
+             {},
+             {QStringLiteral("(le numéro du registre, voir --postings)"),
+              QStringLiteral("(the register's number, see --postings)")}},
             unpost};
 }

@@ -1,4 +1,5 @@
 #include "store/backup.h"
+#include "store/dblocation.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -17,8 +18,6 @@ void write(const QString& file, const QByteArray& bytes)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-QString location(const store::DbConfig& config) { return config.isPostgres() ? config.describe() : config.path; }
 
 int tripLines(const store::DbConfig& config) { return testdb::scalar(config, "SELECT COUNT(*) FROM ltfuen").toInt(); }
 
@@ -66,7 +65,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("in.csv");
         write(file, bytes);
-        ProgramRun run = runProgram({option, file, "--database", location(config)});
+        ProgramRun run = runProgram({option, file, "--database", store::locationOf(config)});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains("Rien à importer : le fichier " + file), qPrintable(run.err));
         // A device or a pipe is no file to import: refused at once, never
@@ -74,7 +73,7 @@ private slots:
         const QString pipe = dir.filePath("pipe");
         QCOMPARE(::mkfifo(qPrintable(pipe), 0600), 0);
         for (const QString& path : {QString("/dev/null"), QString("/dev/zero"), pipe}) {
-            run = runProgram({option, path, "--database", location(config)});
+            run = runProgram({option, path, "--database", store::locationOf(config)});
             QCOMPARE(run.code, 1);
             QVERIFY2(run.err.contains(path + " n'est pas un fichier ordinaire"), qPrintable(run.err));
         }
@@ -108,7 +107,7 @@ private slots:
         for (const auto& step : steps) {
             write(file, step.bytes);
             const qsizetype before = backups.entryList(ours, QDir::Files).size();
-            const ProgramRun run = runProgram({step.option, file, "--database", location(config)});
+            const ProgramRun run = runProgram({step.option, file, "--database", store::locationOf(config)});
             QVERIFY2(run.code == step.code, qPrintable(step.bytes + run.err));
             const bool copied = config.isPostgres() ? run.out.contains("pg_dump")
                                                     : backups.entryList(ours, QDir::Files).size() == before + 1;
@@ -133,14 +132,14 @@ private slots:
                         "TR,T100,12,01/08/2026,202608,CB,ESSO,MONTR\xC9"
                         "AL,QC,F-2,03/08/2026,40,1,,\n" +
                         nul);
-        const ProgramRun run = runProgram({"--import-trips", file, "--database", location(config)});
+        const ProgramRun run = runProgram({"--import-trips", file, "--database", store::locationOf(config)});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains("ligne 2, colonne 8 : des octets qui ne sont pas du texte UTF-8"),
                  qPrintable(run.err));
         QVERIFY2(run.err.contains("ligne 3, colonne 7 : un caractère NUL"), qPrintable(run.err));
         QCOMPARE(tripLines(config), 0);
         write(file, good);
-        QCOMPARE(runProgram({"--import-trips", file, "--database", location(config)}).code, 0);
+        QCOMPARE(runProgram({"--import-trips", file, "--database", store::locationOf(config)}).code, 0);
         QCOMPARE(tripLines(config), 1);
     }
 
@@ -161,15 +160,16 @@ private slots:
         } else {
             holder.exec("BEGIN EXCLUSIVE");
         }
-        const std::vector<ProgramRun> runs = runPrograms(
-            {{"--import-rates", rates, "--database", location(config)}, {"--init", "--database", location(config)}});
+        const std::vector<ProgramRun> runs =
+            runPrograms({{"--import-rates", rates, "--database", store::locationOf(config)},
+                         {"--init", "--database", store::locationOf(config)}});
         holder.exec("ROLLBACK");
         for (const ProgramRun& run : runs) {
             QCOMPARE(run.code, 1);
             QVERIFY2(run.err.contains("est occupée par un autre programme; réessayez dans un moment."),
                      qPrintable(run.err));
         }
-        QCOMPARE(runProgram({"--import-rates", rates, "--database", location(config)}).code, 0);
+        QCOMPARE(runProgram({"--import-rates", rates, "--database", store::locationOf(config)}).code, 0);
     }
 
     // A script whose variable is unset gives an empty value: refused before

@@ -46,12 +46,12 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty quarter") << QStringList{"DM", "202610", "202612", "--pdf", "t.pdf", "--png", "t.png"}
-                                       << 1 << "Aucune donnée reportée pour ce trimestre.";
+        QTest::newRow("empty quarter") << QStringList{"DM", "202610", "202612", "--pdf", "t.pdf", "--png", "t.png"} << 1
+                                       << "Aucune donnée reportée pour ce trimestre.";
         QTest::newRow("no pdf") << QStringList{"DM", "202607", "202609", "--png", "t.png"} << 2
                                 << "--pdf FICHIER est demandé";
         QTest::newRow("periods reversed") << QStringList{"DM", "202609", "202607", "--pdf", "t.pdf"} << 2
-                                          << "le début de l'intervalle doit venir avant sa fin";
+                                          << "La période de début 202609 est après la période de fin 202607.";
         QTest::newRow("unknown company") << QStringList{"ZZ", "202607", "202609", "--pdf", "t.pdf"} << 1
                                          << "La compagnie « ZZ » n'existe pas.";
     }

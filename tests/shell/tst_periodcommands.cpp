@@ -1,3 +1,4 @@
+#include "batchrun.h"
 #include "shell/commandline.h"
 #include "store/schema.h"
 #include "testapp.h"
@@ -9,27 +10,6 @@
 #include <QTest>
 
 namespace {
-
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Outcome batch(const QString& option, const QStringList& arguments, const store::DbConfig& database,
-              bool english = false, const QDate& today = QDate::currentDate())
-{
-    const BatchCommand* command = findBatchCommand(option);
-    if (!command)
-        return {};
-    Outcome outcome;
-    QTextStream out(&outcome.out);
-    QTextStream err(&outcome.err);
-    outcome.code = command->run(arguments, {database, programFolder(), out, err, english, false, today});
-    out.flush();
-    err.flush();
-    return outcome;
-}
 
 store::DbConfig postedQuarter(const QString& engine)
 {
@@ -68,10 +48,10 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("ifta.pdf");
         const QString csv = dir.filePath("ifta.csv");
-        const Outcome run = batch("--ifta",
-                                  {"TR", "202401", "202403", "--states", "AA", "ZZ", "--equipment", "******", "ZZZZZZ",
-                                   "--pdf", pdf, "--csv", csv},
-                                  db);
+        const BatchOutcome run = runBatchCommand("--ifta",
+                                                 {"TR", "202401", "202403", "--states", "AA", "ZZ", "--equipment",
+                                                  "******", "ZZZZZZ", "--pdf", pdf, "--csv", csv},
+                                                 db);
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QVERIFY(run.out.contains("2 page(s)"));
         const QString text = pdfText(pdf).simplified();
@@ -81,10 +61,11 @@ private slots:
         QVERIFY2(text.contains("entre les périodes: 202401 et 202403"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC (surtaxe) 400 0,05 20,00 $"), qPrintable(text));
         QVERIFY2(text.indexOf("Consomation") < text.indexOf("QUEBEC"), qPrintable(text));
-        QCOMPARE(read(csv), QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
-                                    "ONTARIO,1500,1500,2.50,600,700,-100,0.2,-20.00,0,-20.00,current\n"
-                                    "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,current\n"
-                                    "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00,current\n"));
+        QCOMPARE(read(csv),
+                 QString("etat,kmparc,kmtaxa,taux,fueltx,fuelpa,sumpar,tauxtx,montpa,montnul,montto,rate_source\n"
+                         "ONTARIO,1500,1500,2.50,600,700,-100,0.2,-20.00,0,-20.00,current\n"
+                         "QUEBEC,1000,1000,2.50,400,300,100,0.15,15.00,0,15.00,current\n"
+                         "QUEBEC (surtaxe),,,,400,,,0.05,20.00,0,20.00,current\n"));
         QVERIFY2(text.contains("Taux courants (table des états)"), qPrintable(text));
         for (const char* table : {"t_usa", "t_calcul", "t_res"})
             QCOMPARE(testdb::scalar(db, QString("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 0);
@@ -96,10 +77,11 @@ private slots:
         QFETCH(QString, engine);
         const store::DbConfig db = postedQuarter(engine);
         QTemporaryDir dir;
-        const Outcome purchases = batch("--purchases", {"TR", "202401", "202403", "--pdf", dir.filePath("a.pdf")}, db);
+        const BatchOutcome purchases =
+            runBatchCommand("--purchases", {"TR", "202401", "202403", "--pdf", dir.filePath("a.pdf")}, db);
         QVERIFY2(purchases.code == 0, qPrintable(purchases.err));
         QVERIFY(pdfText(dir.filePath("a.pdf")).simplified().contains("T1 ESSO 1 F-1 LEVIS 300 Total: 300"));
-        const Outcome mileage = batch(
+        const BatchOutcome mileage = runBatchCommand(
             "--mileage", {"TR", "202401", "202406", "--equipment", "T2", "T2", "--pdf", dir.filePath("m.pdf")}, db);
         QVERIFY2(mileage.code == 0, qPrintable(mileage.err));
         const QString text = pdfText(dir.filePath("m.pdf")).simplified();
@@ -122,16 +104,16 @@ private slots:
         QVERIFY(rates.open(QIODevice::WriteOnly));
         rates.write("QC,0.202,0.011\nON,0.147,0\n");
         rates.close();
-        const Outcome imported = batch("--import-rates", {file("q1.csv"), "--quarter", "2024Q1"}, db);
+        const BatchOutcome imported = runBatchCommand("--import-rates", {file("q1.csv"), "--quarter", "2024Q1"}, db);
         QVERIFY2(imported.code == 0, qPrintable(imported.err));
         QCOMPARE(testdb::scalar(db, "SELECT ettxfc FROM ltetat WHERE etcode = 'QC'").toDouble(), 0.15);
 
-        const Outcome nothingFiled =
-            batch("--ifta", {"TR", "202401", "202403", "--pdf", file("a.pdf"), "--compare", file("c.pdf")}, db);
+        const BatchOutcome nothingFiled = runBatchCommand(
+            "--ifta", {"TR", "202401", "202403", "--pdf", file("a.pdf"), "--compare", file("c.pdf")}, db);
         QCOMPARE(nothingFiled.code, 1);
         QVERIFY2(nothingFiled.err.contains("rien à comparer"), qPrintable(nothingFiled.err));
-        const Outcome filed =
-            batch("--ifta", {"TR", "202401", "202403", "--pdf", file("f.pdf"), "--csv", file("f.csv"), "--file"}, db);
+        const BatchOutcome filed = runBatchCommand(
+            "--ifta", {"TR", "202401", "202403", "--pdf", file("f.pdf"), "--csv", file("f.csv"), "--file"}, db);
         QVERIFY2(filed.code == 0, qPrintable(filed.err));
         QVERIFY2(filed.out.contains("Déclaration n° 1 produite"), qPrintable(filed.out));
         QVERIFY2(pdfText(file("f.pdf")).contains("Taux du trimestre 2024T1"), qPrintable(pdfText(file("f.pdf"))));
@@ -142,22 +124,23 @@ private slots:
         testdb::exec(db, "DELETE FROM quarter_rates");
         testdb::exec(db, "INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
                          "VALUES ('TR', 'T9', 'ON', 202403, 120.5, 455)");
-        const Outcome amended = batch("--ifta",
-                                      {"TR", "202401", "202403", "--pdf", file("n.pdf"), "--compare", file("c.pdf"),
-                                       "--compare-csv", file("c.csv")},
-                                      db);
+        const BatchOutcome amended = runBatchCommand("--ifta",
+                                                     {"TR", "202401", "202403", "--pdf", file("n.pdf"), "--compare",
+                                                      file("c.pdf"), "--compare-csv", file("c.csv")},
+                                                     db);
         QVERIFY2(amended.code == 0, qPrintable(amended.err));
         QVERIFY(read(file("c.csv")).contains("\nONTARIO,1500,1955,455,"));
         const QString comparison = pdfText(file("c.pdf")).simplified();
         QVERIFY2(comparison.contains("Comparée à : Déclaration produite le"), qPrintable(comparison));
         QVERIFY2(comparison.contains("ONTARIO Déclarée 1500 "), qPrintable(comparison));
 
-        const Outcome list = batch("--returns", {"TR"}, db);
+        const BatchOutcome list = runBatchCommand("--returns", {"TR"}, db);
         QCOMPARE(list.code, 0);
         QVERIFY2(list.out.startsWith("1  TR  202401 à 202403  États ** à ZZ, unités ****** à ZZZZZZ  Taux du "
                                      "trimestre 2024T1"),
                  qPrintable(list.out));
-        const Outcome reprint = batch("--return", {"1", "--pdf", file("r.pdf"), "--csv", file("r.csv")}, db);
+        const BatchOutcome reprint =
+            runBatchCommand("--return", {"1", "--pdf", file("r.pdf"), "--csv", file("r.csv")}, db);
         QVERIFY2(reprint.code == 0, qPrintable(reprint.err));
         QCOMPARE(read(file("r.csv")), read(file("f.csv")));
         const QString text = pdfText(file("r.pdf")).simplified();
@@ -181,8 +164,8 @@ private slots:
             QVERIFY(!copies[0].isEmpty());
             QVERIFY(copies[0] == copies[1]);
         }
-        QCOMPARE(batch("--return", {"7", "--pdf", file("x.pdf")}, db).code, 1);
-        QCOMPARE(batch("--returns", {"XY"}, db).code, 1);
+        QCOMPARE(runBatchCommand("--return", {"7", "--pdf", file("x.pdf")}, db).code, 1);
+        QCOMPARE(runBatchCommand("--returns", {"XY"}, db).code, 1);
     }
 
     // --file makes the checks before filing: a part of a return, a trip sheet
@@ -195,16 +178,17 @@ private slots:
         QFETCH(QString, engine);
         const store::DbConfig db = postedQuarter(engine);
         testdb::exec(db, "UPDATE ltetat SET ettxfc = 0.2 WHERE etcode = 'ON'");
-        testdb::exec(db, "INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype) VALUES ('TR', 4, 'T1', 202403, 'MI')");
+        testdb::exec(
+            db, "INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype) VALUES ('TR', 4, 'T1', 202403, 'MI')");
         QTemporaryDir dir;
         const QString csv = dir.filePath("f.csv");
         const auto ifta = [&](QStringList more) {
-            return batch("--ifta", QStringList{"TR", "202401", "202403", "--csv", csv} + more, db);
+            return runBatchCommand("--ifta", QStringList{"TR", "202401", "202403", "--csv", csv} + more, db);
         };
-        const Outcome part = ifta({"--states", "AA", "MZ", "--file"});
+        const BatchOutcome part = ifta({"--states", "AA", "MZ", "--file"});
         QCOMPARE(part.code, 1);
         QVERIFY2(part.err.contains("Seule une déclaration entière peut être produite"), qPrintable(part.err));
-        const Outcome unposted = ifta({"--file"});
+        const BatchOutcome unposted = ifta({"--file"});
         QCOMPARE(unposted.code, 1);
         QVERIFY2(unposted.err.contains("--force") && unposted.err.contains("1 enveloppe"), qPrintable(unposted.err));
         QVERIFY(!QFile::exists(csv));
@@ -212,24 +196,25 @@ private slots:
         QCOMPARE(ifta({"--force"}).code, 2); // only with --file
 
         QCOMPARE(ifta({"--file", "--force"}).code, 0);
-        const Outcome again = ifta({"--file", "--force"});
+        const BatchOutcome again = ifta({"--file", "--force"});
         QCOMPARE(again.code, 1);
         QVERIFY2(again.err.contains("déjà été produite (n° 1 le"), qPrintable(again.err));
-        const Outcome amended = ifta({"--file", "--force", "--amended"});
+        const BatchOutcome amended = ifta({"--file", "--force", "--amended"});
         QVERIFY2(amended.code == 0 && amended.out.contains("n° 2"), qPrintable(amended.err + amended.out));
-        const QString list = batch("--returns", {"TR"}, db).out;
+        const QString list = runBatchCommand("--returns", {"TR"}, db).out;
         QVERIFY2(list.contains("user1 (produite malgré les vérifications)\n2  TR") &&
                      list.contains("user1 (modifiée, produite malgré les vérifications)"),
                  qPrintable(list));
 
-        const Outcome other = batch("--ifta", {"TR", "202401", "202402", "--csv", dir.filePath("o.csv"), "--compare",
-                                               dir.filePath("c.pdf")},
-                                    db);
+        const BatchOutcome other = runBatchCommand(
+            "--ifta", {"TR", "202401", "202402", "--csv", dir.filePath("o.csv"), "--compare", dir.filePath("c.pdf")},
+            db);
         QCOMPARE(other.code, 1);
         QVERIFY2(other.err.contains("rien à comparer"), qPrintable(other.err));
-        const Outcome same = ifta({"--compare", dir.filePath("c.pdf")});
+        const BatchOutcome same = ifta({"--compare", dir.filePath("c.pdf")});
         QVERIFY2(same.code == 0, qPrintable(same.err));
-        QVERIFY2(pdfText(dir.filePath("c.pdf")).contains("(n° 2, modifiée"), qPrintable(pdfText(dir.filePath("c.pdf"))));
+        QVERIFY2(pdfText(dir.filePath("c.pdf")).contains("(n° 2, modifiée"),
+                 qPrintable(pdfText(dir.filePath("c.pdf"))));
     }
 
     // --check opens on the next return due; --returns marks it while it is not filed.
@@ -237,20 +222,21 @@ private slots:
     {
         const store::DbConfig db = postedQuarter("sqlite");
         const QDate today(2024, 4, 20);
-        const Outcome check = batch("--check", {"TR", "202401", "202403"}, db, false, today);
-        QVERIFY2(check.out.startsWith("Déclaration 2024T1 due le 30 avril 2024 — non produite\n"), qPrintable(check.out));
-        Outcome list = batch("--returns", {"TR"}, db, true, today);
+        const BatchOutcome check = runBatchCommand("--check", {"TR", "202401", "202403"}, db, false, today);
+        QVERIFY2(check.out.startsWith("Déclaration 2024T1 due le 30 avril 2024 — non produite\n"),
+                 qPrintable(check.out));
+        BatchOutcome list = runBatchCommand("--returns", {"TR"}, db, true, today);
         QCOMPARE(list.code, 1);
         QCOMPARE(list.out, QString("* TR  Return 2024Q1 due April 30, 2024 — not filed\n"));
 
         QTemporaryDir dir;
-        const Outcome filed =
-            batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("f.csv"), "--file"}, db, false, today);
+        const BatchOutcome filed = runBatchCommand(
+            "--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("f.csv"), "--file"}, db, false, today);
         QVERIFY2(filed.code == 0, qPrintable(filed.err));
-        list = batch("--returns", {}, db, false, today);
+        list = runBatchCommand("--returns", {}, db, false, today);
         QCOMPARE(list.code, 0);
         QVERIFY2(!list.out.startsWith("* ") && !list.out.contains("\n* "), qPrintable(list.out));
-        list = batch("--returns", {}, db, false, QDate(2024, 5, 1));
+        list = runBatchCommand("--returns", {}, db, false, QDate(2024, 5, 1));
         QVERIFY2(list.out.endsWith("* TR  Déclaration 2024T2 due le 31 juillet 2024 — non produite\n"),
                  qPrintable(list.out));
     }
@@ -263,10 +249,11 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("no pdf") << "--ifta" << QStringList{"TR", "202401", "202403"} << 2 << "--pdf FICHIER";
-        QTest::newRow("two periods missing") << "--mileage" << QStringList{"TR", "--pdf", "@"} << 2 << "la compagnie";
+        QTest::newRow("two periods missing")
+            << "--mileage" << QStringList{"TR", "--pdf", "@"} << 2 << "il manque DEBUT FIN";
         QTest::newRow("unknown option") << "--purchases"
-                                        << QStringList{"TR", "202401", "202403", "--pdf", "@", "--csv", "x"} << 2
-                                        << "argument inconnu : --csv";
+                                        << QStringList{"TR", "202401", "202403", "--pdf", "@", "--compare", "x"} << 2
+                                        << "argument inconnu : --compare";
         QTest::newRow("half a range") << "--ifta"
                                       << QStringList{"TR", "202401", "202403", "--pdf", "@", "--states", "QC"} << 2
                                       << "--states demande 2 valeur(s)";
@@ -276,7 +263,8 @@ private slots:
             << "--purchases" << QStringList{"TR", "202401", "202413", "--pdf", "@"} << 2 << "La période « 202413 »";
         for (const char* option : {"--ifta", "--purchases", "--mileage"})
             QTest::newRow(qPrintable(QStringLiteral("from after to, %1").arg(option)))
-                << option << QStringList{"TR", "202403", "202401", "--pdf", "@"} << 2 << "« 202403 » suit « 202401 »";
+                << option << QStringList{"TR", "202403", "202401", "--pdf", "@"} << 2
+                << "La période de début 202403 est après la période de fin 202401.";
         QTest::newRow("states reversed") << "--ifta"
                                          << QStringList{"TR", "202401", "202403", "--states", "ZZ", "AA", "--pdf", "@"}
                                          << 2 << "« ZZ » suit « AA »";
@@ -307,9 +295,9 @@ private slots:
         QTest::newRow("compare-csv without compare")
             << "--ifta" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--compare-csv", "x"} << 2
             << "--compare-csv va avec --compare";
-        QTest::newRow("--file is the return's") << "--mileage" << QStringList{"TR", "202401", "202403", "--pdf", "@",
-                                                                             "--file"}
-                                                << 2 << "argument inconnu : --file";
+        QTest::newRow("--file is the return's")
+            << "--mileage" << QStringList{"TR", "202401", "202403", "--pdf", "@", "--file"} << 2
+            << "argument inconnu : --file";
         QTest::newRow("bad quarter") << "--import-rates" << QStringList{"r.csv", "--quarter", "2024Q5"} << 2
                                      << "n'est pas un trimestre";
         QTest::newRow("no return number") << "--return" << QStringList{"--pdf", "@"} << 2 << "usage : --return";
@@ -331,7 +319,7 @@ private slots:
         QVERIFY(database.open(QIODevice::ReadOnly));
         const QByteArray stored = database.readAll();
         database.close();
-        const Outcome run = batch(option, arguments, db);
+        const BatchOutcome run = runBatchCommand(option, arguments, db);
         QCOMPARE(run.code, code);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(database.open(QIODevice::ReadOnly));
@@ -361,15 +349,16 @@ private slots:
         QFETCH(QString, header);
         const store::DbConfig db = postedQuarter("sqlite");
         QTemporaryDir dir;
-        QVERIFY(batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("filed.csv"), "--file"}, db).code == 0);
+        QVERIFY(runBatchCommand("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("filed.csv"), "--file"}, db)
+                    .code == 0);
         const QString csv = dir.filePath("only.csv");
-        const Outcome run = batch(option, arguments + QStringList{"--csv", csv}, db);
+        const BatchOutcome run = runBatchCommand(option, arguments + QStringList{"--csv", csv}, db);
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QVERIFY2(read(csv).startsWith(header), qPrintable(read(csv)));
         QVERIFY2(!run.out.contains("page"), qPrintable(run.out));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
         // Neither a PDF nor a CSV: the command line is wrong.
-        const Outcome neither = batch(option, arguments, db);
+        const BatchOutcome neither = runBatchCommand(option, arguments, db);
         QCOMPARE(neither.code, 2);
         QVERIFY2(neither.err.contains("--pdf"), qPrintable(neither.err));
     }
@@ -384,8 +373,8 @@ private slots:
             c.exec("DROP TABLE filed_return_lines");
         }
         QTemporaryDir dir;
-        const Outcome run =
-            batch("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("i.csv"), "--file"}, db);
+        const BatchOutcome run =
+            runBatchCommand("--ifta", {"TR", "202401", "202403", "--csv", dir.filePath("i.csv"), "--file"}, db);
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.startsWith("--ifta : "), qPrintable(run.err));
         for (const QString& table : QStringList{"t_usa", "t_calcul", "t_res", store::kSessionTable})

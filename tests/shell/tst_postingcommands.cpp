@@ -1,5 +1,7 @@
+#include "marchtrips.h"
 #include "store/backup.h"
 #include "store/csv.h"
+#include "store/dblocation.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -9,28 +11,9 @@
 
 namespace {
 
-QString location(const store::DbConfig& config) { return config.isPostgres() ? config.describe() : config.path; }
-
 ProgramRun on(const store::DbConfig& config, const QStringList& arguments)
 {
-    return runProgram(QStringList{"--database", location(config)} + arguments);
-}
-
-// Trip sheets of two units in March 2024, one in April.
-store::DbConfig seeded(const QString& engine)
-{
-    const store::DbConfig config = testdb::fresh(engine);
-    store::Connection c(config);
-    c.exec("INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROBERGE')");
-    c.exec("INSERT INTO equipt (eqcode, eqcomp, eqkmto) VALUES ('101', 'TR', 900), ('102', 'TR', 50)");
-    const QString line = "INSERT INTO ltfuen (encomp, ennume, encoeq, enchau, endate, enperi, entype, enprov, "
-                         "enquan, entaux, enmont, endevi, enfour) VALUES ('TR', ?, ?, 7, '2024-03-31', ?, ?, ?, ?, ?, "
-                         "?, ?, ?)";
-    c.exec(line, {1, "101", 202403, "MI", "QC", 400, 500, 100, "M", QString()});
-    c.exec(line, {1, "101", 202403, "CA", "QC", 50, 1.15, 57.5, "C", "ESSO"});
-    c.exec(line, {2, "102", 202403, "CB", "NY", 20, 3.5, 70, "U", "SHELL"});
-    c.exec(line, {3, "101", 202404, "MI", "QC", 500, 600, 100, "K", QString()});
-    return config;
+    return runProgram(QStringList{"--database", store::locationOf(config)} + arguments);
 }
 
 int count(const store::DbConfig& config, const QString& sql) { return testdb::scalar(config, sql).toInt(); }
@@ -45,7 +28,7 @@ private slots:
     void postListExportUndo()
     {
         QFETCH(QString, engine);
-        const store::DbConfig config = seeded(engine);
+        const store::DbConfig config = testdb::marchTrips(engine);
         QTemporaryDir dir;
         ProgramRun run = on(config, {"--register", "TR", "202403", "--pdf", dir.filePath("p1.pdf"),
                                      dir.filePath("p2.pdf"), "--accept"});
@@ -122,7 +105,8 @@ private slots:
         QTest::newRow("export without csv")
             << QStringList{"--export-postings", "TR", "202401", "202403"} << 2 << "usage : --export-postings";
         QTest::newRow("export bad period")
-            << QStringList{"--export-postings", "TR", "202413", "202403", "--csv", "x.csv"} << 2 << "six chiffres";
+            << QStringList{"--export-postings", "TR", "202413", "202403", "--csv", "x.csv"} << 2
+            << "n'a pas un mois valide";
         QTest::newRow("export unknown company")
             << QStringList{"--export-postings", "ZZ", "202401", "202403", "--csv", "x.csv"} << 1 << "« ZZ »";
         QTest::newRow("backup without file") << QStringList{"--backup"} << 2 << "usage : --backup";
@@ -132,7 +116,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const store::DbConfig config = seeded("sqlite");
+        const store::DbConfig config = testdb::marchTrips("sqlite");
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
         const ProgramRun run = on(config, arguments);
@@ -146,7 +130,7 @@ private slots:
     void noPostingWithoutItsCopy()
     {
         QTemporaryDir dir;
-        store::DbConfig config = seeded("sqlite");
+        store::DbConfig config = testdb::marchTrips("sqlite");
         QVERIFY(QFile::rename(config.path, dir.filePath("seul.mdb")));
         config.path = dir.filePath("seul.mdb");
         QFile blocker(dir.filePath("backups"));
@@ -164,7 +148,7 @@ private slots:
     // store itself least of all; PostgreSQL sends the user to pg_dump.
     void backupOnDemand()
     {
-        const store::DbConfig config = seeded("sqlite");
+        const store::DbConfig config = testdb::marchTrips("sqlite");
         QTemporaryDir dir;
         const QString copy = dir.filePath("copie.mdb");
         ProgramRun run = on(config, {"--backup", copy});
@@ -224,7 +208,7 @@ private slots:
         QFETCH(QStringList, command);
         QFETCH(QString, target);
         QFETCH(QString, refusal);
-        const store::DbConfig config = seeded("sqlite");
+        const store::DbConfig config = testdb::marchTrips("sqlite");
         QTemporaryDir dir;
         const QString copy = store::backupBeforeChange(config, "test", 100, QDateTime::currentDateTime());
         const QString link = dir.filePath("lien.csv");

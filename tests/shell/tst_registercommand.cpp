@@ -1,3 +1,5 @@
+#include "marchtrips.h"
+#include "store/dblocation.h"
 #include "testapp.h"
 
 #include <QProcess>
@@ -17,9 +19,8 @@ struct Run {
 Run registerRun(const store::DbConfig& config, const QStringList& arguments)
 {
     QProcess process;
-    const QString database = config.isPostgres() ? config.describe() : config.path;
-    process.start(programFolder() + "/torvataxes",
-                  QStringList{"--database", database, "--register"} + arguments);
+    const QString database = store::locationOf(config);
+    process.start(programFolder() + "/torvataxes", QStringList{"--database", database, "--register"} + arguments);
     Run run;
     if (!process.waitForFinished(60000))
         return run;
@@ -27,24 +28,6 @@ Run registerRun(const store::DbConfig& config, const QStringList& arguments)
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-// Two units' trip sheets of March 2024, and one of April.
-store::DbConfig seeded(const QString& engine)
-{
-    const store::DbConfig config = testdb::fresh(engine);
-    store::Connection c(config);
-    c.exec("INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROBERGE')");
-    c.exec("DELETE FROM ltetat WHERE etcode IN ('QC', 'NY')");
-    c.exec("INSERT INTO ltetat (etcode, etnome, etpays) VALUES ('QC', 'QUEBEC', 'C'), ('NY', 'NEW YORK', 'U')");
-    c.exec("INSERT INTO equipt (eqcode, eqcomp, eqkmto) VALUES ('101', 'TR', 900), ('102', 'TR', 50)");
-    const QString line = "INSERT INTO ltfuen (encomp, ennume, encoeq, enperi, entype, enprov, enquan, entaux, "
-                         "enmont, endevi, enfour) VALUES ('TR', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-    c.exec(line, {1, "101", 202403, "MI", "QC", 400, 500, 100, "M", QString()});
-    c.exec(line, {1, "101", 202403, "CA", "QC", 50, 1.15, 57.5, "C", "ESSO"});
-    c.exec(line, {2, "102", 202403, "CB", "NY", 20, 3.5, 70, "U", "SHELL"});
-    c.exec(line, {3, "101", 202404, "MI", "QC", 500, 600, 100, "K", QString()});
-    return config;
 }
 
 int count(const store::DbConfig& config, const QString& sql) { return testdb::scalar(config, sql).toInt(); }
@@ -61,13 +44,14 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         const QStringList pdfs{"--pdf", "p1.pdf", "p2.pdf"};
-        QTest::newRow("nothing") << QStringList{} << 2 << "la compagnie et la période";
-        QTest::newRow("no period") << QStringList{"TR"} + pdfs << 2 << "la compagnie et la période";
-        QTest::newRow("no pdf") << QStringList{"TR", "202403", "--accept"} << 2 << "--pdf et deux fichiers";
+        QTest::newRow("nothing") << QStringList{} << 2 << "il manque COMPAGNIE PERIODE";
+        QTest::newRow("no period") << QStringList{"TR"} + pdfs << 2 << "il manque PERIODE";
+        QTest::newRow("no pdf") << QStringList{"TR", "202403", "--accept"} << 2
+                                << "--pdf PARTIE1.pdf PARTIE2.pdf est demandé";
         QTest::newRow("one pdf") << QStringList{"TR", "202403", "--pdf", "p1.pdf", "--accept"} << 2
-                                 << "--pdf demande deux fichiers";
+                                 << "--pdf demande 2 valeur(s)";
         QTest::newRow("from without code")
-            << QStringList{"TR", "202403", "--from"} + pdfs << 2 << "--from demande un code";
+            << QStringList{"TR", "202403", "--from"} + pdfs << 2 << "--from demande 1 valeur(s)";
         QTest::newRow("unknown option") << QStringList{"TR", "202403", "--vite"} + pdfs << 2
                                         << "argument inconnu : --vite";
         QTest::newRow("unknown company") << QStringList{"ZZ", "202403", "--accept"} + pdfs << 1
@@ -93,7 +77,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const store::DbConfig config = seeded("sqlite");
+        const store::DbConfig config = testdb::marchTrips("sqlite");
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
         const Run run = registerRun(config, arguments);
@@ -145,7 +129,7 @@ private slots:
         QFETCH(QString, part1);
         QFETCH(QString, part2);
         QFETCH(QString, message);
-        const store::DbConfig seededConfig = seeded("sqlite");
+        const store::DbConfig seededConfig = testdb::marchTrips("sqlite");
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("d"));
         QDir::setCurrent(dir.filePath("d"));
@@ -172,7 +156,7 @@ private slots:
     {
         QFETCH(QString, engine);
         QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is needed");
-        const store::DbConfig config = seeded(engine);
+        const store::DbConfig config = testdb::marchTrips(engine);
         QTemporaryDir dir;
         const QString part1 = dir.filePath("part1.pdf");
         const QString part2 = dir.filePath("part2.pdf");

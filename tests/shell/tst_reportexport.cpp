@@ -1,4 +1,5 @@
 #include "shell/commandline.h"
+#include "store/dblocation.h"
 #include "testapp.h"
 
 #include <QRegularExpression>
@@ -9,31 +10,35 @@
 class TestReportExport : public QObject {
     Q_OBJECT
 private slots:
+    // --param is repeated and may be empty, typed apart or after "=";
+    // --report goes with no other action.
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<int>("action");
         QTest::addColumn<QStringList>("parameters");
-        using A = CommandLine::Action;
-        QTest::newRow("report") << QStringList{"--report", "EtatReport", "--pdf",      "e.pdf", "--param",
-                                               "AA",       "--param=",   "--database", "x.mdb"}
-                                << int(A::Report) << QStringList{"AA", ""};
-        QTest::newRow("no pdf") << QStringList{"--report", "EtatReport"} << int(A::Error) << QStringList{};
-        QTest::newRow("no report") << QStringList{"--pdf", "e.pdf"} << int(A::Error) << QStringList{};
-        QTest::newRow("with init") << QStringList{"--init", "--report", "R", "--pdf", "e.pdf"} << int(A::Error)
-                                   << QStringList{};
+        QTest::addColumn<QString>("error");
+        QTest::newRow("report") << QStringList{"EtatReport", "--pdf", "e.pdf", "--param", "AA", "--param="}
+                                << QStringList{"AA", ""} << "";
+        QTest::newRow("no output") << QStringList{"EtatReport"} << QStringList{}
+                                   << "il faut au moins une de ces options : --pdf, --csv";
+        QTest::newRow("with init") << QStringList{"--init", "R", "--pdf", "e.pdf"} << QStringList{}
+                                   << "argument inconnu : --init";
         QTest::newRow("param without value")
-            << QStringList{"--report", "R", "--pdf", "e.pdf", "--param"} << int(A::Error) << QStringList{};
+            << QStringList{"R", "--pdf", "e.pdf", "--param"} << QStringList{} << "--param demande 1 valeur(s)";
+        QTest::newRow("pdf empty") << QStringList{"R", "--pdf="} << QStringList{} << "--pdf demande une valeur";
     }
     void commandLine()
     {
         QFETCH(QStringList, args);
-        QFETCH(int, action);
         QFETCH(QStringList, parameters);
-        const CommandLine line = parseCommandLine(args);
-        QCOMPARE(int(line.action), action);
-        QCOMPARE(line.parameters, parameters);
-        QCOMPARE(line.error.isEmpty(), action != int(CommandLine::Action::Error));
+        QFETCH(QString, error);
+        QString refusal;
+        const std::optional<ArgumentValues> values =
+            readArguments(findBatchCommand("--report")->arguments, args, false, &refusal);
+        QCOMPARE(refusal, error);
+        if (values)
+            QCOMPARE(values->values("--param"), parameters);
+        QCOMPARE(parseCommandLine({"--pdf", "e.pdf"}).action, CommandLine::Action::Error);
     }
 
     // From the command line to the text of the PDF.
@@ -51,7 +56,7 @@ private slots:
         }
         QTemporaryDir dir;
         const QString pdf = dir.filePath("fournisseurs.pdf");
-        const QString database = config.isPostgres() ? config.describe() : config.path;
+        const QString database = store::locationOf(config);
         const ProgramRun run =
             runProgram({"--report", "FournisseurReport_D", "--pdf", pdf, "--database", database, "--param", "AAAAAA",
                         "--param", "ZZZZZZ", "--param", "AA", "--param", "ZZ", "--title", "Copie du bureau"});

@@ -332,13 +332,13 @@ private slots:
         QString error;
         const store::DbConfig config = store::DbConfig::fromLocation(dir.filePath("new.mdb"), {}, &error);
         QString report;
-        QCOMPARE(initialiseDatabase(config, &report), 0);
+        QCOMPARE(initialiseDatabase(config, false, &report), 0);
         QVERIFY(report.contains("créée"));
         {
             store::Connection c(config);
             c.exec("INSERT INTO ltcomp (cocomp) VALUES (?)", {"TR"});
         }
-        QCOMPARE(initialiseDatabase(config, &report), 0);
+        QCOMPARE(initialiseDatabase(config, false, &report), 0);
         QVERIFY(report.contains("existe déjà"));
         store::Connection c(config);
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM ltcomp").toInt(), 1);

@@ -1,4 +1,5 @@
 #include "store/csv.h"
+#include "store/dblocation.h"
 #include "store/outputfile.h"
 #include "testdatabase.h"
 #include "testfiles.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace store;
@@ -218,6 +220,13 @@ private slots:
         QVERIFY2(refusal.isEmpty() ? error.isEmpty() : error.contains(refusal), qPrintable(error));
         QVERIFY(!error.contains("hunter2"));
         QCOMPARE(config.parameters.size(), parameters);
+        if (!error.isEmpty())
+            return;
+        // Its location reads back into the same configuration.
+        const DbConfig again = DbConfig::fromLocation(store::locationOf(config), {}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(store::locationOf(config)));
+        QCOMPARE(std::tuple(again.host, again.port, again.name, again.user, again.parameters),
+                 std::tuple(config.host, config.port, config.name, config.user, config.parameters));
     }
 
     // A file given without a folder is in the base folder, even one whose name
@@ -243,6 +252,7 @@ private slots:
         const DbConfig config = DbConfig::fromLocation(location, "/srv/torva", &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(config.path, path);
+        QCOMPARE(DbConfig::fromLocation(store::locationOf(config), "/elsewhere", &error).path, path);
     }
 
     void passwordsMasked_data()

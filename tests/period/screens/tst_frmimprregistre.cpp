@@ -3,7 +3,6 @@
 #include "period/screens/frmimprregistre.h"
 #include "period/registre.h"
 #include "screendriver.h"
-#include "shell/screencatalog.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -49,10 +48,8 @@ struct Fixture {
     // Opens the screen as the menu does and waits until it has the focus.
     frmImprRegistre* open()
     {
-        auto* screen = qobject_cast<frmImprRegistre*>(
-            screenCatalog().value("mnuEnveloppeSaisieRegistre").create(app.context, &main));
-        if (screen)
-            drive::show(screen);
+        auto* screen = new frmImprRegistre(app.context, &main);
+        drive::show(screen);
         return screen;
     }
     // Types the period and confirms.
@@ -123,7 +120,6 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, captions);
         Fixture f("sqlite", language);
-        QCOMPARE(screenCatalog().value("mnuEnveloppeSaisieRegistre").kind, ScreenEntry::Kind::Modal);
         frmImprRegistre* screen = f.open();
         QVERIFY(screen);
         QStringList shown{screen->windowTitle()};

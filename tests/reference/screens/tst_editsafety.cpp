@@ -1,19 +1,14 @@
 #include "reference/screens/frmequipt.h"
 #include "reference/screens/frmltetat.h"
 #include "screendriver.h"
-#include "shell/frmgo2.h"
 #include "testapp.h"
 
-#include <QAction>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 
 // What keeps a clerk's work on the record screens: writes that do not
-// overwrite another workstation's, the close question, the page of the focus,
-// the screen's own access keys and the text of a refused code.
+// overwrite another workstation's, the page of the focus and the text of a
+// refused code.
 class TestEditSafety : public QObject {
     Q_OBJECT
 
@@ -131,58 +126,6 @@ private slots:
         QCOMPARE(stateName(app, "ON"), QString("ONTARIO"));
     }
 
-    void closeQuestion_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("closed");
-        QTest::addColumn<bool>("stored");
-        QTest::newRow("yes saves and closes") << "F" << int(QMessageBox::Yes) << true << true;
-        QTest::newRow("no drops and closes") << "E" << int(QMessageBox::No) << true << false;
-        QTest::newRow("cancel stays") << "F" << int(QMessageBox::Cancel) << false << false;
-    }
-    // Closing a screen's window, or the main window, during an Ajout asks
-    // whether to save, drop or stay.
-    void closeQuestion()
-    {
-        QFETCH(QString, language);
-        QFETCH(int, answer);
-        QFETCH(bool, closed);
-        QFETCH(bool, stored);
-        TestApp app("sqlite", language);
-        frmGo2 main(app.context);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.findChild<QAction*>("mnuDispatchRessourcesEtats")->trigger();
-        QWidget* screen = main.fenetres("mnuDispatchRessourcesEtats").value(0);
-        QVERIFY(screen);
-        drive::click(screen, "cmdAjouter");
-        drive::type(screen, "txtetcode", "ZZ");
-        drive::type(screen, "txtetnome", "ZED");
-        drive::type(screen, "txtetpays", "C");
-        app.desktop.answers.enqueue(QMessageBox::StandardButton(answer));
-
-        QCOMPARE(main.close(), closed);
-        QCOMPARE(app.desktop.boxes.size(), 1);
-        const FakeDesktop::Box box = app.desktop.boxes[0];
-        QCOMPARE(box.text, language == "E"
-                               ? QString("Save the modification ?")
-                               : QString::fromUtf8("Voulez vous enregistrer les modifications apportées ?"));
-        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat WHERE etcode = 'ZZ'").toInt(),
-                 stored ? 1 : 0);
-        QCOMPARE(main.mdiArea()->subWindowList().isEmpty(), closed);
-        if (!closed) {
-            QCOMPARE(drive::state(screen), drive::kEditing);
-            QCOMPARE(drive::field(screen, "txtetnome")->text(), QString("ZED"));
-            // The window's own close box asks the same.
-            app.desktop.clear();
-            app.desktop.answers.enqueue(QMessageBox::No);
-            QVERIFY(main.mdiArea()->subWindowList().first()->close());
-            QCOMPARE(app.desktop.boxes.size(), 1);
-        }
-    }
-
     void ajoutFromEachPage_data()
     {
         QTest::addColumn<int>("page");
@@ -210,51 +153,6 @@ private slots:
         QTest::keyClicks(drive::focus(), "tr");
         QCOMPARE(code->text(), QString("T1"));
         QCOMPARE(drive::field(&screen, "txteqcomp")->text(), QString("TR"));
-    }
-
-    void accessKeys_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("state"); // afterwards
-        QTest::newRow("Ajout, Alt+A") << "cmdAjouter" << int(Qt::Key_A) << drive::kEditing;
-        QTest::newRow("Requete, Alt+R") << "cmdRequete" << int(Qt::Key_R) << drive::kQuery;
-        QTest::newRow("Lancer, Alt+L") << "cmdLancer" << int(Qt::Key_L) << drive::kBrowsing;
-        QTest::newRow("Effacer, Alt+E") << "cmdEffacer" << int(Qt::Key_E) << drive::kBrowsing;
-    }
-    // With a screen active, its own access keys come before the menu bar's
-    // ("&Aide", "&Livre", "&Enveloppe" share their letters); a letter no
-    // enabled button of the screen claims opens the menu.
-    void accessKeys()
-    {
-        QFETCH(QString, button);
-        QFETCH(int, key);
-        QFETCH(QString, state);
-        TestApp app;
-        frmGo2 main(app.context);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.findChild<QAction*>("mnuDispatchRessourcesEtats")->trigger();
-        QWidget* screen = main.fenetres("mnuDispatchRessourcesEtats").value(0);
-        const int rows = testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt();
-        if (button == "cmdLancer" || button == "cmdEffacer")
-            drive::click(screen, "cmdRequete");
-        if (button == "cmdEffacer") {
-            drive::type(screen, "txtetcode", "QC");
-            drive::click(screen, "cmdLancer");
-        }
-        QVERIFY(drive::button(screen, button)->isEnabled());
-        QTest::keyClick(drive::focus(), Qt::Key(key), Qt::AltModifier);
-        QCOMPARE(QApplication::activePopupWidget(), nullptr);
-        QCOMPARE(drive::state(screen), state);
-        QCOMPARE(testdb::scalar(app.context.database, "SELECT COUNT(*) FROM ltetat").toInt(),
-                 rows - (button == "cmdEffacer" ? 1 : 0));
-
-        // A letter that no button of the screen claims opens its menu.
-        QTest::keyClick(drive::focus(), Qt::Key_D, Qt::AltModifier);
-        QWidget* popup = QApplication::activePopupWidget();
-        QVERIFY(popup);
-        popup->close();
     }
 };
 

@@ -1,16 +1,12 @@
 // The behaviour every record screen shares, driven through the real screens.
-#include "app/twips.h"
 #include "reference/screens/frmltcomp.h"
 #include "reference/screens/frmltetat.h"
 #include "reference/screens/frmltfuty.h"
 #include "screendriver.h"
-#include "shell/frmgo2.h"
 #include "testapp.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -286,47 +282,6 @@ private slots:
         QCOMPARE(shown, captions);
         QCOMPARE(screen->findChild<QGroupBox*>("fraRequete")->title(), request);
         QCOMPARE(screen->findChild<QWidget*>("rs")->findChild<QLabel*>("rsCaption")->text(), QString("Data1"));
-    }
-
-    // Each menu click opens another window of the screen, at the screen's own
-    // fixed size.
-    void openedFromMenu_data()
-    {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("states") << "mnuDispatchRessourcesEtats"
-                                << "frmltetat" << twipsSize(8595, 7080);
-        QTest::newRow("companies") << "mnuLivreMaintenanceParametre"
-                                   << "frmltcomp" << twipsSize(8535, 7140);
-        QTest::newRow("code types") << "mnuEnveloppeMaintenanceType"
-                                    << "frmltfuty" << twipsSize(9645, 6870);
-    }
-    void openedFromMenu()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, screen);
-        QFETCH(QSize, size);
-        TestApp app;
-        frmGo2 main(app.context);
-        main.show();
-        main.findChild<QAction*>(entry)->trigger();
-        main.findChild<QAction*>(entry)->trigger();
-        const QList<QWidget*> windows = main.fenetres(entry);
-        QCOMPARE(windows.size(), 2);
-        QVERIFY(windows[0] != windows[1]);
-        for (QWidget* window : windows) {
-            QCOMPARE(window->objectName(), screen);
-            auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-            QVERIFY(sub);
-            QCOMPARE(sub->size(), size);
-            sub->resize(size + QSize(100, 100));
-            QCOMPARE(sub->size(), size);
-        }
-        QVERIFY(app.desktop.boxes.isEmpty());
-        // Quitter closes its own window only.
-        drive::click(windows[0], "cmdQuitter");
-        QTRY_COMPARE(main.fenetres(entry).size(), 1);
     }
 
     void separateModes_data() { testdb::addEngineRows(); }

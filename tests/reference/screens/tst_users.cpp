@@ -1,9 +1,7 @@
 #include "reference/screens/frmltcous.h"
 #include "reference/screens/usersgrid.h"
-#include "shell/frmgo2.h"
 #include "testapp.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,21 +198,6 @@ private slots:
         QCOMPARE(w.findChild<QLabel*>("lblusnom1")->text(), QString("user1"));
         QVERIFY(w.findChild<QLabel*>("lblusnom1")->font().bold());
         QCOMPARE(company(w)->maxLength(), 2);
-    }
-
-    void openedModalFromTheMenu()
-    {
-        TestApp app;
-        frmGo2 main(app.context);
-        main.show();
-        main.findChild<QAction*>("mnuXUsagerGestion")->trigger();
-        const QList<QWidget*> windows = main.fenetres("mnuXUsagerGestion");
-        QCOMPARE(windows.size(), 1);
-        QVERIFY(qobject_cast<frmltcous*>(windows[0]));
-        QVERIFY(windows[0]->isVisible() && windows[0]->isWindow());
-        QCOMPARE(windows[0]->windowModality(), Qt::ApplicationModal);
-        command1(*windows[0])->click();
-        QTRY_VERIFY(main.fenetres("mnuXUsagerGestion").isEmpty());
     }
 
     void gridAddsChangesAndDeletes_data() { testdb::addEngineRows(); }

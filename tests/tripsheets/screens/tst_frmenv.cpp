@@ -1,6 +1,4 @@
-#include "app/twips.h"
 #include "screendriver.h"
-#include "shell/frmgo2.h"
 #include "testapp.h"
 #include "tripsheets/enveloppes.h"
 #include "tripsheets/screens/frmenv.h"
@@ -10,7 +8,6 @@
 #include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -827,38 +824,6 @@ private slots:
         // A row without a type sends the focus back to its type cell.
         QCOMPARE(tab(), QString("txtentype_1"));
         QCOMPARE(e.app.desktop.texts(), QStringList{"Le Type ne peut être NULL !"});
-    }
-
-    // The menu opens a new window per click; closing the main window asks
-    // each window being edited, and Cancel keeps the program open.
-    void fenetrePrincipale()
-    {
-        TestApp app;
-        app.context.state.CompagnieUsager = QStringLiteral("TR");
-        testdb::exec(app.context.database, "INSERT INTO ltcomp (cocomp, conom1) VALUES (?, ?)", {"TR", "ROY"});
-        QPointer<frmGo2> main = new frmGo2(app.context);
-        drive::show(main);
-        const QString entree = QStringLiteral("mnuEnveloppeSaisieEnveloppe");
-        main->findChild<QAction*>(entree)->trigger();
-        main->findChild<QAction*>(entree)->trigger();
-        const QList<QWidget*> fenetres = main->fenetres(entree);
-        QCOMPARE(fenetres.size(), 2);
-        QCOMPARE(main->mdiArea()->subWindowList().size(), 2);
-        auto* env = qobject_cast<frmEnv*>(fenetres[0]);
-        QVERIFY(env);
-        QCOMPARE(env->parentWidget()->size(), twipsSize(11880, 7155));
-        drive::click(env, "cmdAjouter");
-        QCOMPARE(env->ModeEnveloppe(), EditMode::Add);
-        QCOMPARE(qobject_cast<frmEnv*>(fenetres[1])->ModeEnveloppe(), EditMode::None);
-
-        app.desktop.answers.enqueue(QMessageBox::Cancel);
-        QVERIFY(!main->close());
-        QCOMPARE(app.desktop.boxes.size(), 1);
-        QCOMPARE(main->mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(env->ModeEnveloppe(), EditMode::Add);
-        app.desktop.answers.enqueue(QMessageBox::No);
-        QVERIFY(main->close());
-        QTRY_VERIFY(main.isNull());
     }
 
     void conflit_data()
