@@ -246,6 +246,7 @@ void readCsvTrack(const QString& path, const ReadOptions& options, Tracks& track
     if (!file.open(QIODevice::ReadOnly))
         refuse(text::cannotOpen(path, file.errorString()));
     const qint64 total = file.size();
+    tracks.beginFile(path);
     CsvReader reader(path, options, tracks);
     std::string buffer;
     std::string chunk(1 << 20, '\0');

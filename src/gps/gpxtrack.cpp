@@ -30,6 +30,7 @@ void readGpxTrack(const QString& path, const ReadOptions& options, Tracks& track
     if (!file.open(QIODevice::ReadOnly))
         refuse(text::cannotOpen(path, file.errorString()));
     const qint64 total = file.size();
+    tracks.beginFile(path);
     UnitTrack& track = tracks.unit(options.unit, odometerUnitOf(options.unit, options, std::nullopt));
     QXmlStreamReader xml(&file);
     // GPX files name their elements without a prefix: resolving namespaces

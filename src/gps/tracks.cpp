@@ -72,6 +72,19 @@ void Tracks::add(UnitTrack& track, const Ping& ping)
     if (!track.pings.empty() && ping.msecs < track.pings.back().msecs)
         track.reordered = true;
     track.pings.push_back(ping);
+    if (track.fileSpan < 0 || std::size_t(track.fileSpan) < m_fileStart) {
+        track.fileSpan = int(m_spans.size());
+        m_spans.push_back({m_path, track.unit, ping.msecs, ping.msecs});
+    }
+    FileSpan& span = m_spans[std::size_t(track.fileSpan)];
+    span.firstMsecs = std::min(span.firstMsecs, ping.msecs);
+    span.lastMsecs = std::max(span.lastMsecs, ping.msecs);
+}
+
+void Tracks::beginFile(const QString& path)
+{
+    m_path = path;
+    m_fileStart = m_spans.size();
 }
 
 void Tracks::finish()

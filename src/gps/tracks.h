@@ -39,6 +39,15 @@ struct UnitTrack {
     OdometerUnit odometerUnit = OdometerUnit::None;
     std::vector<Ping> pings;
     bool reordered = false; // times out of order in the file were sorted
+    int fileSpan = -1;      // its span in the file being read
+};
+
+// What one file held of one unit: its first and last ping kept.
+struct FileSpan {
+    QString path;
+    QString unit;
+    qint64 firstMsecs = 0;
+    qint64 lastMsecs = 0;
 };
 
 // The units a company may report on, each with its odometer's unit.
@@ -64,9 +73,15 @@ public:
     void finish();
     const std::map<QString, UnitTrack>& units() const { return m_units; }
     qint64 pingCount() const;
+    // The readers tell each file they start, so that its spans are kept.
+    void beginFile(const QString& path);
+    const std::vector<FileSpan>& fileSpans() const { return m_spans; }
 
 private:
     std::map<QString, UnitTrack> m_units;
+    std::vector<FileSpan> m_spans;
+    std::size_t m_fileStart = 0;
+    QString m_path;
 };
 
 // A time as ISO 8601 with "Z" or an offset, in milliseconds since the epoch.
