@@ -616,8 +616,20 @@ const store::Bilingual kGpsProgress{QStringLiteral("Distance GPS"), QStringLiter
 
 store::Bilingual gpsOutputNeeded()
 {
-    return {QStringLiteral("--csv FICHIER, --pdf FICHIER ou --segments FICHIER est demandé"),
-            QStringLiteral("--csv FILE, --pdf FILE or --segments FILE is needed")};
+    return {QStringLiteral("--csv FICHIER, --pdf FICHIER, --segments FICHIER ou --map FICHIER est demandé"),
+            QStringLiteral("--csv FILE, --pdf FILE, --segments FILE or --map FILE is needed")};
+}
+
+store::Bilingual mapFormat(const QString& file)
+{
+    return {QStringLiteral("--map %1 : la carte s'écrit en .png ou en .pdf").arg(file),
+            QStringLiteral("--map %1: the map is written as .png or .pdf").arg(file)};
+}
+
+store::Bilingual mapWritten(const QString& file)
+{
+    return {QStringLiteral("--map : carte écrite dans %1").arg(QDir::toNativeSeparators(file)),
+            QStringLiteral("--map: map written to %1").arg(QDir::toNativeSeparators(file))};
 }
 
 store::Bilingual gpsDateMalformed(const QString& date)

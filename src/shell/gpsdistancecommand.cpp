@@ -2,6 +2,7 @@
 
 #include "gps/distance.h"
 #include "gps/gpscsv.h"
+#include "gps/gpsmap.h"
 #include "gps/gpsreport.h"
 #include "gps/texts.h"
 #include "shell/batchsupport.h"
@@ -18,7 +19,14 @@ struct GpsArguments {
     QString csv;
     QString pdf;
     QString segments;
+    QString map;
 };
+
+bool isPng(const QString& file) { return file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive); }
+bool isPdf(const QString& file) { return file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive); }
+
+// A picture big enough to read a state's codes and a truck's turns.
+constexpr QSize kMapPicture(1600, 1000);
 
 // The local midnight that starts a day typed as yyyy-mm-dd.
 std::optional<qint64> dayStart(const QString& text, int addDays)
@@ -57,6 +65,13 @@ std::variant<GpsArguments, int> parse(const QStringList& arguments, const BatchE
             parsed.pdf = value;
         else if (a == QLatin1String("--segments"))
             parsed.segments = value;
+        else if (a == QLatin1String("--map")) {
+            if (!isPng(value) && !isPdf(value)) {
+                environment.err << batchtext::mapFormat(value).in(english) << '\n';
+                return kWrongCommandLine;
+            }
+            parsed.map = value;
+        }
         else if (a == QLatin1String("--odometer-unit")) {
             if (value == QLatin1String("km"))
                 parsed.read.odometerUnit = gps::OdometerUnit::Kilometres;
@@ -80,7 +95,7 @@ std::variant<GpsArguments, int> parse(const QStringList& arguments, const BatchE
     }
     if (parsed.files.isEmpty())
         return usage();
-    if (parsed.csv.isEmpty() && parsed.pdf.isEmpty() && parsed.segments.isEmpty()) {
+    if (parsed.csv.isEmpty() && parsed.pdf.isEmpty() && parsed.segments.isEmpty() && parsed.map.isEmpty()) {
         environment.err << batchtext::gpsOutputNeeded().in(english) << '\n';
         return kWrongCommandLine;
     }
@@ -94,7 +109,7 @@ int gpsDistance(const QStringList& arguments, const BatchEnvironment& environmen
         return *code;
     GpsArguments& parsed = std::get<GpsArguments>(parsedOrCode);
     const bool english = environment.english;
-    QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments};
+    QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments, parsed.map};
     outputs.removeAll(QString());
     if (const std::optional<int> refused = refuseOutputs(outputs, environment.database, environment.err))
         return *refused;
@@ -122,9 +137,17 @@ int gpsDistance(const QStringList& arguments, const BatchEnvironment& environmen
             tracks.finish();
             const gps::Boundaries& boundaries = gps::Boundaries::shipped();
             gps::SegmentsCsv segments;
+            std::optional<gps::TrackMap> map;
+            if (!parsed.map.isEmpty())
+                map.emplace(boundaries);
             gps::ComputeOptions compute;
-            if (!parsed.segments.isEmpty())
-                compute.pieces = [&](const gps::Piece& piece) { segments.add(piece, boundaries); };
+            if (!parsed.segments.isEmpty() || map)
+                compute.pieces = [&](const gps::Piece& piece) {
+                    if (!parsed.segments.isEmpty())
+                        segments.add(piece, boundaries);
+                    if (map)
+                        map->addPiece(piece);
+                };
             compute.progress = [&progress](qint64 done, qint64 total) { progress.report(total + done, total * 2); };
             const gps::Result result = gps::computeDistances(boundaries, tracks, compute);
             for (const QString& unit : result.reorderedUnits)
@@ -154,6 +177,14 @@ int gpsDistance(const QStringList& arguments, const BatchEnvironment& environmen
                                    .in(english)
                             << '\n';
             }
+            if (map) {
+                map->setFlags(result.flags);
+                const QByteArray bytes =
+                    isPng(parsed.map) ? map->png(kMapPicture) : map->pdf(gps::text::kMapTitle.in(english));
+                if (bytes.isEmpty() || !batch.writeFile(parsed.map, bytes))
+                    return kRefused;
+                batch.out() << batchtext::mapWritten(parsed.map).in(english) << '\n';
+            }
             batch.out() << batchtext::gpsDone(qsizetype(tracks.units().size()), tracks.pingCount(),
                                               qsizetype(result.flags.size()))
                                .in(english)
@@ -169,10 +200,10 @@ BatchCommand gpsDistanceCommand()
 {
     return {QStringLiteral("--gps-distance"),
             {QStringLiteral("--gps-distance FICHIER... [--company CODE] [--unit UNITE] [--odometer-unit km|mi] "
-                            "[--pdf F] [--csv F] [--segments F.csv] [--from AAAA-MM-JJ --to AAAA-MM-JJ] "
+                            "[--pdf F] [--csv F] [--segments F.csv] [--map F.png|F.pdf] [--from AAAA-MM-JJ --to AAAA-MM-JJ] "
                             "(voir docs/gps.md)"),
              QStringLiteral("--gps-distance FILE... [--company CODE] [--unit UNIT] [--odometer-unit km|mi] "
-                            "[--pdf F] [--csv F] [--segments F.csv] [--from YYYY-MM-DD --to YYYY-MM-DD] "
+                            "[--pdf F] [--csv F] [--segments F.csv] [--map F.png|F.pdf] [--from YYYY-MM-DD --to YYYY-MM-DD] "
                             "(see docs/gps.md)")},
             gpsDistance};
 }
