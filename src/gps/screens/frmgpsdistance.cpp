@@ -11,6 +11,7 @@
 #include "gps/screens/texts.h"
 #include "gps/texts.h"
 #include "reference/recherches.h"
+#include "report/reportpainter.h"
 #include "screens/clavier.h"
 #include "store/database.h"
 #include "store/error.h"
@@ -154,7 +155,6 @@ frmGpsDistance::frmGpsDistance(AppContext& context, QWidget* parent) : QWidget(p
     m_periode = new QLineEdit(this);
     m_periode->setObjectName(QStringLiteral("txtperiode"));
     m_periode->setMaxLength(6);
-    m_periode->setInputMask(QString());
     m_chauffeur = new QLineEdit(this);
     m_chauffeur->setObjectName(QStringLiteral("txtchauffeur"));
     m_calculer = bouton(this, "cmdCalculer", selonLangue(s, gpstext::kCalculer));
@@ -289,7 +289,8 @@ void frmGpsDistance::closeEvent(QCloseEvent* event)
 void frmGpsDistance::etat()
 {
     const bool calcul = enCalcul();
-    for (QWidget* w : {static_cast<QWidget*>(m_fichiers), m_ajouter, m_retirer, m_compagnie, m_unite, m_periode})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_fichiers, m_ajouter, m_retirer, m_compagnie, m_unite, m_periode})
         w->setEnabled(!calcul);
     m_retirer->setEnabled(!calcul && m_fichiers->currentRow() >= 0);
     m_calculer->setEnabled(!calcul && m_fichiers->count() > 0);
@@ -405,6 +406,7 @@ void frmGpsDistance::calculer()
     m_progression->setValue(0);
     m_calcul = calcul;
     m_fil = QThread::create([calcul] { calcul->executer(); });
+    m_fil->setParent(this);
     connect(m_fil, &QThread::finished, this, &frmGpsDistance::termine);
     m_fil->start();
     m_minuterie->start();

@@ -3,6 +3,7 @@
 #include "app/appcontext.h"
 #include "gps/distance.h"
 #include "gps/gpstrips.h"
+#include "tripsheets/screens/frmenv.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -20,7 +21,6 @@ class QPushButton;
 class QTableWidget;
 class QThread;
 class QTimer;
-class frmEnv;
 namespace gps {
 class TrackMap;
 }
