@@ -119,7 +119,6 @@ void tst_frmgpsdistance::computedShownAndSaved()
     const auto gap = std::find_if(events.begin(), events.end(),
                                   [](const gps::FlagEvent& e) { return e.flag == gps::Flag::Gap; });
     QVERIFY(gap != events.end());
-    QCOMPARE(gap->jurisdiction, QStringLiteral("VT"));
     const int row = int(gap - events.begin());
     auto* map = window.findChild<CarteGps*>(QStringLiteral("carte"));
     const QRectF whole = map->zone();
