@@ -15,8 +15,6 @@ QString localTime(qint64 msecs)
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
 }
 
-QString utcTime(qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toString(Qt::ISODateWithMs); }
-
 QString degrees(double value) { return QString::number(value, 'f', 6); }
 
 QString reading(qint64 micrometres, OdometerUnit unit)
@@ -25,6 +23,8 @@ QString reading(qint64 micrometres, OdometerUnit unit)
 }
 
 } // namespace
+
+QString utcTime(qint64 msecs) { return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toString(Qt::ISODateWithMs); }
 
 QByteArray dayRowsCsv(const Result& result)
 {

@@ -8,6 +8,9 @@
 // auditors: times in ISO 8601, figures with a point.
 namespace gps {
 
+// An instant as UTC yyyy-MM-ddTHH:mm:ss.zzzZ: such texts sort as the instants do.
+QString utcTime(qint64 msecs);
+
 // One row per unit, local day and jurisdiction, with its header.
 QByteArray dayRowsCsv(const Result& result);
 

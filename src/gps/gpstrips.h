@@ -110,7 +110,8 @@ TripPlan planTrips(store::Connection& connection, const TripRequest& request, co
 // plan's order. Throws store::Refusal, store::DbError; nothing is written then.
 std::vector<int> createTrips(store::Connection& connection, const TripPlan& plan);
 
-// The company's kept records of track files, by time kept. Throws store::DbError.
+// The company's kept records of track files (every company's when empty),
+// by time kept. Throws store::DbError.
 std::vector<KeptTrack> keptTracks(store::Connection& connection, const QString& company);
 
 } // namespace gps

@@ -148,4 +148,64 @@ Bilingual unitTotal(const QString& unit)
     return {QStringLiteral("Total de l'unité %1").arg(unit), QStringLiteral("Total of unit %1").arg(unit)};
 }
 
+Bilingual periodNotMonth(int period)
+{
+    return {QStringLiteral("La période %1 n'est pas un mois AAAAMM.").arg(period),
+            QStringLiteral("The period %1 is not a month YYYYMM.").arg(period)};
+}
+
+Bilingual noPingInPeriod(int period)
+{
+    return {
+        QStringLiteral("Les fichiers n'ont aucune position dans la période %1 : aucune enveloppe à créer.").arg(period),
+        QStringLiteral("The files hold no position in the period %1: no trip sheet to create.").arg(period)};
+}
+
+Bilingual unitNotInCompany(const QString& unit, const QString& company)
+{
+    return {QStringLiteral("L'unité %1 n'est pas de la compagnie %2.").arg(unit, company),
+            QStringLiteral("The unit %1 is not of the company %2.").arg(unit, company)};
+}
+
+Bilingual jurisdictionMissing(const QString& code, bool ifta)
+{
+    if (ifta)
+        return {QStringLiteral("La juridiction %1 n'est pas dans la table des juridictions : ajoutez-la avec ses taux "
+                               "avant de créer les enveloppes.")
+                    .arg(code),
+                QStringLiteral("The jurisdiction %1 is not in the jurisdictions table: add it with its rates before "
+                               "creating the trip sheets.")
+                    .arg(code)};
+    return {QStringLiteral("La juridiction %1 (hors IFTA) n'est pas dans la table des juridictions : ajoutez-la "
+                           "(taux 0) pour que sa distance compte dans le total de la flotte.")
+                .arg(code),
+            QStringLiteral("The jurisdiction %1 (not IFTA) is not in the jurisdictions table: add it (rate 0) so "
+                           "that its distance counts in the fleet's total.")
+                .arg(code)};
+}
+
+Bilingual trackAlreadyIn(const QString& file, const QString& unit, int sheet, const QString& keptFile)
+{
+    return {QStringLiteral("Le trajet de l'unité %1 dans %2 est déjà dans l'enveloppe %3 (fichier %4) : rien n'a été "
+                           "créé.")
+                .arg(unit, file, QString::number(sheet), keptFile),
+            QStringLiteral("The track of unit %1 in %2 is already in trip sheet %3 (file %4): nothing was created.")
+                .arg(unit, file, QString::number(sheet), keptFile)};
+}
+
+Bilingual tooManyStays(const QString& unit, int stays)
+{
+    return {
+        QStringLiteral("L'unité %1 change %2 fois de juridiction : c'est plus de lignes qu'une enveloppe n'en tient.")
+            .arg(unit, QString::number(stays)),
+        QStringLiteral("The unit %1 changes jurisdiction %2 times: more lines than a trip sheet holds.")
+            .arg(unit, QString::number(stays))};
+}
+
+Bilingual lineRefused(const QString& unit, int line, const Bilingual& why)
+{
+    return {QStringLiteral("Unité %1, ligne %2 : %3").arg(unit, QString::number(line), why.french),
+            QStringLiteral("Unit %1, line %2: %3").arg(unit, QString::number(line), why.english)};
+}
+
 } // namespace gps::text

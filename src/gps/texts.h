@@ -49,4 +49,13 @@ inline const store::Bilingual kTime{QStringLiteral("Heure"), QStringLiteral("Tim
 inline const store::Bilingual kPosition{QStringLiteral("Position"), QStringLiteral("Position")};
 store::Bilingual unitTotal(const QString& unit);
 
+// Trip sheets made from tracks.
+store::Bilingual periodNotMonth(int period);
+store::Bilingual noPingInPeriod(int period);
+store::Bilingual unitNotInCompany(const QString& unit, const QString& company);
+store::Bilingual jurisdictionMissing(const QString& code, bool ifta);
+store::Bilingual trackAlreadyIn(const QString& file, const QString& unit, int sheet, const QString& keptFile);
+store::Bilingual tooManyStays(const QString& unit, int stays);
+store::Bilingual lineRefused(const QString& unit, int line, const store::Bilingual& why);
+
 } // namespace gps::text

@@ -1,9 +1,11 @@
 #include "period/filingchecks.h"
 
+#include "gps/neighbours.h"
 #include "period/ifta.h"
 #include "period/quarterrates.h"
 #include "period/texts.h"
 #include "store/linetype.h"
+#include "store/schema.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -146,6 +148,39 @@ void purchasesWithoutDistance(store::Connection& c, const QString& company, int 
     }
 }
 
+// Two distance lines one after the other whose jurisdictions share no border
+// (nor a ferry) mean a line left out or a code mistyped. Lines are numbered
+// as the trip-sheet screen shows them.
+void notNeighbours(store::Connection& c, const QString& company, int first, int last, std::vector<Finding>& out)
+{
+    QSqlQuery q = c.exec(QStringLiteral("SELECT ennume, entype, enprov FROM ltfuen "
+                                        "WHERE encomp = ? AND enperi BETWEEN ? AND ? "
+                                        "ORDER BY ennume, entype, enquan, %1")
+                             .arg(store::kRowKey),
+                         {company, first, last});
+    const QString distance = store::lineTypeCode(store::LineType::Distance);
+    int sheet = -1, line = 0, previousLine = 0;
+    QString previous;
+    while (q.next()) {
+        const int number = q.value(0).toInt();
+        if (number != sheet) {
+            sheet = number;
+            line = 0;
+            previous.clear();
+        }
+        ++line;
+        if (q.value(1).toString().trimmed().toUpper() != distance)
+            continue;
+        const QString here = q.value(2).toString().trimmed().toUpper();
+        if (!previous.isEmpty() && gps::Neighbours::shipped().adjacent(previous, here) == false)
+            out.push_back({Finding::Kind::NotNeighbours, QString::number(sheet),
+                           text::notNeighbours(QString::number(sheet), QString::number(previousLine),
+                                               QString::number(line), previous, here)});
+        previous = here;
+        previousLine = line;
+    }
+}
+
 } // namespace
 
 std::vector<UnitConsumption> unitConsumptions(store::Connection& connection, const QString& company, int first,
@@ -155,7 +190,8 @@ std::vector<UnitConsumption> unitConsumptions(store::Connection& connection, con
     std::vector<UnitConsumption> units;
     store::Decimal fleetKm, fleetLitres;
     while (q.next()) {
-        units.push_back({q.value(0).toString(), {store::Decimal::Units(q.value(1).toLongLong()), store::kThousandths},
+        units.push_back({q.value(0).toString(),
+                         {store::Decimal::Units(q.value(1).toLongLong()), store::kThousandths},
                          {store::Decimal::Units(q.value(2).toLongLong()), store::kMillionths}});
         fleetKm += units.back().km;
         fleetLitres += units.back().litres;
@@ -173,6 +209,7 @@ std::vector<Finding> checkBeforeFiling(store::Connection& connection, const QStr
     odometers(connection, company, first, last, findings);
     notPosted(connection, company, first, last, findings);
     purchasesWithoutDistance(connection, company, first, last, findings);
+    notNeighbours(connection, company, first, last, findings);
     return findings;
 }
 

@@ -18,6 +18,7 @@ struct Finding {
         OdometerOverlap,         // a distance line starting before the end of the one before
         NotPosted,               // a trip sheet of the periods still in ltfuen
         PurchaseWithoutDistance, // fuel bought where the unit drove no distance
+        NotNeighbours,           // successive distance lines of a trip sheet in jurisdictions with no border between
     };
     Kind kind;
     QString subject; // the unit, trip sheet or jurisdiction it names
@@ -47,7 +48,8 @@ std::vector<UnitConsumption> unitConsumptions(store::Connection& connection, con
 // inclusive): the posted distance and fuel (ltfukm, fuel in litres, US
 // gallons × 3.785) for rates, consumption and purchases; the trip sheets
 // still in ltfuen for the distance lines' odometers (units with an odometer,
-// in order of their readings) and the posting. Grouped by kind, in the order
+// in order of their readings), the posting and the jurisdictions of each
+// trip sheet's successive distance lines. Grouped by kind, in the order
 // above. Reads only. Throws store::DbError.
 std::vector<Finding> checkBeforeFiling(store::Connection& connection, const QString& company, int first, int last);
 

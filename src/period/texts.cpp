@@ -114,6 +114,15 @@ store::Bilingual purchaseWithoutDistance(const QString& unit, const QString& fue
         .arg(unit, fuel, state);
 }
 
+store::Bilingual notNeighbours(const QString& sheet, const QString& before, const QString& after, const QString& from,
+                               const QString& to)
+{
+    return store::Bilingual{
+        QStringLiteral("Enveloppe %1, lignes %2 et %3 : de %4 à %5, juridictions sans frontière commune"),
+        QStringLiteral("Trip sheet %1, lines %2 and %3: from %4 to %5, jurisdictions with no border between them")}
+        .arg(sheet, before, after, from, to);
+}
+
 store::Bilingual findingsOfKind(Finding::Kind kind)
 {
     switch (kind) {
@@ -132,6 +141,9 @@ store::Bilingual findingsOfKind(Finding::Kind kind)
     case Finding::Kind::PurchaseWithoutDistance:
         return {QStringLiteral("achat(s) sans distance dans la juridiction"),
                 QStringLiteral("purchase(s) where the unit drove no distance")};
+    case Finding::Kind::NotNeighbours:
+        return {QStringLiteral("saut(s) entre juridictions sans frontière commune"),
+                QStringLiteral("jump(s) between jurisdictions with no border between them")};
     }
     return {};
 }

@@ -59,6 +59,9 @@ store::Bilingual odometerOverlap(const QString& unit, const QString& distance, c
                                  const QString& end, const QString& after, const QString& start);
 store::Bilingual notPosted(const QString& number, const QString& period, const QString& unit, const QString& lines);
 store::Bilingual purchaseWithoutDistance(const QString& unit, const QString& fuel, const QString& state);
+// Lines `before` and `after` of trip sheet `sheet`, one after the other, in `from` then `to`.
+store::Bilingual notNeighbours(const QString& sheet, const QString& before, const QString& after, const QString& from,
+                               const QString& to);
 store::Bilingual findingsOfKind(Finding::Kind kind);
 
 // The next return to file: its quarter, its due date, and whether it was filed.

@@ -3,6 +3,7 @@
 #include "shell/dashboardcommand.h"
 #include "shell/democommand.h"
 #include "shell/gpsdistancecommand.h"
+#include "shell/gpstripscommand.h"
 #include "shell/importratescommand.h"
 #include "shell/importtripscommand.h"
 #include "shell/periodcommands.h"
@@ -14,10 +15,10 @@
 const std::vector<BatchCommand>& batchCommands()
 {
     static const std::vector<BatchCommand> commands = {
-        registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),
-        importTripsCommand(), importRatesCommand(),    checkCommand(),     demoCommand(),
-        returnListCommand(),  reprintCommand(),        postingsCommand(),  exportPostingsCommand(),
-        unpostCommand(),      backupCommand(),         dashboardCommand(), gpsDistanceCommand(),
+        registerCommand(),    iftaCommand(),           purchasesCommand(), mileageCommand(),    importTripsCommand(),
+        importRatesCommand(), checkCommand(),          demoCommand(),      returnListCommand(), reprintCommand(),
+        postingsCommand(),    exportPostingsCommand(), unpostCommand(),    backupCommand(),     dashboardCommand(),
+        gpsDistanceCommand(), gpsTripsCommand(),
     };
     return commands;
 }

@@ -658,4 +658,32 @@ store::Bilingual gpsDone(qsizetype units, qint64 pings, qsizetype flags)
         .arg(flags);
 }
 
+store::Bilingual gpsTripCreated(int number, const QString& unit, qsizetype lines)
+{
+    return store::Bilingual{QStringLiteral("Enveloppe %1 créée pour l'unité %2 : %3 ligne(s) de distance"),
+                            QStringLiteral("Trip sheet %1 created for unit %2: %3 distance line(s)")}
+        .arg(QString::number(number), unit, QString::number(lines));
+}
+
+store::Bilingual keptTracksHeading()
+{
+    return store::Bilingual{
+        QStringLiteral("Fichiers GPS apportés : Cie  Fichier  Unité  Du  Au  Enveloppe  Le  SHA-256"),
+        QStringLiteral("GPS files brought in: Co.  File  Unit  From  To  Trip sheet  On  SHA-256")};
+}
+
+store::Bilingual keptTrack()
+{
+    return store::Bilingual{QStringLiteral("%1  %2  %3  %4  %5  enveloppe %6  %7  %8"),
+                            QStringLiteral("%1  %2  %3  %4  %5  trip sheet %6  %7  %8")};
+}
+
+store::Bilingual gpsTripsDone(qsizetype sheets, qsizetype lines)
+{
+    return store::Bilingual{QStringLiteral("%1 enveloppe(s), %2 ligne(s) créée(s) ; à revoir avant le registre"),
+                            QStringLiteral("%1 trip sheet(s), %2 line(s) created; review them before the register")}
+        .arg(sheets)
+        .arg(lines);
+}
+
 } // namespace batchtext

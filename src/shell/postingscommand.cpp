@@ -1,3 +1,4 @@
+#include "gps/gpstrips.h"
 #include "period/postingjournal.h"
 #include "shell/batchsupport.h"
 #include "shell/postingcommands.h"
@@ -35,15 +36,27 @@ int listPostings(const QStringList& arguments, const BatchEnvironment& environme
     const QString company = arguments.isEmpty() ? QString() : arguments[0].trimmed().toUpper();
     return runBatch(environment, {}, [&](BatchContext& batch) {
         const std::vector<period::JournalEntry> entries = period::readJournal(batch.connection, company);
-        if (entries.empty()) {
+        const std::vector<gps::KeptTrack> tracks = gps::keptTracks(batch.connection, company);
+        if (entries.empty() && tracks.empty()) {
             batch.err() << batchtext::journalEmpty(company).in(english) << '\n';
             return kRefused;
         }
         const QLocale locale =
             english ? QLocale(QLocale::English, QLocale::Canada) : QLocale(QLocale::French, QLocale::Canada);
-        batch.out() << batchtext::journalHeading().in(english) << '\n';
+        if (!entries.empty())
+            batch.out() << batchtext::journalHeading().in(english) << '\n';
         for (const period::JournalEntry& entry : entries)
             batch.out() << describe(entry, locale, english) << '\n';
+        if (!tracks.empty())
+            batch.out() << batchtext::keptTracksHeading().in(english) << '\n';
+        const QString when = QStringLiteral("yyyy-MM-dd HH:mm");
+        for (const gps::KeptTrack& t : tracks)
+            batch.out() << batchtext::keptTrack().in(english).arg(
+                               t.company, t.file, t.unit,
+                               locale.toString(QDateTime::fromMSecsSinceEpoch(t.firstMsecs), when),
+                               locale.toString(QDateTime::fromMSecsSinceEpoch(t.lastMsecs), when),
+                               QString::number(t.sheet), locale.toString(t.keptAt.toLocalTime(), when), t.checksum)
+                        << '\n';
         return 0;
     });
 }
@@ -53,5 +66,6 @@ int listPostings(const QStringList& arguments, const BatchEnvironment& environme
 BatchCommand postingsCommand()
 {
     return {QStringLiteral("--postings"),
-            {QStringLiteral("--postings [COMPAGNIE]"), QStringLiteral("--postings [COMPANY]")}, listPostings};
+            {QStringLiteral("--postings [COMPAGNIE]"), QStringLiteral("--postings [COMPANY]")},
+            listPostings};
 }

@@ -138,6 +138,17 @@ const std::vector<Table>& filingTables()
     return tables;
 }
 
+const Table& gpsTracksTable()
+{
+    // Times are UTC as yyyy-MM-ddTHH:mm:ss.zzzZ, which sort and compare as times.
+    static const Table table{"gps_tracks",
+                             {t("company"), t("file_name"), t("checksum"), t("unit"), t("first_time"), t("last_time"),
+                              i("sheet"), t("kept_at")},
+                             {},
+                             {{"unit", "first_time"}, {"company"}}};
+    return table;
+}
+
 const Column* Table::column(const QString& columnName) const
 {
     for (const Column& c : columns)

@@ -41,6 +41,9 @@ inline const QString kSessionTable = QStringLiteral("torva_sessions");
 const std::vector<Table>& schemaTables();
 // The quarters' rates and the filed returns, which an upgrade step creates.
 const std::vector<Table>& filingTables();
+// The kept record of each GPS track file brought in, one row per file and
+// unit, naming the trip sheet made from it.
+const Table& gpsTracksTable();
 const Table* findTable(const QString& name);
 
 struct Jurisdiction {

@@ -141,6 +141,8 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
             c.exec(QStringLiteral("CREATE UNIQUE INDEX filed_returns_once ON filed_returns (company, first_number, "
                                   "last_number, first_state, last_state, first_unit, last_unit, filing)"));
         },
+        // Track files brought in as trip sheets, so a track is never counted twice.
+        [](Connection& c) { createTable(c, gpsTracksTable()); },
     };
     return steps;
 }

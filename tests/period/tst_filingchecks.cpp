@@ -90,6 +90,41 @@ private slots:
         QVERIFY(period::checkBeforeFiling(c, "TR", 202611, 202612).empty());
         QVERIFY(period::findingsSummary({}, false).isEmpty());
     }
+
+    // Successive distance lines of one trip sheet in jurisdictions with no
+    // border (nor ferry) between them, numbered as the screen shows them:
+    // the purchase first, then the distance lines by start odometer. A
+    // jurisdiction without an outline, and the next trip sheet, say nothing.
+    void notNeighbours_data() { testdb::addEngineRows(); }
+    void notNeighbours()
+    {
+        QFETCH(QString, engine);
+        const DbConfig config = testdb::fresh(engine);
+        const auto line = [&](int sheet, const char* type, const char* state, double start) {
+            testdb::exec(config,
+                         "INSERT INTO ltfuen (encomp, ennume, encoeq, enchau, enperi, entype, enprov, enquan, entaux, "
+                         "enmont, endevi) VALUES ('TR', ?, 'T1', 1, 202609, ?, ?, ?, ?, 100, 'K')",
+                         {sheet, type, state, start, start + 100});
+        };
+        line(20, "MI", "FL", 300);
+        line(20, "MI", "QC", 100);
+        line(20, "CB", "QC", 50);
+        line(20, "MI", "ON", 200);
+        line(20, "MI", "NB", 400); // FL to NB, too
+        line(20, "MI", "PE", 500); // over the bridge
+        line(20, "MI", "MX", 600); // no outline to judge by
+        line(20, "MI", "QC", 700);
+        line(21, "MI", "NS", 800); // from QC, but on another trip sheet
+        line(21, "MI", "NL", 900); // by ferry
+
+        store::Connection c(config);
+        const std::vector<Finding> f = period::checkBeforeFiling(c, "TR", 202607, 202609);
+        QCOMPARE(texts(f, Finding::Kind::NotNeighbours),
+                 (QStringList{"Enveloppe 20, lignes 3 et 4 : de ON à FL, juridictions sans frontière commune",
+                              "Enveloppe 20, lignes 4 et 5 : de FL à NB, juridictions sans frontière commune"}));
+        QVERIFY(period::findingsReport(f).english.contains(
+            "Trip sheet 20, lines 3 and 4: from ON to FL, jurisdictions with no border between them"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFilingChecks)

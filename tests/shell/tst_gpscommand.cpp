@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +107,36 @@ private slots:
         QCOMPARE(
             runProgram({"--gps-distance", track, "--csv", out, "--from", "14/09/2026", "--database", database}).code,
             2);
+    }
+
+    // --gps-trips makes T202's trip sheet of September (its pings of October
+    // left out), says so, keeps the file and lists it with the postings; the
+    // same track again creates nothing.
+    void tripSheets()
+    {
+        const QString database = m_dir.filePath("trips.mdb");
+        QVERIFY(runProgram({"--demo", database}).code == 0);
+        const QString track = m_dir.filePath("t202.csv");
+        write(track, "unit,time,lat,lon\n"
+                     "T202,2026-09-14T13:00:00Z,48.98,-98\n"
+                     "T202,2026-09-14T13:01:00Z,48.99,-98\n"
+                     "T202,2026-09-14T13:03:00Z,49.01,-98\n"
+                     "T202,2026-10-01T13:03:00Z,49.50,-98\n");
+        const QStringList trips = {"--gps-trips", track,      "--company", "DM",         "--period",
+                                   "202609",      "--driver", "104",       "--database", database};
+        ProgramRun run = runProgram(trips + QStringList{"--lang", "en"});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QRegularExpression("Trip sheet \\d+ created for unit T202: 2 distance line\\(s\\)")),
+                 qPrintable(run.out));
+        run = runProgram({"--postings", "DM", "--database", database, "--lang", "en"});
+        QVERIFY2(run.out.contains("DM  t202.csv  T202  2026-09-14"), qPrintable(run.out));
+        run = runProgram(trips + QStringList{"--lang", "fr"});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains("est déjà dans l'enveloppe"), qPrintable(run.err));
+        QCOMPARE(runProgram({"--gps-trips", track, "--company", "DM", "--period", "202613", "--driver", "104",
+                             "--database", database})
+                     .code,
+                 2);
     }
 
 private:

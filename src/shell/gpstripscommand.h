@@ -1,0 +1,5 @@
+#pragma once
+
+#include "shell/commandline.h"
+
+BatchCommand gpsTripsCommand();
