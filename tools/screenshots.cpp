@@ -34,6 +34,8 @@ public:
     QDate today() override { return {2026, 10, 20}; }
     QString askDatabase(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     double random() override { return 0; }
+    QStringList chooseFiles(QWidget*, const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
 
 void settle()

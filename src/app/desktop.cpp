@@ -60,3 +60,14 @@ QString SystemDesktop::askDatabase(QWidget* parent, const QString& title, const 
 }
 
 double SystemDesktop::random() { return QRandomGenerator::global()->generateDouble(); }
+
+QStringList SystemDesktop::chooseFiles(QWidget* parent, const QString& title, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, title, QString(), filter);
+}
+
+QString SystemDesktop::chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                      const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}

@@ -28,6 +28,11 @@ public:
                                 const QString& current) = 0;
     // Uniform in [0, 1).
     virtual double random() = 0;
+    // Files to read, chosen among those `filter` shows; empty when cancelled.
+    virtual QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A file to write, `suggested` shown first; empty when cancelled.
+    virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filter) = 0;
 
     // The common case: a box titled with the program's name.
     QMessageBox::StandardButton message(QWidget* parent, const QString& text,
@@ -49,4 +54,7 @@ public:
     QDate today() override;
     QString askDatabase(QWidget* parent, const QString& title, const QString& label, const QString& current) override;
     double random() override;
+    QStringList chooseFiles(QWidget* parent, const QString& title, const QString& filter) override;
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                           const QString& filter) override;
 };

@@ -83,6 +83,18 @@ Boundaries::Boundaries(const std::vector<Jurisdiction>& jurisdictions) : m_index
 
 Boundaries::~Boundaries() = default;
 
+void Boundaries::forEachOutline(
+    const std::function<void(int jurisdiction, const std::vector<LonLat>& ring)>& visit) const
+{
+    std::vector<LonLat> ring;
+    for (std::size_t i = 0; i < m_index->polygons.size(); ++i) {
+        ring.clear();
+        for (const Point& p : m_index->polygons[i].outer())
+            ring.push_back({p.x(), p.y()});
+        visit(m_index->polygonJurisdiction[i], ring);
+    }
+}
+
 const Boundaries& Boundaries::shipped()
 {
     static const Boundaries boundaries([] {

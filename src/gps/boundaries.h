@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     // Where the straight line from a to b meets an outline, as fractions of
     // the way from a (0 to 1), in order and each once; appended to `out`.
     void crossings(LonLat a, LonLat b, std::vector<double>& out) const;
+    // Each outline with its jurisdiction, for a map.
+    void forEachOutline(const std::function<void(int jurisdiction, const std::vector<LonLat>& ring)>& visit) const;
 
 private:
     struct Index;

@@ -31,6 +31,8 @@ store::Bilingual reordered(const QString& unit);
 
 inline const store::Bilingual kTitle{QStringLiteral("Distance par juridiction selon le GPS"),
                                      QStringLiteral("Distance per jurisdiction from GPS")};
+inline const store::Bilingual kMapTitle{QStringLiteral("Carte des trajets GPS"),
+                                        QStringLiteral("Map of the GPS tracks")};
 inline const store::Bilingual kSourceOdometer{QStringLiteral("odomètre"), QStringLiteral("odometer")};
 inline const store::Bilingual kSourceGps{QStringLiteral("GPS"), QStringLiteral("GPS")};
 inline const store::Bilingual kUnit{QStringLiteral("Unité"), QStringLiteral("Unit")};

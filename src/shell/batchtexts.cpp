@@ -618,6 +618,18 @@ store::Bilingual databaseCreated(const QString& database)
 
 const store::Bilingual kGpsProgress{QStringLiteral("Distance GPS"), QStringLiteral("GPS distance")};
 
+store::Bilingual mapFormat(const QString& file)
+{
+    return {QStringLiteral("--map %1 : la carte s'écrit en .png ou en .pdf").arg(file),
+            QStringLiteral("--map %1: the map is written as .png or .pdf").arg(file)};
+}
+
+store::Bilingual mapWritten(const QString& file)
+{
+    return {QStringLiteral("--map : carte écrite dans %1").arg(QDir::toNativeSeparators(file)),
+            QStringLiteral("--map: map written to %1").arg(QDir::toNativeSeparators(file))};
+}
+
 store::Bilingual gpsDateMalformed(const QString& date)
 {
     return {QStringLiteral("Date « %1 » invalide : AAAA-MM-JJ attendue").arg(date),

@@ -131,6 +131,8 @@ extern const store::Bilingual kOtherDatabaseLabel;
 
 // --gps-distance
 extern const store::Bilingual kGpsProgress;
+store::Bilingual mapFormat(const QString& file);
+store::Bilingual mapWritten(const QString& file);
 store::Bilingual gpsDateMalformed(const QString& date);
 store::Bilingual odometerUnitValue();
 store::Bilingual outputIsInput(const QString& file);

@@ -2,6 +2,7 @@
 
 #include "gps/distance.h"
 #include "gps/gpscsv.h"
+#include "gps/gpsmap.h"
 #include "gps/gpsreport.h"
 #include "gps/texts.h"
 #include "shell/batchsupport.h"
@@ -18,7 +19,14 @@ struct GpsArguments {
     QString csv;
     QString pdf;
     QString segments;
+    QString map;
 };
+
+bool isPng(const QString& file) { return file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive); }
+bool isPdf(const QString& file) { return file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive); }
+
+// A picture big enough to read a state's codes and a truck's turns.
+constexpr QSize kMapPicture(1600, 1000);
 
 // The local midnight that starts a day typed as yyyy-mm-dd.
 std::optional<qint64> dayStart(const QString& text, int addDays)
@@ -40,6 +48,9 @@ GpsArguments readGpsArguments(const ArgumentValues& values)
     parsed.csv = values.value(QStringLiteral("--csv"));
     parsed.pdf = values.value(QStringLiteral("--pdf"));
     parsed.segments = values.value(QStringLiteral("--segments"));
+    parsed.map = values.value(QStringLiteral("--map"));
+    if (!parsed.map.isEmpty() && !isPng(parsed.map) && !isPdf(parsed.map))
+        throw WrongArguments{batchtext::mapFormat(parsed.map)};
     if (values.has(QStringLiteral("--odometer-unit"))) {
         const QString unit = values.value(QStringLiteral("--odometer-unit"));
         if (unit == QLatin1String("km"))
@@ -65,7 +76,7 @@ int gpsDistance(const ArgumentValues& values, const BatchEnvironment& environmen
 {
     GpsArguments parsed = readGpsArguments(values);
     const bool english = environment.english;
-    QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments};
+    QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments, parsed.map};
     outputs.removeAll(QString());
     if (const std::optional<int> refused = refuseOutputs(outputs, environment))
         return *refused;
@@ -93,9 +104,17 @@ int gpsDistance(const ArgumentValues& values, const BatchEnvironment& environmen
             tracks.finish();
             const gps::Boundaries& boundaries = gps::Boundaries::shipped();
             gps::SegmentsCsv segments;
+            std::optional<gps::TrackMap> map;
+            if (!parsed.map.isEmpty())
+                map.emplace(boundaries);
             gps::ComputeOptions compute;
-            if (!parsed.segments.isEmpty())
-                compute.pieces = [&](const gps::Piece& piece) { segments.add(piece, boundaries); };
+            if (!parsed.segments.isEmpty() || map)
+                compute.pieces = [&](const gps::Piece& piece) {
+                    if (!parsed.segments.isEmpty())
+                        segments.add(piece, boundaries);
+                    if (map)
+                        map->addPiece(piece);
+                };
             compute.progress = [&progress](qint64 done, qint64 total) { progress.report(total + done, total * 2); };
             const gps::Result result = gps::computeDistances(boundaries, tracks, compute);
             for (const QString& unit : result.reorderedUnits)
@@ -125,6 +144,14 @@ int gpsDistance(const ArgumentValues& values, const BatchEnvironment& environmen
                                    .in(english)
                             << '\n';
             }
+            if (map) {
+                map->setFlags(result.flags);
+                const QByteArray bytes =
+                    isPng(parsed.map) ? map->png(kMapPicture) : map->pdf(gps::text::kMapTitle.in(english));
+                if (bytes.isEmpty() || !batch.writeFile(parsed.map, bytes))
+                    return kRefused;
+                batch.out() << batchtext::mapWritten(parsed.map).in(english) << '\n';
+            }
             batch.out() << batchtext::gpsDone(qsizetype(tracks.units().size()), tracks.pingCount(),
                                               qsizetype(result.flags.size()))
                                .in(english)
@@ -148,9 +175,10 @@ BatchCommand gpsDistanceCommand()
               {QStringLiteral("--pdf"), file},
               {QStringLiteral("--csv"), file},
               {QStringLiteral("--segments"), {QStringLiteral("F.csv"), QStringLiteral("F.csv")}},
+              {QStringLiteral("--map"), {QStringLiteral("F.png|F.pdf"), QStringLiteral("F.png|F.pdf")}},
               {QStringLiteral("--from"), day},
               {QStringLiteral("--to"), day}},
-             {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--segments")},
+             {QStringLiteral("--csv"), QStringLiteral("--pdf"), QStringLiteral("--segments"), QStringLiteral("--map")},
              {QStringLiteral("(voir docs/gps.md)"), QStringLiteral("(see docs/gps.md)")}},
             gpsDistance};
 }

@@ -19,6 +19,7 @@ const std::vector<MenuEntry>& menuTree()
         {"", 2, "", nullptr, true},
         {"mnuEnveloppeSaisieRegistre", 2, "Registre", "Trip sheet validation", true},
         {"mnuEnveloppeSaisieJournal", 2, "Journal des registres", "Posting journal", true},
+        {"mnuEnveloppeSaisieGps", 2, "Distance GPS", "GPS distance", true},
         {"mnuEnveloppeMaintenance", 1, "Maintenance", nullptr, true},
         {"mnuEnveloppeMaintenanceType", 2, "Type de codes", "Codes entry", true},
         {"mnuEnveloppeDebourses", 1, "Debourses", nullptr, false},

@@ -1,5 +1,6 @@
 #include "shell/screencatalog.h"
 
+#include "gps/screens/frmgpsdistance.h"
 #include "period/screens/frmfiledreturns.h"
 #include "period/screens/frmimprregistre.h"
 #include "period/screens/frmjournal.h"
@@ -51,6 +52,9 @@ QHash<QString, ScreenEntry> buildCatalog()
               [](AppContext& context, QWidget* main) -> QWidget* { return new frmImprRegistre(context, main); }});
     c.insert(QStringLiteral("mnuEnveloppeSaisieJournal"),
              {Kind::NewChild, 0, 0, [](AppContext& context, QWidget*) -> QWidget* { return new frmJournal(context); }});
+    c.insert(
+        QStringLiteral("mnuEnveloppeSaisieGps"),
+        {Kind::NewChild, 0, 0, [](AppContext& context, QWidget*) -> QWidget* { return new frmGpsDistance(context); }});
     c.insert(
         QStringLiteral("mnuEnveloppeMaintenanceType"),
         {Kind::NewChild, 5865, 9135, [](AppContext& context, QWidget*) -> QWidget* { return new frmltfuty(context); }});

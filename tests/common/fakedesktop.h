@@ -29,6 +29,9 @@ public:
     QDate todayValue = QDate(2026, 12, 15);
     QQueue<double> randoms;    // empty: 0.0
     QQueue<QString> databases; // the locations typed when asked; empty: cancelled
+    QQueue<QStringList> openFiles; // the files chosen when asked; empty: cancelled
+    QQueue<QString> saveFiles;     // likewise, a file to write
+    QStringList fileTitles;        // the titles of the file choices asked for
     // Runs inside each box, while it is "open" (to act as a user would meanwhile).
     std::function<void(const Box&)> onBox;
 
@@ -43,6 +46,16 @@ public:
         return databases.isEmpty() ? QString() : databases.dequeue();
     }
     double random() override { return randoms.isEmpty() ? 0.0 : randoms.dequeue(); }
+    QStringList chooseFiles(QWidget*, const QString& title, const QString&) override
+    {
+        fileTitles << title;
+        return openFiles.isEmpty() ? QStringList() : openFiles.dequeue();
+    }
+    QString chooseSaveFile(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        fileTitles << title;
+        return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
+    }
 
     QStringList texts() const;
     void clear();

@@ -3,6 +3,7 @@
 #include "testfiles.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,29 @@ private slots:
         QVERIFY2(printed.contains("Distance per jurisdiction from GPS"), qPrintable(printed));
         QVERIFY(printed.contains("Total of unit T101"));
         QVERIFY(printed.contains(rows[1].section(',', 3, 3))); // MB's km as in the CSV
+    }
+
+    // The map drawn as a picture or a page, chosen by the file's ending.
+    void mapAsPictureOrPage()
+    {
+        const QString database = m_dir.filePath("demo.mdb");
+        const QString track = m_dir.filePath("map.csv");
+        write(track, "Vehicle,Timestamp,Lat,Lon\n"
+                     "T101,2026-09-14T13:00:00Z,48.90,-98\n"
+                     "T101,2026-09-14T13:05:00Z,49.05,-98\n");
+        const QString png = m_dir.filePath("map.png");
+        ProgramRun run = runProgram({"--gps-distance", track, "--company", "DM", "--map", png, "--database", database,
+                                     "--lang", "en"});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains("--map: map written to"), qPrintable(run.out));
+        QCOMPARE(QImage(png).size(), QSize(1600, 1000));
+        const QString pdf = m_dir.filePath("map.pdf");
+        QCOMPARE(runProgram({"--gps-distance", track, "--map", pdf, "--database", database}).code, 0);
+        QVERIFY(read(pdf).startsWith("%PDF"));
+        run = runProgram({"--gps-distance", track, "--map", m_dir.filePath("map.jpg"), "--database", database,
+                          "--lang", "fr"});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains("la carte s'écrit en .png ou en .pdf"), qPrintable(run.err));
     }
 
     void refusals()

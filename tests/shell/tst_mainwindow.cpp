@@ -118,6 +118,7 @@ private slots:
             {"mnuEnveloppeSaisieEnveloppe", "Saisie des enveloppes", "Add/Modify trip sheet"},
             {"mnuEnveloppeSaisieRegistre", "Registre", "Trip sheet validation"},
             {"mnuEnveloppeSaisieJournal", "Journal des registres", "Posting journal"},
+            {"mnuEnveloppeSaisieGps", "Distance GPS", "GPS distance"},
             {"mnuEnveloppeMaintenance", "Maintenance", "Maintenance"},
             {"mnuEnveloppeMaintenanceType", "Type de codes", "Codes entry"},
             {"mnuEnveloppeRapports", "Rapports", "Reports"},

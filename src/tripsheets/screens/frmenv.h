@@ -37,6 +37,9 @@ public:
     // Adding, modifying, searching and browsing, or idle.
     EditMode ModeEnveloppe() const { return m_mode; }
     const tripsheets::Lignes& lignes() const { return m_lignes; }
+    // Shows these trip sheets as a search would have found them, the first
+    // one on screen, for review.
+    void montrerEnveloppes(std::vector<tripsheets::CleEnveloppe> cles);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +126,7 @@ private:
     bool quitterChampCourant();
     bool enregistrer();
     void deplacer(Pas pas);
+    void parcourir(std::vector<tripsheets::CleEnveloppe> trouvees);
     void montrerResultat();
     void repos();
 

@@ -213,6 +213,24 @@ bool frmEnv::lancer()
         m_context.desktop.message(this, QStringLiteral("Aucun enregistrement trouve"));
         return false;
     }
+    parcourir(std::move(trouvees));
+    return true;
+}
+
+void frmEnv::montrerEnveloppes(std::vector<tripsheets::CleEnveloppe> cles)
+{
+    if (cles.empty() || enSaisie())
+        return;
+    requete();
+    try {
+        parcourir(std::move(cles));
+    } catch (const store::Error& error) {
+        ErreurOperation(m_fiche, prefixe::Lancer, error);
+    }
+}
+
+void frmEnv::parcourir(std::vector<tripsheets::CleEnveloppe> trouvees)
+{
     m_resultat = std::move(trouvees);
     m_position = 0;
     BoutonsAffichage(m_fiche);
@@ -222,7 +240,6 @@ bool frmEnv::lancer()
     montrerResultat();
     // Not left on Effacer, which deletes without a question.
     m_fiche.navigateur->suivant()->setFocus();
-    return true;
 }
 
 void frmEnv::deplacer(Pas pas)
