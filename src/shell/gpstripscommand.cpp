@@ -15,60 +15,32 @@ struct TripsArguments {
     std::optional<gps::OdometerUnit> odometerUnit;
 };
 
-// The arguments, or the exit code after saying what is wrong with them.
-std::variant<TripsArguments, int> parse(const QStringList& arguments, const BatchEnvironment& environment)
+// The arguments read; refuses (WrongArguments) an odometer unit that is not one.
+TripsArguments readTripsArguments(const ArgumentValues& values, const BatchEnvironment& environment)
 {
-    const bool english = environment.english;
     TripsArguments parsed;
-    const auto usage = [&]() {
-        environment.err << batchtext::usageOf(gpsTripsCommand().usage).in(english) << '\n';
-        return kWrongCommandLine;
-    };
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (!a.startsWith(QLatin1String("--"))) {
-            parsed.files << a;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
-            return usage();
-        const QString& value = arguments[++i];
-        if (a == QLatin1String("--company"))
-            parsed.request.company = value.trimmed().toUpper();
-        else if (a == QLatin1String("--period"))
-            parsed.period = value;
-        else if (a == QLatin1String("--driver"))
-            parsed.request.driver = value;
-        else if (a == QLatin1String("--unit"))
-            parsed.request.unit = value.trimmed();
-        else if (a == QLatin1String("--odometer-unit") &&
-                 (value == QLatin1String("km") || value == QLatin1String("mi")))
-            parsed.odometerUnit =
-                value == QLatin1String("km") ? gps::OdometerUnit::Kilometres : gps::OdometerUnit::Miles;
-        else if (a == QLatin1String("--odometer-unit")) {
-            environment.err << batchtext::odometerUnitValue().in(english) << '\n';
-            return kWrongCommandLine;
-        } else {
-            return usage();
-        }
+    parsed.files = values.positionals;
+    parsed.request.company = values.value(QStringLiteral("--company"));
+    parsed.request.driver = values.value(QStringLiteral("--driver"));
+    parsed.request.unit = values.value(QStringLiteral("--unit"));
+    if (values.has(QStringLiteral("--odometer-unit"))) {
+        const QString unit = values.value(QStringLiteral("--odometer-unit"));
+        if (unit == QLatin1String("km"))
+            parsed.odometerUnit = gps::OdometerUnit::Kilometres;
+        else if (unit == QLatin1String("mi"))
+            parsed.odometerUnit = gps::OdometerUnit::Miles;
+        else
+            throw WrongArguments{batchtext::odometerUnitValue()};
     }
-    if (parsed.files.isEmpty() || parsed.request.company.isEmpty() || parsed.request.driver.trimmed().isEmpty())
-        return usage();
-    if (const QString error = periodArgumentError(parsed.period, english); !error.isEmpty()) {
-        environment.err << error << '\n';
-        return kWrongCommandLine;
-    }
+    parsed.period = values.value(QStringLiteral("--period"));
     parsed.request.period = period::periodNumber(parsed.period);
     parsed.request.today = environment.today;
     return parsed;
 }
 
-int gpsTrips(const QStringList& arguments, const BatchEnvironment& environment)
+int gpsTrips(const ArgumentValues& values, const BatchEnvironment& environment)
 {
-    auto parsedOrCode = parse(arguments, environment);
-    if (const int* code = std::get_if<int>(&parsedOrCode))
-        return *code;
-    const TripsArguments& parsed = std::get<TripsArguments>(parsedOrCode);
+    const TripsArguments parsed = readTripsArguments(values, environment);
     const bool english = environment.english;
     return runBatch(environment, {}, [&](BatchContext& batch) {
         if (!batch.companyExists(parsed.request.company))
@@ -116,10 +88,20 @@ int gpsTrips(const QStringList& arguments, const BatchEnvironment& environment)
 
 BatchCommand gpsTripsCommand()
 {
+    const store::Bilingual code{QStringLiteral("CODE"), QStringLiteral("CODE")};
     return {QStringLiteral("--gps-trips"),
-            {QStringLiteral("--gps-trips FICHIER... --company CODE --period AAAAMM --driver NUMERO [--unit UNITE] "
-                            "[--odometer-unit km|mi] (voir docs/gps.md)"),
-             QStringLiteral("--gps-trips FILE... --company CODE --period YYYYMM --driver NUMBER [--unit UNIT] "
-                            "[--odometer-unit km|mi] (see docs/gps.md)")},
+            {{{.name = {QStringLiteral("FICHIER"), QStringLiteral("FILE")}, .repeated = true}},
+             {{.name = QStringLiteral("--company"), .values = code, .kind = ArgumentKind::Code, .required = true},
+              {.name = QStringLiteral("--period"),
+               .values = {QStringLiteral("AAAAMM"), QStringLiteral("YYYYMM")},
+               .kind = ArgumentKind::Period,
+               .required = true},
+              {.name = QStringLiteral("--driver"),
+               .values = {QStringLiteral("NUMERO"), QStringLiteral("NUMBER")},
+               .required = true},
+              {.name = QStringLiteral("--unit"), .values = {QStringLiteral("UNITE"), QStringLiteral("UNIT")}},
+              {.name = QStringLiteral("--odometer-unit"), .values = {QStringLiteral("km|mi"), QStringLiteral("km|mi")}}},
+             {},
+             {QStringLiteral("(voir docs/gps.md)"), QStringLiteral("(see docs/gps.md)")}},
             gpsTrips};
 }
