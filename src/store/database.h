@@ -32,6 +32,8 @@ struct DbConfig {
     // file; a parameter the driver cannot be given is refused too, rather
     // than dropped (a dropped sslmode=require would connect without SSL).
     static DbConfig fromLocation(const QString& location, const QString& baseFolder, QString* error);
+    // The location fromLocation reads back into this configuration.
+    QString location() const;
 };
 
 // The location as it may be shown: a password in it replaced by "****".

@@ -1,12 +1,13 @@
-#include "store/dblocation.h"
+#include "store/database.h"
 
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace store {
 
-QString locationOf(const DbConfig& config)
+QString DbConfig::location() const
 {
+    const DbConfig& config = *this;
     if (!config.isPostgres())
         return config.path;
     QUrl url;

@@ -1,5 +1,5 @@
+#include "store/database.h"
 #include "store/backup.h"
-#include "store/dblocation.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -65,7 +65,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("in.csv");
         write(file, bytes);
-        ProgramRun run = runProgram({option, file, "--database", store::locationOf(config)});
+        ProgramRun run = runProgram({option, file, "--database", config.location()});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains("Rien à importer : le fichier " + file), qPrintable(run.err));
         // A device or a pipe is no file to import: refused at once, never
@@ -73,7 +73,7 @@ private slots:
         const QString pipe = dir.filePath("pipe");
         QCOMPARE(::mkfifo(qPrintable(pipe), 0600), 0);
         for (const QString& path : {QString("/dev/null"), QString("/dev/zero"), pipe}) {
-            run = runProgram({option, path, "--database", store::locationOf(config)});
+            run = runProgram({option, path, "--database", config.location()});
             QCOMPARE(run.code, 1);
             QVERIFY2(run.err.contains(path + " n'est pas un fichier ordinaire"), qPrintable(run.err));
         }
@@ -107,7 +107,7 @@ private slots:
         for (const auto& step : steps) {
             write(file, step.bytes);
             const qsizetype before = backups.entryList(ours, QDir::Files).size();
-            const ProgramRun run = runProgram({step.option, file, "--database", store::locationOf(config)});
+            const ProgramRun run = runProgram({step.option, file, "--database", config.location()});
             QVERIFY2(run.code == step.code, qPrintable(step.bytes + run.err));
             const bool copied = config.isPostgres() ? run.out.contains("pg_dump")
                                                     : backups.entryList(ours, QDir::Files).size() == before + 1;
@@ -132,14 +132,14 @@ private slots:
                         "TR,T100,12,01/08/2026,202608,CB,ESSO,MONTR\xC9"
                         "AL,QC,F-2,03/08/2026,40,1,,\n" +
                         nul);
-        const ProgramRun run = runProgram({"--import-trips", file, "--database", store::locationOf(config)});
+        const ProgramRun run = runProgram({"--import-trips", file, "--database", config.location()});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains("ligne 2, colonne 8 : des octets qui ne sont pas du texte UTF-8"),
                  qPrintable(run.err));
         QVERIFY2(run.err.contains("ligne 3, colonne 7 : un caractère NUL"), qPrintable(run.err));
         QCOMPARE(tripLines(config), 0);
         write(file, good);
-        QCOMPARE(runProgram({"--import-trips", file, "--database", store::locationOf(config)}).code, 0);
+        QCOMPARE(runProgram({"--import-trips", file, "--database", config.location()}).code, 0);
         QCOMPARE(tripLines(config), 1);
     }
 
@@ -161,15 +161,15 @@ private slots:
             holder.exec("BEGIN EXCLUSIVE");
         }
         const std::vector<ProgramRun> runs =
-            runPrograms({{"--import-rates", rates, "--database", store::locationOf(config)},
-                         {"--init", "--database", store::locationOf(config)}});
+            runPrograms({{"--import-rates", rates, "--database", config.location()},
+                         {"--init", "--database", config.location()}});
         holder.exec("ROLLBACK");
         for (const ProgramRun& run : runs) {
             QCOMPARE(run.code, 1);
             QVERIFY2(run.err.contains("est occupée par un autre programme; réessayez dans un moment."),
                      qPrintable(run.err));
         }
-        QCOMPARE(runProgram({"--import-rates", rates, "--database", store::locationOf(config)}).code, 0);
+        QCOMPARE(runProgram({"--import-rates", rates, "--database", config.location()}).code, 0);
     }
 
     // A script whose variable is unset gives an empty value: refused before

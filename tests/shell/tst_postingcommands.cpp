@@ -1,7 +1,7 @@
+#include "store/database.h"
 #include "marchtrips.h"
 #include "store/backup.h"
 #include "store/csv.h"
-#include "store/dblocation.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -13,7 +13,7 @@ namespace {
 
 ProgramRun on(const store::DbConfig& config, const QStringList& arguments)
 {
-    return runProgram(QStringList{"--database", store::locationOf(config)} + arguments);
+    return runProgram(QStringList{"--database", config.location()} + arguments);
 }
 
 int count(const store::DbConfig& config, const QString& sql) { return testdb::scalar(config, sql).toInt(); }

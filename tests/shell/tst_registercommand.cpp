@@ -1,5 +1,5 @@
+#include "store/database.h"
 #include "marchtrips.h"
-#include "store/dblocation.h"
 #include "testapp.h"
 
 #include <QProcess>
@@ -19,7 +19,7 @@ struct Run {
 Run registerRun(const store::DbConfig& config, const QStringList& arguments)
 {
     QProcess process;
-    const QString database = store::locationOf(config);
+    const QString database = config.location();
     process.start(programFolder() + "/torvataxes", QStringList{"--database", database, "--register"} + arguments);
     Run run;
     if (!process.waitForFinished(60000))

@@ -1,5 +1,5 @@
+#include "store/database.h"
 #include "shell/commandline.h"
-#include "store/dblocation.h"
 #include "testapp.h"
 
 #include <QRegularExpression>
@@ -56,7 +56,7 @@ private slots:
         }
         QTemporaryDir dir;
         const QString pdf = dir.filePath("fournisseurs.pdf");
-        const QString database = store::locationOf(config);
+        const QString database = config.location();
         const ProgramRun run =
             runProgram({"--report", "FournisseurReport_D", "--pdf", pdf, "--database", database, "--param", "AAAAAA",
                         "--param", "ZZZZZZ", "--param", "AA", "--param", "ZZ", "--title", "Copie du bureau"});

@@ -1,5 +1,5 @@
+#include "store/database.h"
 #include "store/csv.h"
-#include "store/dblocation.h"
 #include "store/outputfile.h"
 #include "testdatabase.h"
 #include "testfiles.h"
@@ -223,8 +223,8 @@ private slots:
         if (!error.isEmpty())
             return;
         // Its location reads back into the same configuration.
-        const DbConfig again = DbConfig::fromLocation(store::locationOf(config), {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(store::locationOf(config)));
+        const DbConfig again = DbConfig::fromLocation(config.location(), {}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(config.location()));
         QCOMPARE(std::tuple(again.host, again.port, again.name, again.user, again.parameters),
                  std::tuple(config.host, config.port, config.name, config.user, config.parameters));
     }
@@ -252,7 +252,7 @@ private slots:
         const DbConfig config = DbConfig::fromLocation(location, "/srv/torva", &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(config.path, path);
-        QCOMPARE(DbConfig::fromLocation(store::locationOf(config), "/elsewhere", &error).path, path);
+        QCOMPARE(DbConfig::fromLocation(config.location(), "/elsewhere", &error).path, path);
     }
 
     void passwordsMasked_data()
