@@ -234,11 +234,15 @@ std::vector<int> createTrips(store::Connection& connection, const TripPlan& plan
     const std::vector<qint16> numbers = tripsheets::numeroterEnveloppes(connection, requests);
     for (const TripSheetPlan& sheet : plan.sheets)
         refuseKeptAlready(connection, sheet.tracks);
-    tripsheets::LignesAInserer insert(connection);
+    tripsheets::LignesEnAttente pending(connection);
     for (size_t i = 0; i < sheets.size(); ++i)
         for (const tripsheets::LigneEnveloppe& line : sheets[i])
-            insert.ajouter(headers[i], line, numbers[i]);
-    insert.vider();
+            pending.ajouter(i, line);
+    pending.ranger(sheets.size(), [&](size_t rank) {
+        tripsheets::Entete header = headers[rank];
+        header.ennume = numbers[rank];
+        return header;
+    });
     const QString keptAt = utcTime(QDateTime::currentMSecsSinceEpoch());
     for (size_t i = 0; i < plan.sheets.size(); ++i)
         for (const KeptTrack& track : plan.sheets[i].tracks)

@@ -19,7 +19,6 @@ QString rate(const QVariant& value, bool english)
 int importRates(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const bool english = environment.english;
-    QTextStream& err = environment.err;
     const QString file = values.positional(0);
     std::optional<Quarter> quarter;
     if (values.has(QStringLiteral("--quarter"))) {

@@ -211,8 +211,8 @@ private slots:
         };
         const Run inEnglish = run(placed(arguments) + QStringList{"--database", db.path, "--lang", "en"}, {});
         QVERIFY2(inEnglish.code != 0 && inEnglish.err.contains(english), qPrintable(inEnglish.err));
-        const QString french = frenchIn(inEnglish.err);
-        QVERIFY2(french.isEmpty(), qPrintable(french + " in: " + inEnglish.err));
+        const QString frenchWord = frenchIn(inEnglish.err);
+        QVERIFY2(frenchWord.isEmpty(), qPrintable(frenchWord + " in: " + inEnglish.err));
         const Run inFrench = run(placed(arguments) + QStringList{"--database", db.path, "--lang", "fr"}, {});
         QVERIFY2(inFrench.code != 0 && inFrench.err.contains(french), qPrintable(inFrench.err));
     }

@@ -208,16 +208,16 @@ private slots:
         const DbConfig config = testdb::fresh("sqlite");
         remplirReference(config);
         Connection c(config);
-        const ResultatImport r = importer(
+        const ImportResult r = importer(
             c, kEnTete + "TR,T100,12,01/08/2026,202608,CB,ESSO,ALBANY,NY,F,03/08/2026,40.123,1.459," + montant + ",\n");
         if (prix == 0) {
-            QCOMPARE(r.refus.size(), 1);
-            QVERIFY2(r.refus[0].contains("Le montant 58,56 n'est pas la quantité fois le taux (58,54)"),
-                     qPrintable(r.refus[0]));
+            QCOMPARE(r.refusals.size(), 1);
+            QVERIFY2(r.refusals[0].french.contains("Le montant 58,56 n'est pas la quantité fois le taux (58,54)"),
+                     qPrintable(r.refusals[0].french));
             return;
         }
-        QVERIFY2(r.refus.isEmpty(), qPrintable(r.refus.join('\n')));
-        const std::vector<LigneEnveloppe> lignes = lireEnveloppe(c, {"TR", qint16(r.enveloppes.front().numero)});
+        QVERIFY2(r.refusals.isEmpty(), qPrintable(enFrancais(r.refusals).join('\n')));
+        const std::vector<LigneEnveloppe> lignes = lireEnveloppe(c, {"TR", qint16(r.tripSheets.front().number)});
         QCOMPARE(lignes.front().enmont, montant.toDouble());
         QCOMPARE(lignes.front().entaux, prix);
         QCOMPARE(lignes.front().enquan, 40.123);

@@ -125,9 +125,9 @@ struct frmGpsDistance::Calcul {
         } catch (const Arret&) {
             annule = true;
         } catch (const store::Refusal& refusal) {
-            erreur = refusal.selon(anglais);
+            erreur = refusal.texts().in(anglais);
         } catch (const store::Error& error) {
-            erreur = error.text();
+            erreur = error.text(anglais);
         } catch (const std::exception& error) {
             erreur = QString::fromLocal8Bit(error.what());
         }
@@ -352,7 +352,7 @@ std::optional<int> frmGpsDistance::periode()
                                  QStringLiteral("Period \"%1\" is not valid: YYYYMM expected").arg(texte));
         gps::periodSpan(p);
     } catch (const store::Refusal& refusal) {
-        message(refusal.selon(enAnglais(m_context.state)));
+        message(refusal.texts().in(enAnglais(m_context.state)));
         m_periode->setFocus();
         return std::nullopt;
     }
@@ -381,7 +381,7 @@ void frmGpsDistance::calculer()
         store::Connection connection(m_context.database);
         calcul->flotte = gps::loadFleet(connection, compagnie);
     } catch (const store::Error& error) {
-        message(error.text(), QMessageBox::Critical);
+        message(error.text(enAnglais(m_context.state)), QMessageBox::Critical);
         return;
     }
     for (int i = 0; i < m_fichiers->count(); ++i)
@@ -488,12 +488,18 @@ void frmGpsDistance::signalementChoisi(int row)
 bool frmGpsDistance::ecrire(const QString& file, const QByteArray& bytes)
 {
     const ProgramState& s = m_context.state;
-    QString reason = store::refusedOutputs({file}, m_context.database);
+    const bool english = enAnglais(s);
+    const std::optional<store::Bilingual> refused = store::refusedOutputs({file}, m_context.database);
+    QString reason = refused ? refused->in(english) : QString();
     for (int i = 0; i < m_fichiers->count() && reason.isEmpty(); ++i)
         if (store::resolvedPath(m_fichiers->item(i)->text()) == store::resolvedPath(file))
             reason = selonLangue(s, apptext::fichierNonEcrit(file));
-    if (reason.isEmpty() && !bytes.isEmpty() && store::writeOutput(file, bytes, &reason))
-        return true;
+    if (reason.isEmpty() && !bytes.isEmpty()) {
+        store::Bilingual failure;
+        if (store::writeOutput(file, bytes, &failure))
+            return true;
+        reason = failure.in(english);
+    }
     QString text = selonLangue(s, apptext::fichierNonEcrit(file));
     if (!reason.isEmpty() && reason != text)
         text += QLatin1Char('\n') + reason;
@@ -592,8 +598,8 @@ void frmGpsDistance::creerEnveloppes()
         revue->montrerEnveloppes(std::move(cles));
         m_revue = revue;
     } catch (const store::Refusal& refusal) {
-        message(refusal.selon(enAnglais(s)));
+        message(refusal.texts().in(enAnglais(s)));
     } catch (const store::Error& error) {
-        message(error.text(), QMessageBox::Critical);
+        message(error.text(enAnglais(s)), QMessageBox::Critical);
     }
 }
