@@ -94,6 +94,10 @@ void distance(LigneEnveloppe& l, const LigneSaisie& s, const Entete& entete, Loo
     verifierChiffre(type, Chiffre::Quantite, *depart);
     if (fin)
         verifierChiffre(type, Chiffre::Prix, *fin);
+    // An end below the start is told as such, not as the negative distance it makes.
+    if (fin && Decimal::fromDouble(*fin) < Decimal::fromDouble(*depart))
+        throw LigneRefusee(CelluleLigne::Taux, finSousDepart(formatEntier(Decimal::fromDouble(*fin)),
+                                                             formatEntier(Decimal::fromDouble(*depart))));
     if (parcouru)
         verifierChiffre(type, Chiffre::Montant, *parcouru);
     LineFigures figures{Decimal::fromDouble(*depart), exact(fin), exact(parcouru)};

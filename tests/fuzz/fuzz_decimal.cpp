@@ -170,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int order = x * ten(std::max(xs, ys) - xs) < y * ten(std::max(xs, ys) - ys)   ? -1
                       : x * ten(std::max(xs, ys) - xs) > y * ten(std::max(xs, ys) - ys) ? 1
                                                                                         : 0;
-    fuzz::check(compare(a, b) == order, "compare", text);
+    fuzz::check(((a <=> b) < 0 ? -1 : (a <=> b) > 0 ? 1 : 0) == order, "compare", text);
 
     if (b.isZero()) {
         fuzz::check(!store::roundCents(a, b) && !store::roundTaxableLitres(a, b), "a division by zero answered");

@@ -187,7 +187,6 @@ private slots:
         c.exec("INSERT INTO ltcomp (cocomp, conom1) VALUES ('TR', 'TRANSPORT ROBERGE')");
         c.exec("INSERT INTO ltchau (chnume, chnomc) VALUES (12, 'BOUCHARD')");
         c.exec("INSERT INTO equipt (eqcode, eqodom, eqkmto) VALUES ('T100', 'K', 98000)");
-        c.exec("INSERT INTO ltetat (etcode, etnome, etpays) VALUES ('QC', 'QUEBEC', 'C')");
         QTemporaryDir dir;
         const QByteArray header = "TR,T100,12,05/08/2026,202608,";
         put(dir.filePath("trips.csv"),

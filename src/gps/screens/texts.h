@@ -18,13 +18,13 @@ inline const store::Bilingual kUnite{QStringLiteral("Unité des fichiers GPX :")
 inline const store::Bilingual kPeriode{QStringLiteral("Période (AAAAMM) :"), QStringLiteral("Period (YYYYMM):")};
 inline const store::Bilingual kChauffeur{QStringLiteral("Chauffeur :"), QStringLiteral("Driver:")};
 inline const store::Bilingual kCalculer{QStringLiteral("&Calculer"), QStringLiteral("&Compute")};
-inline const store::Bilingual kArreter{QStringLiteral("An&nuler"), QStringLiteral("Ca&ncel")};
+inline const store::Bilingual kArreter{QStringLiteral("An&nuler"), QStringLiteral("Cance&l")};
 inline const store::Bilingual kImprimer{QStringLiteral("&Imprimer..."), QStringLiteral("&Print...")};
 inline const store::Bilingual kRapportPdf{QStringLiteral("Rapport en &PDF..."),
                                           QStringLiteral("&Save report as PDF...")};
 inline const store::Bilingual kRapportCsv{QStringLiteral("Rapport en C&SV..."),
                                           QStringLiteral("Save report as CS&V...")};
-inline const store::Bilingual kCartePng{QStringLiteral("Carte en PN&G..."), QStringLiteral("Save map as PN&G...")};
+inline const store::Bilingual kCartePng{QStringLiteral("Carte en PN&G..."), QStringLiteral("Save map as P&NG...")};
 inline const store::Bilingual kCartePdf{QStringLiteral("Car&te en PDF..."), QStringLiteral("Save &map as PDF...")};
 inline const store::Bilingual kEnveloppes{QStringLiteral("Créer les en&veloppes"),
                                           QStringLiteral("Create &trip sheets")};
