@@ -214,7 +214,7 @@ std::vector<int> createTrips(store::Connection& connection, const TripPlan& plan
     tripsheets::Lookups lookups(connection);
     std::vector<tripsheets::Entete> headers;
     std::vector<std::vector<tripsheets::LigneEnveloppe>> sheets;
-    std::vector<tripsheets::DemandeNumero> requests;
+    std::vector<tripsheets::NumberRequest> requests;
     for (const TripSheetPlan& sheet : plan.sheets) {
         headers.push_back(tripsheets::verifierEntete(headerOf(plan.request, sheet.unit), lookups, true));
         tripsheets::OdometreDepart odometer;
@@ -231,14 +231,14 @@ std::vector<int> createTrips(store::Connection& connection, const TripPlan& plan
     }
     // Numbering serializes the company's saves, so a track brought in by two
     // programs at once is caught here by the second one.
-    const std::vector<qint16> numbers = tripsheets::numeroterEnveloppes(connection, requests);
+    const std::vector<qint16> numbers = tripsheets::numberTripSheets(connection, requests);
     for (const TripSheetPlan& sheet : plan.sheets)
         refuseKeptAlready(connection, sheet.tracks);
-    tripsheets::LignesEnAttente pending(connection);
+    tripsheets::PendingLines pending(connection);
     for (size_t i = 0; i < sheets.size(); ++i)
         for (const tripsheets::LigneEnveloppe& line : sheets[i])
-            pending.ajouter(i, line);
-    pending.ranger(sheets.size(), [&](size_t rank) {
+            pending.add(i, line);
+    pending.write(sheets.size(), [&](size_t rank) {
         tripsheets::Entete header = headers[rank];
         header.ennume = numbers[rank];
         return header;

@@ -211,115 +211,116 @@ namespace {
 
 // The connection's own tables: lines waiting for their numbers, and each
 // rank's header once numbered.
-const QString kEnAttente = QStringLiteral("torva_import_lines");
-const QString kNumeros = QStringLiteral("torva_import_numbers");
+const QString kPendingLines = QStringLiteral("torva_import_lines");
+const QString kPendingHeaders = QStringLiteral("torva_import_numbers");
 
 // Numbers of one company within a batch: those stored, those kept, the next free.
-struct Numerotation {
-    QSet<int> pris;
-    int plusHaut = 0;
+struct CompanyNumbers {
+    QSet<int> taken;
+    int highest = 0;
 };
 
-Numerotation numerotation(store::Connection& c, const QString& compagnie)
+CompanyNumbers companyNumbers(store::Connection& c, const QString& company)
 {
-    Numerotation n;
-    QSqlQuery q = c.exec(QStringLiteral("SELECT DISTINCT ennume FROM ltfuen WHERE encomp = ?"), {compagnie});
+    CompanyNumbers n;
+    QSqlQuery q = c.exec(QStringLiteral("SELECT DISTINCT ennume FROM ltfuen WHERE encomp = ?"), {company});
     while (q.next()) {
-        n.pris.insert(q.value(0).toInt());
-        n.plusHaut = std::max(n.plusHaut, q.value(0).toInt());
+        n.taken.insert(q.value(0).toInt());
+        n.highest = std::max(n.highest, q.value(0).toInt());
     }
     return n;
 }
 
 } // namespace
 
-LignesEnAttente::LignesEnAttente(store::Connection& connection) : m_connection(connection)
+PendingLines::PendingLines(store::Connection& connection) : m_connection(connection)
 {
     // Typed as in ltfuen, so that each value is stored as it would be there.
     const bool pg = connection.config().isPostgres();
-    const store::Table* lignes = store::findTable(QStringLiteral("ltfuen"));
-    const auto colonnes = [&](const QString& noms) {
+    const store::Table* ltfuen = store::findTable(QStringLiteral("ltfuen"));
+    const auto columns = [&](const QString& names) {
         QStringList definitions;
-        for (const QString& nom : noms.split(QStringLiteral(", ")))
-            definitions << nom + QLatin1Char(' ') + store::dialect::columnType(lignes->column(nom)->type, pg);
+        for (const QString& name : names.split(QStringLiteral(", ")))
+            definitions << name + QLatin1Char(' ') + store::dialect::columnType(ltfuen->column(name)->type, pg);
         return definitions.join(QStringLiteral(", "));
     };
-    const QString entier = store::dialect::columnType(store::ColumnType::Integer, pg);
+    const QString integer = store::dialect::columnType(store::ColumnType::Integer, pg);
     connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (%2, rang %3, %4)")
-                        .arg(kEnAttente, store::dialect::rowKeyDefinition(pg), entier, colonnes(kColonnesDeLigne)));
+                        .arg(kPendingLines, store::dialect::rowKeyDefinition(pg), integer, columns(kColonnesDeLigne)));
     connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (rang %2 PRIMARY KEY, %3)")
-                        .arg(kNumeros, entier, colonnes(kColonnesDEntete)));
-    m_lignes.emplace(connection, kEnAttente, QStringLiteral("rang, ") + kColonnesDeLigne);
+                        .arg(kPendingHeaders, integer, columns(kColonnesDEntete)));
+    m_lines.emplace(connection, kPendingLines, QStringLiteral("rang, ") + kColonnesDeLigne);
 }
 
-LignesEnAttente::~LignesEnAttente() = default;
+PendingLines::~PendingLines() = default;
 
-void LignesEnAttente::ajouter(size_t rang, const LigneEnveloppe& ligne)
+void PendingLines::add(size_t rank, const LigneEnveloppe& line)
 {
-    m_lignes->add(qlonglong(rang));
-    for (const QVariant& valeur : valeursLigne(ligne))
-        m_lignes->add(valeur);
+    m_lines->add(qlonglong(rank));
+    for (const QVariant& value : valeursLigne(line))
+        m_lines->add(value);
 }
 
-void LignesEnAttente::ranger(size_t enveloppes, const std::function<Entete(size_t rang)>& entete)
+void PendingLines::write(size_t tripSheets, const std::function<Entete(size_t rank)>& header)
 {
-    m_lignes->flush();
+    m_lines->flush();
     {
-        store::RowInserter numeros(m_connection, kNumeros, QStringLiteral("rang, ") + kColonnesDEntete);
-        for (size_t rang = 0; rang < enveloppes; ++rang) {
-            numeros.add(qlonglong(rang));
-            for (const QVariant& valeur : valeursEntete(entete(rang)))
-                numeros.add(valeur);
+        store::RowInserter headers(m_connection, kPendingHeaders, QStringLiteral("rang, ") + kColonnesDEntete);
+        for (size_t rank = 0; rank < tripSheets; ++rank) {
+            headers.add(qlonglong(rank));
+            for (const QVariant& value : valeursEntete(header(rank)))
+                headers.add(value);
         }
-        numeros.flush();
+        headers.flush();
     }
-    QStringList choisies;
-    for (const QString& nom : kColonnesDEntete.split(QStringLiteral(", ")))
-        choisies << QStringLiteral("n.") + nom;
-    for (const QString& nom : kColonnesDeLigne.split(QStringLiteral(", ")))
-        choisies << QStringLiteral("a.") + nom;
+    QStringList selected;
+    for (const QString& name : kColonnesDEntete.split(QStringLiteral(", ")))
+        selected << QStringLiteral("n.") + name;
+    for (const QString& name : kColonnesDeLigne.split(QStringLiteral(", ")))
+        selected << QStringLiteral("a.") + name;
     m_connection.exec(
         QStringLiteral("INSERT INTO ltfuen (%1) SELECT %2 FROM %3 a JOIN %4 n ON n.rang = a.rang "
                        "ORDER BY a.%5")
-            .arg(kColonnesEcrites, choisies.join(QStringLiteral(", ")), kEnAttente, kNumeros, store::kRowKey));
-    m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kEnAttente));
-    m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kNumeros));
+            .arg(kColonnesEcrites, selected.join(QStringLiteral(", ")), kPendingLines, kPendingHeaders,
+                 store::kRowKey));
+    m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kPendingLines));
+    m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kPendingHeaders));
 }
 
-std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std::vector<DemandeNumero>& demandes,
-                                        std::vector<size_t>* reprisSousLaBorne)
+std::vector<qint16> numberTripSheets(store::Connection& connection, const std::vector<NumberRequest>& requests,
+                                     std::vector<size_t>* reusedBelowBound)
 {
-    QHash<QString, Numerotation> compagnies;
-    for (const DemandeNumero& d : demandes)
-        if (!compagnies.contains(d.encomp)) {
-            verrouillerCompagnie(connection, d.encomp);
-            compagnies.insert(d.encomp, numerotation(connection, d.encomp));
+    QHash<QString, CompanyNumbers> companies;
+    for (const NumberRequest& r : requests)
+        if (!companies.contains(r.encomp)) {
+            verrouillerCompagnie(connection, r.encomp);
+            companies.insert(r.encomp, companyNumbers(connection, r.encomp));
         }
     // Numbers given and free are kept first, so that one numbered by the batch
     // never takes a number a later trip sheet of the file asks for.
-    std::vector<qint16> numeros(demandes.size(), 0);
-    for (size_t i = 0; i < demandes.size(); ++i) {
-        const DemandeNumero& d = demandes[i];
-        Numerotation& n = compagnies[d.encomp];
-        if (d.numeroDonne && !n.pris.contains(d.ennume)) {
-            n.pris.insert(d.ennume);
-            n.plusHaut = std::max(n.plusHaut, int(d.ennume));
-            numeros[i] = d.ennume;
+    std::vector<qint16> numbers(requests.size(), 0);
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const NumberRequest& r = requests[i];
+        CompanyNumbers& n = companies[r.encomp];
+        if (r.numberGiven && !n.taken.contains(r.ennume)) {
+            n.taken.insert(r.ennume);
+            n.highest = std::max(n.highest, int(r.ennume));
+            numbers[i] = r.ennume;
         }
     }
-    for (size_t i = 0; i < demandes.size(); ++i) {
-        if (numeros[i] != 0)
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (numbers[i] != 0)
             continue;
-        const QString& compagnie = demandes[i].encomp;
-        Numerotation& n = compagnies[compagnie];
-        bool repris = false;
-        numeros[i] = numeroSuivant(n.pris, n.plusHaut, compagnie, &repris);
-        n.pris.insert(numeros[i]);
-        n.plusHaut = std::max(n.plusHaut, int(numeros[i]));
-        if (repris && reprisSousLaBorne)
-            reprisSousLaBorne->push_back(i);
+        const QString& company = requests[i].encomp;
+        CompanyNumbers& n = companies[company];
+        bool reused = false;
+        numbers[i] = numeroSuivant(n.taken, n.highest, company, &reused);
+        n.taken.insert(numbers[i]);
+        n.highest = std::max(n.highest, int(numbers[i]));
+        if (reused && reusedBelowBound)
+            reusedBelowBound->push_back(i);
     }
-    return numeros;
+    return numbers;
 }
 
 std::vector<LigneEnveloppe> lireEnveloppe(store::Connection& connection, const CleEnveloppe& cle)

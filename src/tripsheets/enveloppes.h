@@ -87,39 +87,39 @@ qint16 ecrireEnveloppe(store::Connection& connection, const Entete& entete, cons
 // transaction, in two steps, so that a batch too large to hold whole is
 // written as it is read. First their numbers, each trip sheet given by its
 // company and the number asked, if any, with the numbering of ecrireEnveloppe:
-// a number left empty, or one the company already holds, takes the company's
+// a number not given, or one the company already holds, takes the company's
 // next free number (the highest held, stored or kept in this batch, plus one).
 // Saves of each company are serialized with the screen's. Returns the numbers
 // given, in order. Throws store::Refusal when a company runs out of numbers,
 // store::DbError when the store fails.
-// `reprisSousLaBorne`, when given, receives the index of each trip sheet that
+// `reusedBelowBound`, when given, receives the index of each trip sheet that
 // took a free number below a company's highest because that one is 32767.
-struct DemandeNumero {
+struct NumberRequest {
     QString encomp;
     qint16 ennume = 0;
-    bool numeroDonne = true;
+    bool numberGiven = true;
 };
-std::vector<qint16> numeroterEnveloppes(store::Connection& connection, const std::vector<DemandeNumero>& demandes,
-                                        std::vector<size_t>* reprisSousLaBorne = nullptr);
+std::vector<qint16> numberTripSheets(store::Connection& connection, const std::vector<NumberRequest>& requests,
+                                     std::vector<size_t>* reusedBelowBound = nullptr);
 
 // Then their lines, first set aside as they are checked, before the numbers
 // can be given: each under its trip sheet's rank in a table of the
 // connection's own, within the caller's transaction, so that a rollback takes
-// it away and memory stays that of one statement's rows. ranger() then moves
+// it away and memory stays that of one statement's rows. write() then moves
 // every line to ltfuen in one statement, in the order they came, each under
-// its rank's header (`entete(rang)`, its number the one given, asked once
-// for each rank below `enveloppes`).
+// its rank's header (`header(rank)`, its number the one given, asked once
+// for each rank below `tripSheets`).
 // Throws store::DbError.
-class LignesEnAttente {
+class PendingLines {
 public:
-    explicit LignesEnAttente(store::Connection& connection);
-    ~LignesEnAttente();
-    void ajouter(size_t rang, const LigneEnveloppe& ligne);
-    void ranger(size_t enveloppes, const std::function<Entete(size_t rang)>& entete);
+    explicit PendingLines(store::Connection& connection);
+    ~PendingLines();
+    void add(size_t rank, const LigneEnveloppe& line);
+    void write(size_t tripSheets, const std::function<Entete(size_t rank)>& header);
 
 private:
     store::Connection& m_connection;
-    std::optional<store::RowInserter> m_lignes;
+    std::optional<store::RowInserter> m_lines;
 };
 
 // The lines of a trip sheet, ordered by type, then quantity (start odometer

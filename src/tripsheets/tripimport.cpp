@@ -99,11 +99,11 @@ public:
 
     // Every row checked, each bad one told; those that pass are set aside
     // until every row has.
-    void check(const store::csv::Record& record, LignesEnAttente& pending);
+    void check(const store::csv::Record& record, PendingLines& pending);
     bool refused() const { return m_result.refusedRows > 0; }
     bool empty() const { return m_sheets.empty(); }
     // Once every row passed: the numbers given and the rows stored under them.
-    void number(LignesEnAttente& pending);
+    void number(PendingLines& pending);
     ImportResult result();
 
 private:
@@ -225,13 +225,13 @@ std::optional<RowRead> Import::read(const store::csv::Record& record, store::Bil
     }
 }
 
-void Import::check(const store::csv::Record& record, LignesEnAttente& pending)
+void Import::check(const store::csv::Record& record, PendingLines& pending)
 {
     store::Bilingual reason;
     if (const std::optional<RowRead> row = read(record, &reason)) {
         // After a bad row nothing is stored: the rest is only checked.
         if (!refused())
-            pending.ajouter(row->sheet, row->line);
+            pending.add(row->sheet, row->line);
         return;
     }
     if (reason.isEmpty())
@@ -240,9 +240,9 @@ void Import::check(const store::csv::Record& record, LignesEnAttente& pending)
         m_result.refusals << store::text::onLine(record.line, reason);
 }
 
-void Import::number(LignesEnAttente& pending)
+void Import::number(PendingLines& pending)
 {
-    std::vector<DemandeNumero> requests;
+    std::vector<NumberRequest> requests;
     requests.reserve(m_sheets.size());
     store::Bilingual fault;
     for (size_t i = 0; i < m_sheets.size(); ++i) {
@@ -250,14 +250,14 @@ void Import::number(LignesEnAttente& pending)
         requests.push_back({e.encomp, e.ennume, m_sheets[i].numberGiven});
     }
     std::vector<size_t> reused;
-    const std::vector<qint16> numbers = numeroterEnveloppes(m_connection, requests, &reused);
-    pending.ranger(numbers.size(), [&](size_t rank) {
+    const std::vector<qint16> numbers = numberTripSheets(m_connection, requests, &reused);
+    pending.write(numbers.size(), [&](size_t rank) {
         Entete e = checkedHeader(rank, &fault);
         e.ennume = numbers[rank];
         return e;
     });
     for (size_t i = 0; i < numbers.size(); ++i) {
-        m_result.tripSheets.push_back({requests[i].encomp, requests[i].numeroDonne ? int(requests[i].ennume) : 0,
+        m_result.tripSheets.push_back({requests[i].encomp, requests[i].numberGiven ? int(requests[i].ennume) : 0,
                                        numbers[i], m_sheets[i].rows,
                                        std::find(reused.begin(), reused.end(), i) != reused.end()});
         m_result.lines += m_sheets[i].rows;
@@ -342,7 +342,7 @@ ImportResult runImport(store::Connection& connection, Reading& reading, const QS
     // The check runs within the transaction, so that the rows that pass are
     // set aside as they come and the file is read once.
     store::TransactionGuard transaction(connection);
-    LignesEnAttente pending(connection);
+    PendingLines pending(connection);
     if (!reading.forEachRow([&](const store::csv::Record& record) { import.check(record, pending); })) {
         ImportResult refused;
         refused.fileRefused = reading.error();
