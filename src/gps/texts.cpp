@@ -8,11 +8,18 @@ using store::Bilingual;
 
 namespace {
 
-Bilingual at(const QString& file, qint64 line, const Bilingual& what)
+// A fault told where it lies; line 0 means the whole file or unit, told
+// without a line.
+Bilingual at(const Bilingual& where, qint64 line, const Bilingual& what)
 {
-    return {QStringLiteral("%1, ligne %2 : %3").arg(file, QString::number(line), what.french),
-            QStringLiteral("%1, line %2: %3").arg(file, QString::number(line), what.english)};
+    if (line <= 0)
+        return {QStringLiteral("%1 : %2").arg(where.french, what.french),
+                QStringLiteral("%1: %2").arg(where.english, what.english)};
+    return {QStringLiteral("%1, ligne %2 : %3").arg(where.french, QString::number(line), what.french),
+            QStringLiteral("%1, line %2: %3").arg(where.english, QString::number(line), what.english)};
 }
+
+Bilingual at(const QString& file, qint64 line, const Bilingual& what) { return at(Bilingual{file, file}, line, what); }
 
 } // namespace
 
@@ -210,8 +217,7 @@ Bilingual tooManyStays(const QString& unit, int stays)
 
 Bilingual lineRefused(const QString& unit, int line, const Bilingual& why)
 {
-    return {QStringLiteral("Unité %1, ligne %2 : %3").arg(unit, QString::number(line), why.french),
-            QStringLiteral("Unit %1, line %2: %3").arg(unit, QString::number(line), why.english)};
+    return at({QStringLiteral("Unité %1").arg(unit), QStringLiteral("Unit %1").arg(unit)}, line, why);
 }
 
 } // namespace gps::text

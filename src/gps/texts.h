@@ -5,7 +5,8 @@
 #include <QString>
 
 // The GPS rules' texts, each in French and in English: refusals of a track
-// file, the flags, and the report's headings.
+// file, the flags, and the report's headings. A `line` of 0 names no line:
+// the fault is the whole file's (a GPX file's unit) or the unit's.
 namespace gps::text {
 
 store::Bilingual cannotOpen(const QString& file, const QString& reason);

@@ -22,9 +22,9 @@ QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
     return path;
 }
 
-// The tracks of a file, or the English refusal.
+// The tracks of a file, or the refusal in English (or in French).
 std::variant<Tracks, QString> read(const QByteArray& bytes, const QString& name = QStringLiteral("t.csv"),
-                                   ReadOptions options = {})
+                                   ReadOptions options = {}, bool french = false)
 {
     QTemporaryDir dir;
     options.fleet = &kFleet;
@@ -32,7 +32,7 @@ std::variant<Tracks, QString> read(const QByteArray& bytes, const QString& name 
     try {
         readTrackFile(write(dir, name, bytes), options, tracks);
     } catch (const store::Refusal& refusal) {
-        return QString(refusal.english()).remove(dir.path() + QLatin1Char('/'));
+        return QString(french ? refusal.french() : refusal.english()).remove(dir.path() + QLatin1Char('/'));
     }
     tracks.finish();
     return tracks;
@@ -110,37 +110,53 @@ private slots:
         QCOMPARE(p.odometer, odometer);
     }
 
-    // A bad file is refused whole, naming the file and the line.
+    // A bad file is refused whole, naming the file and the line, if any. A
+    // row with a unit reads a GPX file for that unit.
     void refused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("message");
         const QByteArray head = "unit,time,lat,lon\nT1,2026-09-01T10:00:00Z,45,-73\n";
-        QTest::newRow("empty") << QByteArray() << "The file t.csv holds no position.";
-        QTest::newRow("header alone") << QByteArray("unit,time,lat,lon\n") << "The file t.csv holds no position.";
-        QTest::newRow("missing column") << QByteArray("vehicle,time,lon\n")
+        const QString csv;
+        QTest::newRow("empty") << QByteArray() << csv << "The file t.csv holds no position.";
+        QTest::newRow("header alone") << QByteArray("unit,time,lat,lon\n") << csv
+                                      << "The file t.csv holds no position.";
+        QTest::newRow("missing column") << QByteArray("vehicle,time,lon\n") << csv
                                         << "t.csv: the header has no \"latitude\" column.";
         QTest::newRow("not UTF-8") << head + "T1,2026-09-01T10:01:00Z,45,-73,\xE9\n"
-                                   << "t.csv, line 3: the text is not UTF-8.";
-        QTest::newRow("NUL") << head + QByteArray("T1,2026-09-01T10:01:00Z,45\0,-73\n", 33)
+                                   << csv << "t.csv, line 3: the text is not UTF-8.";
+        QTest::newRow("NUL") << head + QByteArray("T1,2026-09-01T10:01:00Z,45\0,-73\n", 33) << csv
                              << "t.csv, line 3: NUL byte.";
         QTest::newRow("latitude out of range") << head + "T1,2026-09-01T10:01:00Z,91,-73\n"
-                                               << "t.csv, line 3: latitude \"91\" is not valid (-90 to 90).";
-        QTest::newRow("longitude not a number") << head + "T1,2026-09-01T10:01:00Z,45,abc\n"
-                                                << "t.csv, line 3: longitude \"abc\" is not valid (-180 to 180).";
+                                               << csv << "t.csv, line 3: latitude \"91\" is not valid (-90 to 90).";
+        QTest::newRow("longitude not a number")
+            << head + "T1,2026-09-01T10:01:00Z,45,abc\n"
+            << csv << "t.csv, line 3: longitude \"abc\" is not valid (-180 to 180).";
         QTest::newRow("time")
             << head + "T1,01/09/2026 10:01,45,-73\n"
-            << "t.csv, line 3: time \"01/09/2026 10:01\" does not parse (ISO 8601 with Z or an offset).";
+            << csv << "t.csv, line 3: time \"01/09/2026 10:01\" does not parse (ISO 8601 with Z or an offset).";
         QTest::newRow("unit not in the company") << head + "T9,2026-09-01T10:01:00Z,45,-73\n"
-                                                 << "t.csv, line 3: the unit \"T9\" is not in the company.";
+                                                 << csv << "t.csv, line 3: the unit \"T9\" is not in the company.";
+        QTest::newRow("GPX unit not in the company")
+            << QByteArray("<?xml version=\"1.0\"?><gpx version=\"1.1\"><trk></trk></gpx>") << QStringLiteral("T9")
+            << "t.gpx: the unit \"T9\" is not in the company.";
     }
     void refused()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, unit);
         QFETCH(QString, message);
-        const auto got = read(bytes);
+        ReadOptions options;
+        options.unit = unit;
+        const QString name = unit.isEmpty() ? QStringLiteral("t.csv") : QStringLiteral("t.gpx");
+        const auto got = read(bytes, name, options);
         QVERIFY(std::holds_alternative<QString>(got));
         QCOMPARE(std::get<QString>(got), message);
+        // The French names the same line, or none.
+        const QString french = std::get<QString>(read(bytes, name, options, true));
+        QCOMPARE(french.contains(QStringLiteral(", ligne ")), message.contains(QStringLiteral(", line ")));
+        QVERIFY(!french.contains(QStringLiteral("ligne 0")));
     }
 
     // Units interleaved, times out of order sorted (and told), and of two
@@ -222,9 +238,6 @@ private slots:
                    QStringLiteral("t.gpx"), options);
         QVERIFY(std::get<QString>(got).startsWith(QStringLiteral("t.gpx, line ")));
         QVERIFY(std::get<QString>(got).contains(QStringLiteral("GPX does not parse")));
-        options.unit = QStringLiteral("T9");
-        got = read(head + "</trk></gpx>", QStringLiteral("t.gpx"), options);
-        QVERIFY(std::get<QString>(got).contains(QStringLiteral("\"T9\" is not in the company")));
     }
 };
 
