@@ -31,8 +31,9 @@ void requireCodeRange(const QString& first, const QString& last)
         throw WrongArguments{batchtext::rangeReversed(first, last)};
 }
 
-std::optional<int> refuseOutputs(const QStringList& outputs, const BatchEnvironment& environment)
+std::optional<int> refuseOutputs(QStringList outputs, const BatchEnvironment& environment)
 {
+    outputs.removeAll(QString());
     const std::optional<store::Bilingual> refusal = store::refusedOutputs(outputs, environment.database);
     if (!refusal)
         return std::nullopt;

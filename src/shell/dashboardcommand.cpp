@@ -58,9 +58,7 @@ int runDashboard(const ArgumentValues& values, const BatchEnvironment& environme
 {
     const DashboardArguments parsed{values.positional(0), values.positional(1), values.positional(2),
                                     values.value(QStringLiteral("--pdf")), values.value(QStringLiteral("--png"))};
-    QStringList outputs = {parsed.pdf, parsed.png};
-    outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
+    if (const std::optional<int> refused = refuseOutputs({parsed.pdf, parsed.png}, environment))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
     const BatchOptions options{true, {QStringLiteral("--dashboard : %1"), QStringLiteral("--dashboard: %1")}};

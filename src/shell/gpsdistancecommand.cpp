@@ -6,6 +6,7 @@
 #include "gps/gpsreport.h"
 #include "gps/texts.h"
 #include "shell/batchsupport.h"
+#include "shell/gpsarguments.h"
 #include "store/outputfile.h"
 
 #include <QDateTime>
@@ -51,15 +52,7 @@ GpsArguments readGpsArguments(const ArgumentValues& values)
     parsed.map = values.value(QStringLiteral("--map"));
     if (!parsed.map.isEmpty() && !isPng(parsed.map) && !isPdf(parsed.map))
         throw WrongArguments{batchtext::mapFormat(parsed.map)};
-    if (values.has(QStringLiteral("--odometer-unit"))) {
-        const QString unit = values.value(QStringLiteral("--odometer-unit"));
-        if (unit == QLatin1String("km"))
-            parsed.read.odometerUnit = gps::OdometerUnit::Kilometres;
-        else if (unit == QLatin1String("mi"))
-            parsed.read.odometerUnit = gps::OdometerUnit::Miles;
-        else
-            throw WrongArguments{batchtext::odometerUnitValue()};
-    }
+    parsed.read.odometerUnit = typedOdometerUnit(values);
     for (const bool from : {true, false}) {
         const QString option = from ? QStringLiteral("--from") : QStringLiteral("--to");
         if (!values.has(option))
@@ -76,13 +69,12 @@ int gpsDistance(const ArgumentValues& values, const BatchEnvironment& environmen
 {
     GpsArguments parsed = readGpsArguments(values);
     const bool english = environment.english;
-    QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments, parsed.map};
-    outputs.removeAll(QString());
+    const QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments, parsed.map};
     if (const std::optional<int> refused = refuseOutputs(outputs, environment))
         return *refused;
     for (const QString& output : outputs)
         for (const QString& file : parsed.files)
-            if (store::resolvedPath(output) == store::resolvedPath(file)) {
+            if (!output.isEmpty() && store::resolvedPath(output) == store::resolvedPath(file)) {
                 environment.err << batchtext::outputIsInput(output).in(english) << '\n';
                 return kWrongCommandLine;
             }
@@ -171,7 +163,7 @@ BatchCommand gpsDistanceCommand()
             {{{.name = {QStringLiteral("FICHIER"), QStringLiteral("FILE")}, .repeated = true}},
              {{QStringLiteral("--company"), {QStringLiteral("CODE"), QStringLiteral("CODE")}, ArgumentKind::Code},
               {QStringLiteral("--unit"), {QStringLiteral("UNITE"), QStringLiteral("UNIT")}},
-              {QStringLiteral("--odometer-unit"), {QStringLiteral("km|mi"), QStringLiteral("km|mi")}},
+              odometerUnitOption(),
               {QStringLiteral("--pdf"), file},
               {QStringLiteral("--csv"), file},
               {QStringLiteral("--segments"), {QStringLiteral("F.csv"), QStringLiteral("F.csv")}},

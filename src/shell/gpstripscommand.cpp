@@ -4,6 +4,7 @@
 #include "gps/texts.h"
 #include "period/periodinput.h"
 #include "shell/batchsupport.h"
+#include "shell/gpsarguments.h"
 #include "shell/terminalprogress.h"
 
 namespace {
@@ -23,15 +24,7 @@ TripsArguments readTripsArguments(const ArgumentValues& values, const BatchEnvir
     parsed.request.company = values.value(QStringLiteral("--company"));
     parsed.request.driver = values.value(QStringLiteral("--driver"));
     parsed.request.unit = values.value(QStringLiteral("--unit"));
-    if (values.has(QStringLiteral("--odometer-unit"))) {
-        const QString unit = values.value(QStringLiteral("--odometer-unit"));
-        if (unit == QLatin1String("km"))
-            parsed.odometerUnit = gps::OdometerUnit::Kilometres;
-        else if (unit == QLatin1String("mi"))
-            parsed.odometerUnit = gps::OdometerUnit::Miles;
-        else
-            throw WrongArguments{batchtext::odometerUnitValue()};
-    }
+    parsed.odometerUnit = typedOdometerUnit(values);
     parsed.period = values.value(QStringLiteral("--period"));
     parsed.request.period = period::periodNumber(parsed.period);
     parsed.request.today = environment.today;
@@ -100,7 +93,7 @@ BatchCommand gpsTripsCommand()
                .values = {QStringLiteral("NUMERO"), QStringLiteral("NUMBER")},
                .required = true},
               {.name = QStringLiteral("--unit"), .values = {QStringLiteral("UNITE"), QStringLiteral("UNIT")}},
-              {.name = QStringLiteral("--odometer-unit"), .values = {QStringLiteral("km|mi"), QStringLiteral("km|mi")}}},
+              odometerUnitOption()},
              {},
              {QStringLiteral("(voir docs/gps.md)"), QStringLiteral("(see docs/gps.md)")}},
             gpsTrips};

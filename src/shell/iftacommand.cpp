@@ -87,9 +87,8 @@ int writeReturn(const BatchContext& batch, const PeriodArguments& arguments)
 int runIfta(const ArgumentValues& values, const BatchEnvironment& environment)
 {
     const PeriodArguments parsed = readPeriodArguments(values);
-    QStringList outputs = {parsed.pdf, parsed.csv, parsed.comparePdf, parsed.compareCsv};
-    outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
+    if (const std::optional<int> refused =
+            refuseOutputs({parsed.pdf, parsed.csv, parsed.comparePdf, parsed.compareCsv}, environment))
         return *refused;
     // The return is worked out in rows of this run's own, gone when it ends.
     const BatchOptions options{true, {QStringLiteral("--ifta : %1"), QStringLiteral("--ifta: %1")}};

@@ -77,9 +77,7 @@ BatchCommand periodReportCommand(const QString& option, const store::report::Def
     return {option, periodArguments(false),
             [&report, values](const ArgumentValues& typed, const BatchEnvironment& environment) {
                 const PeriodArguments parsed = readPeriodArguments(typed);
-                QStringList outputs = {parsed.pdf, parsed.csv};
-                outputs.removeAll(QString());
-                if (const std::optional<int> refused = refuseOutputs(outputs, environment))
+                if (const std::optional<int> refused = refuseOutputs({parsed.pdf, parsed.csv}, environment))
                     return *refused;
                 const BatchOptions options{false, batchtext::reportFailed(report.layout.name)};
                 return runBatch(environment, options, [&](BatchContext& batch) {

@@ -42,9 +42,7 @@ int exportReport(const ArgumentValues& typed, const BatchEnvironment& environmen
     const QString pdf = typed.value(QStringLiteral("--pdf"));
     const QString csv = typed.value(QStringLiteral("--csv"));
     const QString title = typed.value(QStringLiteral("--title"));
-    QStringList outputs = {pdf, csv};
-    outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
+    if (const std::optional<int> refused = refuseOutputs({pdf, csv}, environment))
         return *refused;
     const QString name = definition->layout.name;
     return runBatch(environment, {false, batchtext::reportFailed(name)}, [&](BatchContext& batch) {

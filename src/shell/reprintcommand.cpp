@@ -13,9 +13,7 @@ int reprint(const ArgumentValues& values, const BatchEnvironment& environment)
     const int id = values.positional(0).toInt();
     const QString pdf = values.value(QStringLiteral("--pdf"));
     const QString csv = values.value(QStringLiteral("--csv"));
-    QStringList outputs = {pdf, csv};
-    outputs.removeAll(QString());
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
+    if (const std::optional<int> refused = refuseOutputs({pdf, csv}, environment))
         return *refused;
     return runBatch(environment, {}, [&](BatchContext& batch) {
         const std::optional<period::FiledReturn> filed = period::readFiledReturn(batch.connection, id);
