@@ -7,13 +7,14 @@ using namespace tripsheets;
 
 namespace {
 
-// Types a line in `rangee` as the screen does: the type goes into the line,
-// and a line typed on the last entry appends the placeholder.
-int taper(Lignes& lignes, int rangee, const QString& type = QStringLiteral("CA"))
+// Types a line on entry `numero` as the screen does: the type goes into the
+// line, and a line typed on the last entry appends the placeholder.
+void taper(Lignes& lignes, int numero, const QString& type = QStringLiteral("CA"))
 {
-    const bool derniere = lignes.estDerniere(rangee);
-    lignes.ligneDeRangee(rangee)->entype = type;
-    return derniere ? lignes.AjouterEnr(rangee) : rangee + 1;
+    const bool derniere = lignes.estDerniere(numero);
+    lignes.ligne(numero).entype = type;
+    if (derniere)
+        lignes.ajouter();
 }
 
 void verifierPlaceholder(const Lignes& lignes)
@@ -29,85 +30,31 @@ void verifierPlaceholder(const Lignes& lignes)
 class TestLignes : public QObject {
     Q_OBJECT
 private slots:
-    void nouvelleEnveloppe()
+    void placeholder()
     {
         Lignes lignes;
         QCOMPARE(lignes.NbLignes(), 1);
-        QCOMPARE(lignes.PremiereLigne(), 1);
-        QCOMPARE(lignes.DerniereValeurVS(), 7);
-        QCOMPARE(lignes.maximumVS(), 7);
-        QVERIFY(lignes.rangeeActive(0));
-        QVERIFY(!lignes.rangeeActive(1));
-        QCOMPARE(lignes.ligneDeRangee(1), nullptr);
-        // Scrolling an empty list only remembers the value.
-        QVERIFY(!lignes.defiler(8));
-        QCOMPARE(lignes.PremiereLigne(), 1);
+        QVERIFY(lignes.estDerniere(1));
+        for (int numero = 1; numero <= 3; ++numero)
+            taper(lignes, numero);
+        taper(lignes, 2, QStringLiteral("MI")); // retyping a line does not append
+        QCOMPARE(lignes.NbLignes(), 4);
+        verifierPlaceholder(lignes);
+        lignes.vider();
+        QCOMPARE(lignes.NbLignes(), 1);
+        verifierPlaceholder(lignes);
     }
 
-    // Steps: a digit types a line in that row, "+" scrolls down one step, "-" up one.
-    void typerEtDefiler_data()
-    {
-        QTest::addColumn<QString>("pas");
-        QTest::addColumn<int>("nbLignes");
-        QTest::addColumn<int>("premiere");
-        QTest::addColumn<int>("maximum");
-        QTest::newRow("row 0 enables row 1") << "0" << 2 << 1 << 7;
-        QTest::newRow("rows 0 to 5") << "012345" << 7 << 1 << 7;
-        QTest::newRow("row 6 lets the bar move") << "0123456" << 8 << 1 << 8;
-        QTest::newRow("down one shows 2 to 8") << "0123456+" << 8 << 2 << 8;
-        QTest::newRow("down past the end stays") << "0123456++" << 8 << 2 << 8;
-        QTest::newRow("down then back up") << "0123456+-" << 8 << 1 << 8;
-        QTest::newRow("typing after scrolling") << "0123456+6+6+" << 10 << 4 << 10;
-        QTest::newRow("retyping a line does not append") << "01230" << 5 << 1 << 7;
-        QTest::newRow("up at the top stays") << "0123456-" << 8 << 1 << 8;
-    }
-    void typerEtDefiler()
-    {
-        QFETCH(QString, pas);
-        Lignes lignes;
-        for (const QChar c : pas) {
-            if (c == QLatin1Char('+'))
-                lignes.defiler(lignes.DerniereValeurVS() + 1);
-            else if (c == QLatin1Char('-'))
-                lignes.defiler(lignes.DerniereValeurVS() - 1);
-            else
-                taper(lignes, c.digitValue());
-            verifierPlaceholder(lignes);
-            // Row 6 never shows a line past the list.
-            QVERIFY(lignes.PremiereLigne() + 6 <= lignes.maximumVS());
-        }
-        QTEST(lignes.NbLignes(), "nbLignes");
-        QTEST(lignes.PremiereLigne(), "premiere");
-        QTEST(lignes.maximumVS(), "maximum");
-        QCOMPARE(lignes.DerniereValeurVS(), lignes.PremiereLigne() + 6);
-    }
-
-    void rangeeSuivanteEtFocus()
+    void dateDeLaLigneAuDessus()
     {
         Lignes lignes;
-        QCOMPARE(lignes.AjouterEnr(-1), 0);
-        lignes.InitialiserVariables();
-        QCOMPARE(taper(lignes, 0), 1);
-        for (int r = 1; r < 6; ++r)
-            taper(lignes, r);
-        QCOMPARE(taper(lignes, 6), -1);
-        QVERIFY(lignes.defiler(8)); // down: focus to row 6
-        QVERIFY(!lignes.defiler(7));
-    }
-
-    void dateDeLaRangeeAuDessus()
-    {
-        Lignes lignes;
-        taper(lignes, 0);
         taper(lignes, 1);
-        QCOMPARE(lignes.dateAuDessus(0), std::optional<QDate>());
-        QCOMPARE(lignes.dateAuDessus(1), std::optional<QDate>()); // the line above has no date
+        taper(lignes, 2);
+        QCOMPARE(lignes.dateAuDessus(1), std::optional<QDate>());
+        QCOMPARE(lignes.dateAuDessus(2), std::optional<QDate>()); // the line before has no date
         lignes.ligne(2).endtfa = QDate(2004, 3, 2);
-        QCOMPARE(lignes.dateAuDessus(2), std::optional(QDate(2004, 3, 2)));
-        for (int r = 2; r < 7; ++r)
-            taper(lignes, r);
-        lignes.defiler(8); // row 1 now shows line 3, whose line above is line 2
-        QCOMPARE(lignes.dateAuDessus(1), std::optional(QDate(2004, 3, 2)));
+        QCOMPARE(lignes.dateAuDessus(3), std::optional(QDate(2004, 3, 2)));
+        QCOMPARE(lignes.dateAuDessus(4), std::optional<QDate>()); // past the list
     }
 
     // A line read back or typed keeps its figures when its type is left as it
@@ -119,27 +66,13 @@ private slots:
         lues[0].entype = "CA";
         lues[1].entype = "MI";
         lignes.remplacer(lues);
-        QVERIFY(!lignes.typeNouveau(0, store::LineType::Fuel));
-        QVERIFY(lignes.typeNouveau(0, store::LineType::ReeferFuel));
-        QVERIFY(!lignes.typeNouveau(1, store::LineType::Distance));
-        QVERIFY(lignes.typeNouveau(2, store::LineType::Distance));
-        QVERIFY(!lignes.typeNouveau(3, store::LineType::Fuel)); // past the list
-    }
-
-    void enveloppeLue()
-    {
-        Lignes lignes;
-        std::vector<LigneEnveloppe> lues(10);
-        for (auto& l : lues)
-            l.entype = "MI";
-        lignes.remplacer(lues);
-        QCOMPARE(lignes.NbLignes(), 11);
-        QCOMPARE(lignes.maximumVS(), 11);
-        QCOMPARE(lignes.PremiereLigne(), 1);
+        QCOMPARE(lignes.NbLignes(), 3);
         verifierPlaceholder(lignes);
-        lignes.defiler(11);
-        QCOMPARE(lignes.PremiereLigne(), 5);
-        QVERIFY(lignes.ligneDeRangee(6)->entype.isEmpty());
+        QVERIFY(!lignes.typeNouveau(1, store::LineType::Fuel));
+        QVERIFY(lignes.typeNouveau(1, store::LineType::ReeferFuel));
+        QVERIFY(!lignes.typeNouveau(2, store::LineType::Distance));
+        QVERIFY(lignes.typeNouveau(3, store::LineType::Distance));
+        QVERIFY(!lignes.typeNouveau(4, store::LineType::Fuel)); // past the list
     }
 
     void borneSansPerte()
@@ -154,7 +87,7 @@ private slots:
         // The screen refuses the type of the placeholder with this message; the
         // lines already there all stay.
         try {
-            lignes.AjouterEnr(6);
+            lignes.ajouter();
             QFAIL("appended past the bound");
         } catch (const store::Refusal& refus) {
             QVERIFY(refus.french().contains("32766"));

@@ -337,26 +337,26 @@ void frmEnv::montrerCellules(int rangee, bool distance)
 
 void frmEnv::InitialiserVariables()
 {
-    m_lignes.InitialiserVariables();
+    m_grille.InitialiserVariables();
     m_resultat.clear();
     m_position = -1;
     m_lue.reset();
     RendreDisable();
     const QSignalBlocker bloque(m_VS);
-    m_VS->setRange(m_lignes.minimumVS(), m_lignes.minimumVS());
-    m_VS->setValue(m_lignes.minimumVS());
+    m_VS->setRange(m_grille.minimumVS(), m_grille.minimumVS());
+    m_VS->setValue(m_grille.minimumVS());
 }
 
 void frmEnv::AfficherDonnees()
 {
     {
         const QSignalBlocker bloque(m_VS);
-        m_VS->setRange(m_lignes.minimumVS(), m_lignes.maximumVS());
-        m_VS->setValue(m_lignes.DerniereValeurVS());
+        m_VS->setRange(m_grille.minimumVS(), m_grille.maximumVS());
+        m_VS->setValue(m_grille.DerniereValeurVS());
     }
     // The header is that of the first line; a trip sheet without lines has none.
-    if (m_lignes.NbLignes() > 1) {
-        const tripsheets::LigneEnveloppe& premiere = m_lignes.ligne(1);
+    if (lignes().NbLignes() > 1) {
+        const tripsheets::LigneEnveloppe& premiere = lignes().ligne(1);
         m_entete[Comp]->setText(premiere.encomp);
         m_entete[Nume]->setText(QString::number(premiere.ennume));
         m_entete[Coeq]->setText(premiere.encoeq);
@@ -380,7 +380,7 @@ void frmEnv::AfficherDonnees()
 void frmEnv::AfficherDonnees2()
 {
     for (int r = 0; r < kRangees; ++r) {
-        const tripsheets::LigneEnveloppe* ligne = m_lignes.ligneDeRangee(r);
+        const tripsheets::LigneEnveloppe* ligne = m_grille.ligneDeRangee(r);
         // The placeholder after the last line shows empty, not as a line of zeros.
         if (ligne && ligne->entype.isEmpty()) {
             for (auto& colonne : m_cellules)
@@ -415,8 +415,8 @@ void frmEnv::AfficherDonnees2()
 
 void frmEnv::defiler(int valeur)
 {
-    const bool versLeBas = m_lignes.defiler(valeur);
-    if (m_lignes.NbLignes() == 1)
+    const bool versLeBas = m_grille.defiler(valeur);
+    if (lignes().NbLignes() == 1)
         return;
     // The rows show their new lines before the type cell is entered.
     AfficherDonnees2();

@@ -3,8 +3,8 @@
 #include "screens/ecranfiche.h"
 #include "store/linetype.h"
 #include "tripsheets/enveloppes.h"
-#include "tripsheets/lignes.h"
 #include "tripsheets/odometre.h"
+#include "tripsheets/screens/grillelignes.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -29,14 +29,15 @@ public:
     enum Colonne { Type, Four, Lieu, Prov, Nufa, Dtfa, Quan, Taux, Mont, Devi, NbColonnes };
     // The header fields, in their focus order.
     enum ChampEntete { Comp, Coeq, Chau, Nume, Date, Peri, NbChamps };
-    static constexpr int kRangees = tripsheets::Lignes::kRangees;
+    static constexpr int kRangees = GrilleLignes::kRangees;
 
     explicit frmEnv(AppContext& context, QWidget* parent = nullptr);
     ~frmEnv() override;
 
     // Adding, modifying, searching and browsing, or idle.
     EditMode ModeEnveloppe() const { return m_mode; }
-    const tripsheets::Lignes& lignes() const { return m_lignes; }
+    const tripsheets::Lignes& lignes() const { return m_grille.lignes(); }
+    const GrilleLignes& grille() const { return m_grille; }
     // Shows these trip sheets as a search would have found them, the first
     // one on screen, for review.
     void montrerEnveloppes(std::vector<tripsheets::CleEnveloppe> cles);
@@ -133,7 +134,7 @@ private:
     AppContext& m_context;
     EcranFiche m_fiche;
     std::unique_ptr<store::Connection> m_connexion;
-    tripsheets::Lignes m_lignes;
+    GrilleLignes m_grille;
     tripsheets::OdometreDepart m_odo;
     EditMode m_mode = EditMode::None;
     // The search's result and the trip sheet shown from it; a modified trip

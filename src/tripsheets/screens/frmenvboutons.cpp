@@ -109,13 +109,13 @@ tripsheets::LigneSaisie commeSaisie(const tripsheets::LigneEnveloppe& l)
 
 void frmEnv::montrerLigne(int numero)
 {
-    const int premiere = m_lignes.PremiereLigne();
+    const int premiere = m_grille.PremiereLigne();
     if (numero >= premiere && numero < premiere + kRangees)
         return;
-    const int valeur = std::max(m_lignes.minimumVS(), numero);
+    const int valeur = std::max(m_grille.minimumVS(), numero);
     const QSignalBlocker bloque(m_VS);
     m_VS->setValue(valeur);
-    m_lignes.defiler(valeur);
+    m_grille.defiler(valeur);
     AfficherDonnees2();
 }
 
@@ -124,15 +124,15 @@ bool frmEnv::lignesAdmises()
     tripsheets::Lookups lookups(connexion());
     const tripsheets::Entete entete = tripsheets::verifierEntete(saisie(), lookups, false);
     tripsheets::OdometreDepart odometre;
-    for (int numero = 1; numero <= m_lignes.NbLignes(); ++numero) {
-        const tripsheets::LigneEnveloppe& l = m_lignes.ligne(numero);
+    for (int numero = 1; numero <= lignes().NbLignes(); ++numero) {
+        const tripsheets::LigneEnveloppe& l = lignes().ligne(numero);
         if (l.entype.isEmpty())
             continue;
         try {
             tripsheets::verifierLigne(commeSaisie(l), entete, lookups, odometre, numero);
         } catch (const tripsheets::LigneRefusee& refus) {
             montrerLigne(numero);
-            QLineEdit* cellule = m_cellules[int(refus.cellule())][numero - m_lignes.PremiereLigne()];
+            QLineEdit* cellule = m_cellules[int(refus.cellule())][numero - m_grille.PremiereLigne()];
             cellule->setFocus();
             cellule->selectAll();
             refuser(refus);
@@ -149,7 +149,7 @@ bool frmEnv::enregistrer()
             return false;
         const tripsheets::Entete entete = tripsheets::lireEntete(saisie());
         const std::optional<tripsheets::EnveloppeLue> lue = m_mode == EditMode::Modify ? m_lue : std::nullopt;
-        const qint16 numero = tripsheets::ecrireEnveloppe(connexion(), entete, m_lignes.toutes(), lue);
+        const qint16 numero = tripsheets::ecrireEnveloppe(connexion(), entete, lignes().toutes(), lue);
         if (numero != entete.ennume)
             message(selonLangue(m_context.state, tripsheetscreentext::numeroRemplace(entete.ennume, entete.encomp, numero)),
                     selonLangue(m_context.state, tripsheetscreentext::titreSaisie));
@@ -272,14 +272,14 @@ void frmEnv::montrerResultat()
 {
     const tripsheets::CleEnveloppe cle = m_resultat.at(size_t(m_position));
     std::vector<tripsheets::LigneEnveloppe> lues = tripsheets::lireEnveloppe(connexion(), cle);
-    m_lignes.remplacer(lues);
+    m_grille.remplacer(lues);
     m_lue = tripsheets::EnveloppeLue{cle, std::move(lues)};
     RendreDisable();
     ViderChamps();
     ToutVisible();
     AfficherDonnees();
     // Deleted meanwhile by another window: the key still tells which one it was.
-    if (m_lignes.NbLignes() == 1) {
+    if (lignes().NbLignes() == 1) {
         m_entete[Comp]->setText(cle.encomp);
         m_entete[Nume]->setText(QString::number(cle.ennume));
     }

@@ -61,7 +61,7 @@ bool frmEnv::quitterEquipement()
     const QString code = m_entete[Coeq]->text();
     // Distance lines carry their unit's odometer unit and readings: they are
     // not moved to another unit behind the clerk's back.
-    for (const tripsheets::LigneEnveloppe& l : m_lignes.toutes())
+    for (const tripsheets::LigneEnveloppe& l : lignes().toutes())
         if (l.estDistance() && !l.encoeq.isEmpty() && l.encoeq != code) {
             refuser(tripsheets::uniteDesDistances(l.encoeq));
             return false;

@@ -57,9 +57,9 @@ bool refuse(Verification verifier)
 
 } // namespace
 
-tripsheets::LigneEnveloppe& frmEnv::ligne(int rangee) { return *m_lignes.ligneDeRangee(rangee); }
+tripsheets::LigneEnveloppe& frmEnv::ligne(int rangee) { return *m_grille.ligneDeRangee(rangee); }
 
-int frmEnv::numeroLigne(int rangee) const { return m_lignes.PremiereLigne() + rangee; }
+int frmEnv::numeroLigne(int rangee) const { return m_grille.PremiereLigne() + rangee; }
 
 std::optional<double> frmEnv::nombre(Colonne colonne, int rangee) const
 {
@@ -166,7 +166,7 @@ bool frmEnv::quitterType(int rangee)
         message(refus.texts().in(enAnglais(m_context.state)), tripsheetscreentext::enveloppes.french);
         return false;
     }
-    if (!m_lignes.typeNouveau(rangee, *kind)) {
+    if (!m_grille.typeNouveau(rangee, *kind)) {
         const bool distance = *kind == store::LineType::Distance;
         titres(distance);
         montrerCellules(rangee, distance);
@@ -174,7 +174,7 @@ bool frmEnv::quitterType(int rangee)
     }
     // At the list's bound the line would have no placeholder after it: refused,
     // and every line typed stays.
-    if (m_lignes.estDerniere(rangee) && !m_lignes.peutAjouter()) {
+    if (m_grille.estDerniere(rangee) && !lignes().peutAjouter()) {
         refuser(tripsheets::listePleine());
         return false;
     }
@@ -200,7 +200,7 @@ void frmEnv::typeAchat(int rangee, store::LineType type)
     titres(false);
     montrerCellules(rangee, false);
     m_cellules[Devi][rangee]->clear();
-    const bool derniere = m_lignes.estDerniere(rangee);
+    const bool derniere = m_grille.estDerniere(rangee);
     // The default price is read before the list grows: a failed look-up leaves it as it was.
     const std::optional<double> prix = tripsheets::prixParDefaut(connexion(), m_entete[Comp]->text(), type);
     if (derniere)
@@ -226,7 +226,7 @@ void frmEnv::typeDistance(int rangee)
     const QString code = unite ? unite->unite : QString();
     m_cellules[Devi][rangee]->setText(code);
     l.endevi = code;
-    if (m_lignes.estDerniere(rangee))
+    if (m_grille.estDerniere(rangee))
         ajouterLigne(rangee);
     const double depart = m_odo.offrir(
         numeroLigne(rangee), [this, &equipement] { return tripsheets::odometreStocke(connexion(), equipement); });
@@ -240,7 +240,7 @@ void frmEnv::typeDistance(int rangee)
 
 void frmEnv::ajouterLigne(int rangee)
 {
-    const int suivante = m_lignes.AjouterEnr(rangee);
+    const int suivante = m_grille.AjouterEnr(rangee);
     if (suivante < 0)
         m_VS->setMaximum(m_VS->maximum() + 1);
     else
@@ -249,7 +249,7 @@ void frmEnv::ajouterLigne(int rangee)
 
 void frmEnv::dateDeLaRangeeDessus(int rangee)
 {
-    const std::optional<QDate> date = m_lignes.dateAuDessus(rangee);
+    const std::optional<QDate> date = m_grille.dateAuDessus(rangee);
     if (!date)
         return;
     m_cellules[Dtfa][rangee]->setText(m_cellules[Dtfa][rangee - 1]->text());

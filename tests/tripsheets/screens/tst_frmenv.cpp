@@ -458,7 +458,7 @@ private slots:
         e.taper("entaux", 6, "98700");
         vs->setFocus();
         QTest::keyClick(vs, Qt::Key_Down);
-        QCOMPARE(e.env.lignes().PremiereLigne(), 2);
+        QCOMPARE(e.env.grille().PremiereLigne(), 2);
         QCOMPARE(drive::focus(), e.cellule("entype", 6));
         QCOMPARE(e.texte("entype", 6), QString());
         QCOMPARE(e.texte("entaux", 5), QString("98700"));
@@ -469,7 +469,7 @@ private slots:
         vs->setFocus();
         QTest::keyClick(vs, Qt::Key_Up);
         QTest::keyClick(vs, Qt::Key_Up);
-        QCOMPARE(e.env.lignes().PremiereLigne(), 1);
+        QCOMPARE(e.env.grille().PremiereLigne(), 1);
         QCOMPARE(e.texte("entaux", 0), QString("98100"));
     }
 
@@ -485,7 +485,7 @@ private slots:
         auto* vs = e.env.findChild<QScrollBar*>("VS");
         vs->setFocus();
         vs->setValue(vs->maximum());
-        QCOMPARE(e.env.lignes().PremiereLigne() + 6, plein + 1);
+        QCOMPARE(e.env.grille().PremiereLigne() + 6, plein + 1);
         e.taper("entype", 6, "CA");
         e.app.desktop.clear();
         e.aller("enfour", 6);
@@ -945,7 +945,7 @@ private slots:
             e.distance(r, QString::number(98100 + 100 * r));
         e.aller("endevi", 6);
         QTest::keyClick(drive::focus(), Qt::Key_Tab);
-        QCOMPARE(e.env.lignes().PremiereLigne(), 2);
+        QCOMPARE(e.env.grille().PremiereLigne(), 2);
         QCOMPARE(drive::focus(), e.cellule("entype", 6));
         QCOMPARE(e.app.desktop.boxes.size(), 0);
         e.taper("entype", 6, "MI");
@@ -957,7 +957,7 @@ private slots:
         QTest::keyClick(drive::focus(), Qt::Key_Tab);
         QCOMPARE(drive::focus(), e.cellule("endevi", 6));
         QTest::keyClick(drive::focus(), Qt::Key_Return);
-        QCOMPARE(e.env.lignes().PremiereLigne(), 3);
+        QCOMPARE(e.env.grille().PremiereLigne(), 3);
         e.taper("entype", 6, "MI");
         e.taper("enprov", 6, "ON");
         QCOMPARE(e.texte("enquan", 6), QString("98800"));
@@ -993,7 +993,7 @@ private slots:
         e.clic("cmdModifier");
         e.aller("endevi", rangee);
         QTest::keyClick(drive::focus(), Qt::Key(touche));
-        QCOMPARE(e.env.lignes().PremiereLigne(), premiere);
+        QCOMPARE(e.env.grille().PremiereLigne(), premiere);
         QCOMPARE(drive::focus(), e.cellule("entype", 6));
         QCOMPARE(e.texte("enquan", 6), QString::number(98000 + 100 * (premiere + 5)));
         QCOMPARE(e.app.desktop.boxes.size(), 0);
@@ -1029,7 +1029,7 @@ private slots:
         QWheelEvent roue(milieu, cellule->mapToGlobal(milieu), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(cellule, &roue);
-        QVERIFY(e.env.lignes().PremiereLigne() > 1);
+        QVERIFY(e.env.grille().PremiereLigne() > 1);
         vs->setValue(vs->maximum());
         QCOMPARE(e.texte("entaux", 5), QString("99000"));
         QCOMPARE(e.env.ModeEnveloppe(), EditMode::Query);
