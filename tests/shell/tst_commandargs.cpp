@@ -79,6 +79,12 @@ private slots:
             << QStringList{"--ifta", "dm", "202607", "202609", "--csv", "x", "--force"} << 2
             << "--amended et --force ne s'emploient qu'avec --file."
             << "--amended and --force are only used with --file.";
+        for (const QStringList& gps :
+             {QStringList{"--gps-distance", "t.csv", "--csv", "x"},
+              QStringList{"--gps-trips", "t.csv", "--company", "DM", "--period", "202609", "--driver", "104"}})
+            QTest::newRow(qPrintable(gps[0] + " odometer unit"))
+                << gps + QStringList{"--odometer-unit", "ft"} << 2 << "--odometer-unit prend km ou mi"
+                << "--odometer-unit takes km or mi";
         QTest::newRow("unknown report") << QStringList{"--report", "Absent", "--csv", "x"} << 2
                                         << "Rapport inconnu : Absent. Rapports : "
                                         << "Unknown report: Absent. Reports: ";
