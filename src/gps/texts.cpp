@@ -206,6 +206,12 @@ Bilingual trackAlreadyIn(const QString& file, const QString& unit, int sheet, co
                 .arg(unit, file, QString::number(sheet), keptFile)};
 }
 
+Bilingual listingHeading(const Bilingual& title, const Bilingual& columns)
+{
+    return {title.french + QStringLiteral(" : ") + columns.french,
+            title.english + QStringLiteral(": ") + columns.english};
+}
+
 Bilingual tooManyStays(const QString& unit, int stays)
 {
     return {

@@ -51,6 +51,19 @@ inline const store::Bilingual kTime{QStringLiteral("Heure"), QStringLiteral("Tim
 inline const store::Bilingual kPosition{QStringLiteral("Position"), QStringLiteral("Position")};
 store::Bilingual unitTotal(const QString& unit);
 
+// The kept records of the track files brought in.
+inline const store::Bilingual kKeptTracks{QStringLiteral("Fichiers GPS apportés"),
+                                          QStringLiteral("GPS files brought in")};
+inline const store::Bilingual kKeptCompany{QStringLiteral("Cie"), QStringLiteral("Co.")};
+inline const store::Bilingual kKeptFile{QStringLiteral("Fichier"), QStringLiteral("File")};
+inline const store::Bilingual kKeptFrom{QStringLiteral("Du"), QStringLiteral("From")};
+inline const store::Bilingual kKeptTo{QStringLiteral("Au"), QStringLiteral("To")};
+inline const store::Bilingual kKeptSheet{QStringLiteral("Enveloppe"), QStringLiteral("Trip sheet")};
+inline const store::Bilingual kKeptOn{QStringLiteral("Le"), QStringLiteral("On")};
+inline const store::Bilingual kKeptChecksum{QStringLiteral("SHA-256"), QStringLiteral("SHA-256")};
+// A listing's title followed by its columns, on one line.
+store::Bilingual listingHeading(const store::Bilingual& title, const store::Bilingual& columns);
+
 // Trip sheets made from tracks.
 store::Bilingual periodNotMonth(int period);
 store::Bilingual noPingInPeriod(int period);

@@ -663,19 +663,6 @@ store::Bilingual gpsTripCreated(int number, const QString& unit, qsizetype lines
         .arg(QString::number(number), unit, QString::number(lines));
 }
 
-store::Bilingual keptTracksHeading()
-{
-    return store::Bilingual{
-        QStringLiteral("Fichiers GPS apportés : Cie  Fichier  Unité  Du  Au  Enveloppe  Le  SHA-256"),
-        QStringLiteral("GPS files brought in: Co.  File  Unit  From  To  Trip sheet  On  SHA-256")};
-}
-
-store::Bilingual keptTrack()
-{
-    return store::Bilingual{QStringLiteral("%1  %2  %3  %4  %5  enveloppe %6  %7  %8"),
-                            QStringLiteral("%1  %2  %3  %4  %5  trip sheet %6  %7  %8")};
-}
-
 store::Bilingual gpsTripsDone(qsizetype sheets, qsizetype lines)
 {
     return store::Bilingual{QStringLiteral("%1 enveloppe(s), %2 ligne(s) créée(s) ; à revoir avant le registre"),

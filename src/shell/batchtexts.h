@@ -141,8 +141,5 @@ store::Bilingual gpsDone(qsizetype units, qint64 pings, qsizetype flags);
 // --gps-trips
 store::Bilingual gpsTripCreated(int number, const QString& unit, qsizetype lines);
 store::Bilingual gpsTripsDone(qsizetype sheets, qsizetype lines);
-// --postings: the track files brought in, after the register journal.
-store::Bilingual keptTracksHeading();
-store::Bilingual keptTrack(); // company, file, unit, first, last, sheet, kept at, checksum
 
 } // namespace batchtext

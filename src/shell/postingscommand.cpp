@@ -1,4 +1,4 @@
-#include "gps/gpstrips.h"
+#include "gps/keptlisting.h"
 #include "period/postingjournal.h"
 #include "shell/batchsupport.h"
 #include "shell/postingcommands.h"
@@ -43,16 +43,8 @@ int listPostings(const ArgumentValues& values, const BatchEnvironment& environme
             batch.out() << batchtext::journalHeading().in(english) << '\n';
         for (const period::JournalEntry& entry : entries)
             batch.out() << describe(entry, locale, english) << '\n';
-        if (!tracks.empty())
-            batch.out() << batchtext::keptTracksHeading().in(english) << '\n';
-        const QString when = QStringLiteral("yyyy-MM-dd HH:mm");
-        for (const gps::KeptTrack& t : tracks)
-            batch.out() << batchtext::keptTrack().in(english).arg(
-                               t.company, t.file, t.unit,
-                               locale.toString(QDateTime::fromMSecsSinceEpoch(t.firstMsecs), when),
-                               locale.toString(QDateTime::fromMSecsSinceEpoch(t.lastMsecs), when),
-                               QString::number(t.sheet), locale.toString(t.keptAt.toLocalTime(), when), t.checksum)
-                        << '\n';
+        for (const QString& line : gps::keptTrackLines(tracks, english))
+            batch.out() << line << '\n';
         return 0;
     });
 }

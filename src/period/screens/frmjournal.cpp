@@ -7,6 +7,8 @@
 #include "app/profile.h"
 #include "app/reportwindow.h"
 #include "app/texts.h"
+#include "gps/keptlisting.h"
+#include "gps/texts.h"
 #include "period/periodinput.h"
 #include "period/postingreports.h"
 #include "period/screens/texts.h"
@@ -64,6 +66,19 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
                                          texte(periodscreentext::kLines), texte(periodscreentext::kPurchases),
                                          QStringLiteral("Litres"), QStringLiteral("Km"), texte(periodscreentext::kUndoneOn)});
 
+    m_titreFichiers = new QLabel(texte(gps::text::kKeptTracks), this);
+    m_titreFichiers->setObjectName(QStringLiteral("lblFichiersGps"));
+    m_fichiers = new QTableWidget(this);
+    m_fichiers->setObjectName(QStringLiteral("grdFichiersGps"));
+    m_fichiers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_fichiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fichiers->verticalHeader()->hide();
+    QStringList entetes;
+    for (const store::Bilingual& entete : gps::keptTrackHeadings())
+        entetes << texte(entete);
+    m_fichiers->setColumnCount(int(entetes.size()));
+    m_fichiers->setHorizontalHeaderLabels(entetes);
+
     m_imprimer = bouton(this, "cmdImprimer", texte(periodscreentext::kPrintLines));
     m_annuler = bouton(this, "cmdAnnulerRegistre", texte(periodscreentext::kUndoPosting));
     QPushButton* rafraichir = bouton(this, "cmdRafraichir", texte(periodscreentext::kRefresh));
@@ -90,7 +105,9 @@ frmJournal::frmJournal(AppContext& context) : m_context(context)
     bas->addWidget(fermer);
     auto* page = new QVBoxLayout(this);
     page->addLayout(haut);
-    page->addWidget(m_grille);
+    page->addWidget(m_grille, 3);
+    page->addWidget(m_titreFichiers);
+    page->addWidget(m_fichiers, 1);
     page->addLayout(bas);
     recharger();
     resize(sizeHint());
@@ -101,7 +118,9 @@ QSize frmJournal::sizeHint() const
     const QMargins marges = layout()->contentsMargins();
     const int grille = m_grille->horizontalHeader()->length() + 2 * m_grille->frameWidth() +
                        m_grille->verticalScrollBar()->sizeHint().width();
-    return {std::max(grille + marges.left() + marges.right(), QWidget::sizeHint().width()), 420};
+    // Room below the journal for a few files, when there are any.
+    const int hauteur = m_fichiers->isHidden() ? 420 : 600;
+    return {std::max(grille + marges.left() + marges.right(), QWidget::sizeHint().width()), hauteur};
 }
 
 void frmJournal::showEvent(QShowEvent* event)
@@ -115,13 +134,16 @@ void frmJournal::showEvent(QShowEvent* event)
 
 void frmJournal::recharger()
 {
+    std::vector<gps::KeptTrack> fichiers;
     try {
         store::Connection connection(m_context.database);
         m_entrees = period::readJournal(connection, m_compagnie->text().trimmed());
+        fichiers = gps::keptTracks(connection, m_compagnie->text().trimmed());
     } catch (const store::Error& e) {
         ErreurOperation(m_context, this, prefixe::Requete, e);
         m_entrees.clear();
     }
+    afficherFichiers(fichiers);
     const QLocale locale = enAnglais(m_context.state) ? QLocale(QLocale::English, QLocale::Canada)
                                                       : QLocale(QLocale::French, QLocale::Canada);
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
@@ -149,6 +171,20 @@ void frmJournal::recharger()
     m_grille->resizeColumnsToContents();
     if (!m_entrees.empty())
         m_grille->selectRow(0);
+}
+
+void frmJournal::afficherFichiers(const std::vector<gps::KeptTrack>& fichiers)
+{
+    // A carrier without GPS files sees the journal alone.
+    m_titreFichiers->setVisible(!fichiers.empty());
+    m_fichiers->setVisible(!fichiers.empty());
+    m_fichiers->setRowCount(int(fichiers.size()));
+    for (int row = 0; row < int(fichiers.size()); ++row) {
+        const QStringList cells = gps::keptTrackCells(fichiers[size_t(row)], enAnglais(m_context.state));
+        for (int column = 0; column < cells.size(); ++column)
+            m_fichiers->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    m_fichiers->resizeColumnsToContents();
 }
 
 const period::JournalEntry* frmJournal::choisi()

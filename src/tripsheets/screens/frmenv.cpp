@@ -8,6 +8,7 @@
 #include "screens/fieldchecks.h"
 #include "screens/saisie.h"
 #include "screens/texts.h"
+#include "screens/typedlimit.h"
 #include "tripsheets/calculs.h"
 #include "tripsheets/consultations.h"
 #include "tripsheets/texts.h"
@@ -177,7 +178,7 @@ QWidget* frmEnv::construireLignes(QWidget* parent)
             auto* cellule = new QLineEdit(m_fraLignes);
             cellule->setObjectName(QStringLiteral("txt%1_%2").arg(QLatin1String(def.nom)).arg(r));
             cellule->setFont(fixe);
-            cellule->setMaxLength(def.limite);
+            limitTyping(cellule, def.limite);
             cellule->setTextMargins(0, 0, 0, 0);
             cellule->setGeometry(twipsRect(def.x, kHautGrille + r * kHauteurCellule, def.largeur, kHauteurCellule));
             m_cellules[c][r] = cellule;

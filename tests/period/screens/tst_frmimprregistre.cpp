@@ -264,6 +264,8 @@ private slots:
                  QStringList({"101||QC|||400|500|100|M|1|202403", "101|ESSO|QC|||50||60|C|1|202403",
                               "102||ZZ|||60|100|40|K|2|202403", "102|SHELL|NY|||20|3,5|70|U|2|202403"}));
 
+        // Copies are named in UTC: the desktop's day at this hour may be another day there.
+        const QString copyDay = QDateTime(f.app.desktop.todayValue, QTime::currentTime()).toUTC().toString("yyyyMMdd");
         f.app.desktop.answers.enqueue(accept ? QMessageBox::Yes : QMessageBox::No);
         f.closeReport("RegistreEnv2Report");
         QCOMPARE(f.app.desktop.boxes.size(), 2);
@@ -287,7 +289,7 @@ private slots:
             // The copy before the posting, beside the database.
             const QFileInfo database(f.app.context.database.path);
             QCOMPARE(QDir(database.dir().filePath("backups"))
-                         .entryList({database.completeBaseName() + "_20261215-*_registre-TR-202403.mdb"})
+                         .entryList({database.completeBaseName() + "_" + copyDay + "-*_registre-TR-202403.mdb"})
                          .size(),
                      accept ? 1 : 0);
         }

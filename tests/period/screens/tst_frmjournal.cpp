@@ -5,6 +5,7 @@
 #include "testapp.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -157,6 +158,60 @@ private slots:
         QTest::keyClick(g, Qt::Key_Escape);
         QVERIFY(drive::closed(window));
         QVERIFY(f.app.desktop.boxes.isEmpty());
+    }
+
+    // The kept records of the company's GPS files follow the journal, in the
+    // profile's language and at local times; another company's stay out, and
+    // a company with none sees the journal alone.
+    void keptTrackFiles_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("French") << "F"
+                                << "Fichiers GPS apportés"
+                                << QStringList{"Cie", "Fichier", "Unité", "Du", "Au", "Enveloppe", "Le", "SHA-256"};
+        QTest::newRow("English") << "E"
+                                 << "GPS files brought in"
+                                 << QStringList{"Co.", "File", "Unit", "From", "To", "Trip sheet", "On", "SHA-256"};
+    }
+    void keptTrackFiles()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QStringList, headings);
+        Fixture f(language);
+        {
+            frmJournal screen(f.app.context);
+            QVERIFY(!screen.findChild<QTableWidget*>("grdFichiersGps")->isVisibleTo(&screen));
+        }
+        store::Connection c(f.app.context.database);
+        const QString keep = "INSERT INTO gps_tracks (company, file_name, checksum, unit, first_time, last_time, "
+                             "sheet, kept_at) VALUES (?, ?, ?, '101', ?, ?, ?, '2026-10-01T12:00:00.000Z')";
+        c.exec(keep,
+               {"TR", "semaine-38.gpx", QString(64, 'a'), "2026-09-14T08:00:00.000Z", "2026-09-15T23:30:00.000Z", 7});
+        c.exec(keep, {"XY", "autre.csv", QString(64, 'b'), "2026-09-01T08:00:00.000Z", "2026-09-02T08:00:00.000Z", 3});
+
+        frmJournal screen(f.app.context);
+        drive::show(&screen);
+        QCOMPARE(screen.findChild<QLabel*>("lblFichiersGps")->text(), title);
+        auto* files = screen.findChild<QTableWidget*>("grdFichiersGps");
+        QVERIFY(files->isVisible());
+        QStringList shown;
+        for (int column = 0; column < files->columnCount(); ++column)
+            shown << files->horizontalHeaderItem(column)->text();
+        QCOMPARE(shown, headings);
+        QCOMPARE(files->rowCount(), 1);
+        const auto local = [](const QString& utc) {
+            return QDateTime::fromString(utc, Qt::ISODateWithMs).toLocalTime().toString("yyyy-MM-dd HH:mm");
+        };
+        QStringList cells;
+        for (int column = 0; column < files->columnCount(); ++column)
+            cells << files->item(0, column)->text();
+        QCOMPARE(cells, (QStringList{"TR", "semaine-38.gpx", "101", local("2026-09-14T08:00:00.000Z"),
+                                     local("2026-09-15T23:30:00.000Z"), "7", local("2026-10-01T12:00:00.000Z"),
+                                     QString(64, 'a')}));
+        QCOMPARE(grid(screen)->rowCount(), 2); // the journal itself is unchanged
     }
 
     void printsTheKeptLines()

@@ -1137,6 +1137,40 @@ private slots:
         QCOMPARE(e.lignesStockees("entaux = 1.689 AND enmont = 170.59"), 1);
     }
 
+    // Figures longer than their cells' typing limits show whole: a quantity
+    // stored to the ten-thousandth keeps its last digit through a pass over its
+    // line, and the largest amount worked out shows its cents.
+    void chiffresLongs()
+    {
+        Ecran e;
+        tripsheets::LigneEnveloppe livraison = ligneStockee("CB", 12345.6789, 9.99);
+        livraison.enmont = 123333.33;
+        livraison.endevi = "C";
+        e.stocker("TR", 5, "T100", 202608, {livraison});
+        drive::query(&e.env);
+        QCOMPARE(e.texte("enquan", 0), QString("12345,6789"));
+        e.clic("cmdModifier");
+        e.aller("entype", 0);
+        for (int pas = 0; pas < 12 && drive::focus() != e.cellule("endevi", 0); ++pas)
+            QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QCOMPARE(drive::focus(), e.cellule("endevi", 0));
+        QCOMPARE(e.texte("enquan", 0), QString("12345,6789"));
+
+        e.achat(1, "CB", "QC", "100000");
+        e.taper("entaux", 1, "10");
+        QTest::keyClick(drive::focus(), Qt::Key_Tab);
+        QCOMPARE(e.texte("enmont", 1), QString("1000000,00"));
+        // What is typed still stops at the cell's limit.
+        e.taper("ennufa", 1, "F-1234567890ABCDEF");
+        QCOMPARE(e.texte("ennufa", 1), QString("F-1234567890ABC"));
+        e.clic("cmdConfirmer");
+        QCOMPARE(e.app.desktop.texts().join('|'), QString());
+        QCOMPARE(e.lignesStockees("enquan = 12345.6789 AND enmont = 123333.33"), 1);
+        QCOMPARE(e.lignesStockees("enquan = 100000 AND entaux = 10 AND enmont = 1000000 AND "
+                                  "ennufa = 'F-1234567890ABC'"),
+                 1);
+    }
+
     // Passing through the cells of a found trip sheet changes none of its
     // figures: a default price, an emptied currency, a start odometer or the
     // date of the row above are for a type typed or changed.
