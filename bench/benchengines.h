@@ -18,14 +18,14 @@ inline int measureOnEngines(int argc, char** argv,
     QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
     QTextStream out(stdout);
     QTemporaryDir dir;
-    QString error;
+    store::Bilingual error;
     measure(store::DbConfig::fromLocation(dir.filePath(QStringLiteral("bench.mdb")), {}, &error), out);
     const QString pg = qEnvironmentVariable("TORVA_BENCH_PG");
     if (pg.isEmpty())
         return 0;
     const store::DbConfig config = store::DbConfig::fromLocation(pg, {}, &error);
     if (!error.isEmpty()) {
-        out << error << "\n";
+        out << error.french << "\n";
         return 1;
     }
     measure(config, out);

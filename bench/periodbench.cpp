@@ -186,7 +186,7 @@ int main(int argc, char** argv)
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const int posted = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000000;
     QTemporaryDir dir;
-    QString error;
+    store::Bilingual error;
     run(DbConfig::fromLocation(dir.filePath(QStringLiteral("bench.mdb")), {}, &error), QStringLiteral("SQLite"), lines,
         posted);
 
@@ -195,7 +195,7 @@ int main(int argc, char** argv)
         return 0;
     const DbConfig admin = DbConfig::fromLocation(location, {}, &error);
     if (!error.isEmpty()) {
-        QTextStream(stderr) << error << '\n';
+        QTextStream(stderr) << error.french << '\n';
         return 1;
     }
     // A database name cannot be bound; this one is made of digits only.

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     QTemporaryDir dir;
-    QString error;
+    store::Bilingual error;
     const DbConfig config = DbConfig::fromLocation(dir.filePath(QStringLiteral("bench.mdb")), {}, &error);
     fill(config, rows);
     SystemDesktop desktop;

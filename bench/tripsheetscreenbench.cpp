@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int windows = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
     QTemporaryDir dir;
-    QString error;
+    store::Bilingual error;
     const DbConfig config = DbConfig::fromLocation(dir.filePath(QStringLiteral("bench.mdb")), {}, &error);
     fill(config, lines);
     SystemDesktop desktop;

@@ -20,7 +20,7 @@ const std::vector<Parameter> kSession = {{QStringLiteral("Session"), ColumnType:
 struct Colonne {
     const char* lettre;
     int gaucheLettre;
-    QStringList entete;
+    std::vector<store::Bilingual> entete;
     int gaucheEntete;
     int largeurEntete;
     QString champ;
@@ -42,10 +42,10 @@ const std::vector<Colonne>& colonnesFuelTaxes()
     // The jurisdiction's column holds the longest name with " (surtaxe)"; each
     // figure's column its widest figure and heading.
     static const std::vector<Colonne> colonnes = {
-        {"F", 864, {QStringLiteral("État")}, 0, 2880, QStringLiteral("etat"), 0, 2880},
+        {"F", 864, {text::kState}, 0, 2880, QStringLiteral("etat"), 0, 2880},
         {"H",
          3208,
-         {QStringLiteral("Kilomètres"), QStringLiteral("parcourus")},
+         {std::begin(text::kKilometresTravelled), std::end(text::kKilometresTravelled)},
          2880,
          800,
          QStringLiteral("kmparc"),
@@ -55,7 +55,7 @@ const std::vector<Colonne>& colonnesFuelTaxes()
          QStringLiteral("Aggregate1")},
         {"I",
          4008,
-         {QStringLiteral("Kilomètres"), QStringLiteral("taxables")},
+         {std::begin(text::kTaxableKilometres), std::end(text::kTaxableKilometres)},
          3680,
          800,
          QStringLiteral("kmtaxa"),
@@ -63,10 +63,10 @@ const std::vector<Colonne>& colonnesFuelTaxes()
          800,
          NumberFormat::Whole,
          QStringLiteral("Aggregate2")},
-        {"J", 4624, {QStringLiteral("Km/L")}, 4480, 432, QStringLiteral("taux"), 4480, 432, NumberFormat::TwoDecimals},
+        {"J", 4624, {text::kConsumption}, 4480, 432, QStringLiteral("taux"), 4480, 432, NumberFormat::TwoDecimals},
         {"K",
          5240,
-         {QStringLiteral("Litres de"), QStringLiteral("carburant"), QStringLiteral("taxable")},
+         {std::begin(text::kTaxableFuel), std::end(text::kTaxableFuel)},
          4912,
          800,
          QStringLiteral("fueltx"),
@@ -76,7 +76,7 @@ const std::vector<Colonne>& colonnesFuelTaxes()
          QStringLiteral("Aggregate7")},
         {"L",
          6040,
-         {QStringLiteral("Carburant"), QStringLiteral("dont taxe"), QStringLiteral("déjà payée")},
+         {std::begin(text::kTaxPaidFuel), std::end(text::kTaxPaidFuel)},
          5712,
          800,
          QStringLiteral("fuelpa"),
@@ -86,7 +86,7 @@ const std::vector<Colonne>& colonnesFuelTaxes()
          QStringLiteral("Aggregate8")},
         {"M",
          6840,
-         {QStringLiteral("Somme"), QStringLiteral("partielle")},
+         {std::begin(text::kNetTaxable), std::end(text::kNetTaxable)},
          6512,
          800,
          QStringLiteral("sumpar"),
@@ -94,10 +94,17 @@ const std::vector<Colonne>& colonnesFuelTaxes()
          800,
          NumberFormat::Whole,
          QStringLiteral("Aggregate9")},
-        {"N", 7600, {QStringLiteral("Taux"), QStringLiteral("taxe")}, 7312, 720, QStringLiteral("tauxtx"), 7312, 720},
+        {"N",
+         7600,
+         {std::begin(text::kTaxRate), std::end(text::kTaxRate)},
+         7312,
+         720,
+         QStringLiteral("tauxtx"),
+         7312,
+         720},
         {"O",
          8624,
-         {QStringLiteral("Montant"), QStringLiteral("total")},
+         {std::begin(text::kTotalAmount), std::end(text::kTotalAmount)},
          8032,
          1328,
          QStringLiteral("montto"),
@@ -125,19 +132,19 @@ Definition fuelTaxesEnt()
                  store::sql::figure(fuel, store::kMillionths), distance, fuel),
         kSession, std::nullopt};
     std::vector<Control> lignes;
-    const char* libelles[] = {"Distance totale parcourue:", "Total fuel acheté:", "Consomation moyenne:"};
+    const store::Bilingual* libelles[] = {&text::kTotalDistance, &text::kTotalFuel, &text::kAverageConsumption};
     const char* champs[] = {"Tot_Dist", "Tot_Fuel", "Consom"};
     const char* lettres[] = {"C", "D", "E"};
     for (int i = 0; i < 3; ++i) {
         const int top = 432 * i;
-        lignes.push_back(label(QString::fromUtf8(libelles[i]), 0, 2448).at(top));
+        lignes.push_back(label(*libelles[i], 0, 2448).at(top));
         lignes.push_back(field(QString::fromLatin1(champs[i]), 2592, 1440)
                              .formatted(i == 2 ? NumberFormat::TwoDecimals : NumberFormat::None)
                              .at(top));
         lignes.push_back(label(QString::fromLatin1(lettres[i]), 4176, 285).at(top));
     }
     Layout layout =
-        layoutOf("FuelTaxesEntReport", "Rapport I.F.T.A.", command.name, 4461, {section(Band::Detail, lignes)}, false);
+        layoutOf("FuelTaxesEntReport", text::kReturnCaption, command.name, 4461, {section(Band::Detail, lignes)}, false);
     return {layout, command};
 }
 
@@ -160,8 +167,8 @@ Definition fuelTaxes()
     std::vector<Control> entete, detail, pied;
     for (const Colonne& c : colonnesFuelTaxes()) {
         entete.push_back(label(QString::fromLatin1(c.lettre), c.gaucheLettre, 285));
-        for (int ligne = 0; ligne < c.entete.size(); ++ligne)
-            entete.push_back(heading(c.entete[ligne], c.gaucheEntete, c.largeurEntete)
+        for (int ligne = 0; ligne < int(c.entete.size()); ++ligne)
+            entete.push_back(heading(c.entete[size_t(ligne)], c.gaucheEntete, c.largeurEntete)
                                  .sized(kTaillePetite)
                                  .aligned(Qt::AlignHCenter)
                                  .at(kHautEntete + ligne * kLigne));
@@ -177,9 +184,9 @@ Definition fuelTaxes()
     // exact ones: without this line an auditor adding the column finds a gap.
     pied.push_back(label(text::kLitresRounded, 0, 9360).sized(kTaillePetite).at(kHautTotal + kLigne + 96));
     Layout layout = layoutOf(
-        "FuelTaxesReport", "Rapport I.F.T.A.", command.name, 9360,
-        {section(Band::ReportHeader, {title(QStringLiteral("Rapport Fuel Taxes (I.F.T.A.)"), 2448, 4455, 15.75),
-                                      label(QStringLiteral("entre les périodes:"), 2448, 1872).at(480),
+        "FuelTaxesReport", text::kReturnCaption, command.name, 9360,
+        {section(Band::ReportHeader, {title(text::kReturnTitle, 2448, 4455, 15.75),
+                                      label(text::kBetweenPeriods, 2448, 1872).at(480),
                                       label(QStringLiteral("%i"), 4320, 2595).at(480), printDate(7776),
                                       label(QStringLiteral("%n"), 0, 9360).aligned(Qt::AlignHCenter).at(720)}),
          section(Band::GroupHeader, entete), section(Band::Detail, detail), section(Band::GroupFooter, pied)});
@@ -214,18 +221,17 @@ Definition achatsCarb()
         Grouping{{QStringLiteral("elprov"), QStringLiteral("etnome")},
                  {{QStringLiteral("GrandToalQuant"), QStringLiteral("TotalQuant")}}}};
     Layout layout = layoutOf(
-        "AchatsCarbReport", "Rapport des achats carburant", command.name, 9216,
-        {section(Band::ReportHeader, {title(QStringLiteral("Rapport    Achats Carburant"), 2592, 4320, 15.75),
+        "AchatsCarbReport", text::kPurchasesCaption, command.name, 9216,
+        {section(Band::ReportHeader, {title(text::kPurchasesTitle, 2592, 4320, 15.75),
                                       label(QStringLiteral("%i"), 2592, 3168).at(480), printDate(7776)}),
          section(Band::GroupHeader,
                  {field(QStringLiteral("elprov"), 0, 576).bolded(), field(QStringLiteral("etnome"), 576, 3600).bolded(),
-                  heading(QStringLiteral("Equip."), 0, 576).at(288),
-                  heading(QStringLiteral("Fournisseur"), 720, 1152).at(288),
-                  heading(QStringLiteral("No. Enveloppe"), 2016, 1290).at(288),
-                  heading(QStringLiteral("Date Facture"), 3456, 1290).at(288),
-                  heading(QStringLiteral("No. Facture"), 4896, 1290).at(288),
-                  heading(QStringLiteral("Lieu d'achat"), 6336, 1290).at(288),
-                  heading(QStringLiteral("Quantité"), 7776, 1440).at(288), rule(0, 9216, 576)}),
+                  heading(text::kUnitShort, 0, 576).at(288), heading(text::kSupplier, 720, 1152).at(288),
+                  heading(text::kTripSheetNumber, 2016, 1290).at(288),
+                  heading(text::kInvoiceDate, 3456, 1290).at(288),
+                  heading(text::kInvoiceNumber, 4896, 1290).at(288),
+                  heading(text::kPlaceOfPurchase, 6336, 1290).at(288), heading(text::kQuantity, 7776, 1440).at(288),
+                  rule(0, 9216, 576)}),
          section(Band::Detail,
                  {field(QStringLiteral("elcoeq"), 0, 720), field(QStringLiteral("elfour"), 720, 1008),
                   field(QStringLiteral("elnume"), 2016, 1440), field(QStringLiteral("eldtfa"), 3456, 1440),
@@ -248,13 +254,12 @@ Definition milEquip()
                              {{QStringLiteral("TotalEssence"), QStringLiteral("TotalFuel")},
                               {QStringLiteral("TotalDist"), QStringLiteral("TotalDistance")}}}};
     Layout layout = layoutOf(
-        "MilEquipReport", "Rapport   Millage / Equipement", command.name, 9063,
-        {section(Band::ReportHeader, {title(QStringLiteral("Rapport    Millage / Équipement"), 1008, 4905, 15.75),
+        "MilEquipReport", text::kMileageCaption, command.name, 9063,
+        {section(Band::ReportHeader, {title(text::kMileageTitle, 1008, 4905, 15.75),
                                       label(QStringLiteral("%i"), 1008, 3456).at(480), printDate(6336)}),
          section(Band::GroupHeader,
                  {field(QStringLiteral("kmetat"), 0, 576).bolded(), field(QStringLiteral("etnome"), 576, 3600).bolded(),
-                  heading(QStringLiteral("Equipement"), 2016, 1305).at(288),
-                  heading(QStringLiteral("Carburant"), 3456, 1305).at(288),
+                  heading(text::kUnitHeading, 2016, 1305).at(288), heading(text::kFuel, 3456, 1305).at(288),
                   heading(QStringLiteral("Distance"), 4896, 1305).at(288), rule(0, 6192, 576)}),
          section(Band::Detail,
                  {field(QStringLiteral("kmcoeq"), 2016, 1440), field(QStringLiteral("TotalFuel"), 3456, 1440),

@@ -1,5 +1,6 @@
 #include "period/registrereports.h"
 
+#include "period/texts.h"
 #include "store/schema.h"
 
 namespace period {
@@ -28,18 +29,18 @@ Definition distribution()
         rules.push_back(rule(left, width, 528));
     // The jurisdiction's name is given room for the longest one stored
     // ("ILE-DU-PRINCE-EDOUARD"); the columns after it move right.
-    std::vector<Control> headings = {heading(QStringLiteral("Distance parcourue en"), 4032, 2160),
-                                     heading(QStringLiteral("PE"), 0, 435).at(288),
-                                     heading(QStringLiteral("Province / État"), 576, 2520).at(288),
-                                     heading(QStringLiteral("Équip."), 3168, 864).at(288),
-                                     heading(QStringLiteral("Kilomètres"), 4032, 1140).at(288),
+    std::vector<Control> headings = {heading(text::kDistanceIn, 4032, 2160),
+                                     heading(text::kStateShort, 0, 435).at(288),
+                                     heading(text::kProvinceOrState, 576, 2520).at(288),
+                                     heading(text::kUnitAbbreviated, 3168, 864).at(288),
+                                     heading(text::kKilometres, 4032, 1140).at(288),
                                      heading(QStringLiteral("Miles"), 5328, 1020).at(288),
-                                     heading(QStringLiteral("Carburant"), 6480, 1005).at(288)};
+                                     heading(text::kFuel, 6480, 1005).at(288)};
     headings.insert(headings.end(), rules.begin(), rules.end());
     Layout layout =
-        layoutOf("RegistreEnv1Report", "Registre (1ere partie)", command.name, 9063,
-                 {section(Band::ReportHeader, {title(QStringLiteral("Milage / Équipement"), 1872, 3165, 15.75),
-                                               heading(QStringLiteral("Période:"), 0, 720).at(576),
+        layoutOf("RegistreEnv1Report", text::kRegister1Caption, command.name, 9063,
+                 {section(Band::ReportHeader, {title(text::kRegister1Title, 1872, 3165, 15.75),
+                                               heading(text::kPeriodLabel, 0, 720).at(576),
                                                label(QStringLiteral("%i"), 720).at(576), printDate(5328).at(576)}),
                   section(Band::PageHeader, headings),
                   section(Band::Detail,
@@ -58,9 +59,9 @@ const std::vector<std::pair<int, int>> kLineColumns = {{0, 744},    {768, 744}, 
                                                        {3312, 912}, {4224, 912}, {5136, 864}, {6000, 1008},
                                                        {7488, 285}, {7920, 720}, {8640, 720}};
 
-Control lineHeading(const char* text, LineColumn column)
+Control lineHeading(const store::Bilingual& words, LineColumn column)
 {
-    return heading(QString::fromUtf8(text), kLineColumns[size_t(column)].first, kLineColumns[size_t(column)].second);
+    return heading(words, kLineColumns[size_t(column)].first, kLineColumns[size_t(column)].second);
 }
 
 Control lineField(const char* column, LineColumn place)
@@ -91,15 +92,19 @@ Definition lines()
                         .arg(store::kRowKey, store::kWorkSession),
                     kSession, Grouping{{QStringLiteral("ennume"), QStringLiteral("encoeq")}, {}}};
     Layout layout =
-        layoutOf("RegistreEnv2Report", "Registre (2e partie)", command.name, 9360,
-                 {section(Band::ReportHeader, {title(QStringLiteral("Registre des enveloppes"), 2880, 3900, 15.75),
+        layoutOf("RegistreEnv2Report", text::kRegister2Caption, command.name, 9360,
+                 {section(Band::ReportHeader, {title(text::kRegister2Title, 2880, 3900, 15.75),
                                                printDate(7920).at(576)}),
                   section(Band::PageHeader,
-                          {lineHeading("Équip.", LineColumn::Unit), lineHeading("Fourn.", LineColumn::Supplier),
-                           lineHeading("# Facture", LineColumn::Invoice), lineHeading("Date", LineColumn::Date),
-                           lineHeading("Qté/Base", LineColumn::Quantity), lineHeading("Taux", LineColumn::Price),
-                           lineHeading("Montant", LineColumn::Amount), lineHeading("D", LineColumn::Currency),
-                           lineHeading("Env.", LineColumn::Sheet), lineHeading("Periode", LineColumn::Period)}),
+                          {lineHeading(text::kUnitAbbreviated, LineColumn::Unit),
+                           lineHeading(text::kSupplierShort, LineColumn::Supplier),
+                           lineHeading(text::kInvoiceShort, LineColumn::Invoice),
+                           lineHeading({QStringLiteral("Date"), QStringLiteral("Date")}, LineColumn::Date),
+                           lineHeading(text::kQuantityOrBase, LineColumn::Quantity),
+                           lineHeading(text::kRate, LineColumn::Price), lineHeading(text::kAmount, LineColumn::Amount),
+                           lineHeading({QStringLiteral("D"), QStringLiteral("D")}, LineColumn::Currency),
+                           lineHeading(text::kSheetShort, LineColumn::Sheet),
+                           lineHeading(text::kPeriodHeading, LineColumn::Period)}),
                   columnRules(Band::GroupHeader),
                   section(Band::Detail,
                           {lineField("encoeq", LineColumn::Unit).ofGroup(), lineField("enfour", LineColumn::Supplier),

@@ -23,6 +23,75 @@ inline const store::Bilingual kLitresRounded{
     QStringLiteral("Les litres sont arrondis à l'unité; les montants sont calculés sur les litres exacts."),
     QStringLiteral("Litres are rounded to the whole litre; amounts are computed on exact litres.")};
 
+// The words the return prints: its caption and title, the fleet's totals, and
+// its column headings, one line each.
+inline const store::Bilingual kReturnCaption{QStringLiteral("Rapport I.F.T.A."), QStringLiteral("IFTA report")};
+inline const store::Bilingual kReturnTitle{QStringLiteral("Rapport Fuel Taxes (I.F.T.A.)"),
+                                           QStringLiteral("Fuel Taxes Report (IFTA)")};
+inline const store::Bilingual kTotalDistance{QStringLiteral("Distance totale parcourue:"),
+                                             QStringLiteral("Total distance travelled:")};
+inline const store::Bilingual kTotalFuel{QStringLiteral("Total fuel acheté:"), QStringLiteral("Total fuel bought:")};
+inline const store::Bilingual kAverageConsumption{QStringLiteral("Consomation moyenne:"),
+                                                  QStringLiteral("Average consumption:")};
+inline const store::Bilingual kState{QStringLiteral("État"), QStringLiteral("Jurisdiction")};
+inline const store::Bilingual kKilometresTravelled[] = {{QStringLiteral("Kilomètres"), QStringLiteral("Kilometres")},
+                                                        {QStringLiteral("parcourus"), QStringLiteral("travelled")}};
+inline const store::Bilingual kTaxableKilometres[] = {{QStringLiteral("Kilomètres"), QStringLiteral("Taxable")},
+                                                      {QStringLiteral("taxables"), QStringLiteral("kilometres")}};
+inline const store::Bilingual kConsumption{QStringLiteral("Km/L"), QStringLiteral("Km/L")};
+inline const store::Bilingual kTaxableFuel[] = {{QStringLiteral("Litres de"), QStringLiteral("Taxable")},
+                                                {QStringLiteral("carburant"), QStringLiteral("fuel")},
+                                                {QStringLiteral("taxable"), QStringLiteral("(litres)")}};
+inline const store::Bilingual kTaxPaidFuel[] = {{QStringLiteral("Carburant"), QStringLiteral("Tax-paid")},
+                                                {QStringLiteral("dont taxe"), QStringLiteral("fuel")},
+                                                {QStringLiteral("déjà payée"), QStringLiteral("(litres)")}};
+inline const store::Bilingual kNetTaxable[] = {{QStringLiteral("Somme"), QStringLiteral("Net")},
+                                               {QStringLiteral("partielle"), QStringLiteral("taxable")}};
+inline const store::Bilingual kTaxRate[] = {{QStringLiteral("Taux"), QStringLiteral("Tax")},
+                                            {QStringLiteral("taxe"), QStringLiteral("rate")}};
+inline const store::Bilingual kTotalAmount[] = {{QStringLiteral("Montant"), QStringLiteral("Total")},
+                                                {QStringLiteral("total"), QStringLiteral("amount")}};
+
+// The words of the purchases and the mileage reports.
+inline const store::Bilingual kPurchasesCaption{QStringLiteral("Rapport des achats carburant"),
+                                                QStringLiteral("Fuel purchases report")};
+inline const store::Bilingual kPurchasesTitle{QStringLiteral("Rapport    Achats Carburant"),
+                                              QStringLiteral("Fuel Purchases Report")};
+inline const store::Bilingual kUnitShort{QStringLiteral("Equip."), QStringLiteral("Unit")};
+inline const store::Bilingual kSupplier{QStringLiteral("Fournisseur"), QStringLiteral("Supplier")};
+inline const store::Bilingual kTripSheetNumber{QStringLiteral("No. Enveloppe"), QStringLiteral("Trip sheet")};
+inline const store::Bilingual kInvoiceDate{QStringLiteral("Date Facture"), QStringLiteral("Invoice date")};
+inline const store::Bilingual kInvoiceNumber{QStringLiteral("No. Facture"), QStringLiteral("Invoice no.")};
+inline const store::Bilingual kPlaceOfPurchase{QStringLiteral("Lieu d'achat"), QStringLiteral("Location")};
+inline const store::Bilingual kQuantity{QStringLiteral("Quantité"), QStringLiteral("Quantity")};
+inline const store::Bilingual kMileageCaption{QStringLiteral("Rapport   Millage / Equipement"),
+                                              QStringLiteral("Mileage per unit report")};
+inline const store::Bilingual kMileageTitle{QStringLiteral("Rapport    Millage / Équipement"),
+                                            QStringLiteral("Mileage per Unit Report")};
+inline const store::Bilingual kUnitHeading{QStringLiteral("Equipement"), QStringLiteral("Unit")};
+inline const store::Bilingual kFuel{QStringLiteral("Carburant"), QStringLiteral("Fuel")};
+
+// The words of the register's two reports.
+inline const store::Bilingual kRegister1Caption{QStringLiteral("Registre (1ere partie)"),
+                                                QStringLiteral("Register (part 1)")};
+inline const store::Bilingual kRegister1Title{QStringLiteral("Milage / Équipement"), QStringLiteral("Mileage / Unit")};
+inline const store::Bilingual kPeriodLabel{QStringLiteral("Période:"), QStringLiteral("Period:")};
+inline const store::Bilingual kDistanceIn{QStringLiteral("Distance parcourue en"),
+                                          QStringLiteral("Distance travelled in")};
+inline const store::Bilingual kStateShort{QStringLiteral("PE"), QStringLiteral("S/P")};
+inline const store::Bilingual kProvinceOrState{QStringLiteral("Province / État"), QStringLiteral("Province / State")};
+inline const store::Bilingual kUnitAbbreviated{QStringLiteral("Équip."), QStringLiteral("Unit")};
+inline const store::Bilingual kRegister2Caption{QStringLiteral("Registre (2e partie)"),
+                                                QStringLiteral("Register (part 2)")};
+inline const store::Bilingual kRegister2Title{QStringLiteral("Registre des enveloppes"),
+                                              QStringLiteral("Trip sheet register")};
+inline const store::Bilingual kSupplierShort{QStringLiteral("Fourn."), QStringLiteral("Suppl.")};
+inline const store::Bilingual kInvoiceShort{QStringLiteral("# Facture"), QStringLiteral("Invoice #")};
+inline const store::Bilingual kQuantityOrBase{QStringLiteral("Qté/Base"), QStringLiteral("Qty/Base")};
+inline const store::Bilingual kRate{QStringLiteral("Taux"), QStringLiteral("Rate")};
+inline const store::Bilingual kSheetShort{QStringLiteral("Env."), QStringLiteral("Sheet")};
+inline const store::Bilingual kPeriodHeading{QStringLiteral("Periode"), QStringLiteral("Period")};
+
 // A posting's lines reprinted: the report's caption, the English words of the
 // trip-sheet list it is laid out as, its title, and what the title adds once
 // the posting is undone.

@@ -1,5 +1,6 @@
 #include "report/reportcommand.h"
 
+#include "report/texts.h"
 #include "store/decimal.h"
 #include "store/recordset.h"
 #include "store/textvalues.h"
@@ -38,10 +39,10 @@ QVariant boundValue(const Parameter& parameter, const QVariant& value)
     if (parameter.type == ColumnType::Text)
         return value.toString();
     if (value.metaType().id() == QMetaType::QString) {
-        QString error;
+        Bilingual error;
         QVariant converted = parameterValue(parameter, value.toString(), &error);
         if (!error.isEmpty())
-            throw InputError(store::ErrorNumber::None, error);
+            throw InputError(QStringLiteral("0"), error);
         return parameter.type == ColumnType::Date ? converted.toDate().toString(Qt::ISODate) : converted;
     }
     return value;
@@ -91,7 +92,7 @@ int Rows::columnIndex(const QString& column) const
     return -1;
 }
 
-QVariant parameterValue(const Parameter& parameter, const QString& text, QString* error)
+QVariant parameterValue(const Parameter& parameter, const QString& text, Bilingual* error)
 {
     const QString trimmed = text.trimmed();
     bool ok = true;
@@ -115,7 +116,7 @@ QVariant parameterValue(const Parameter& parameter, const QString& text, QString
     }
     }
     if (!ok) {
-        *error = QStringLiteral("Valeur invalide pour %1 : « %2 »").arg(parameter.name, text);
+        *error = store::report::text::invalidValue(parameter.name, text);
         return {};
     }
     return value;

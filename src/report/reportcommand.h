@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/bilingual.h"
 #include "store/database.h"
 #include "store/schema.h"
 
@@ -67,7 +68,8 @@ Result run(Connection& connection, const Command& command, const QVariantList& v
 Result group(const QString& name, Rows rows, const std::optional<Grouping>& grouping);
 
 // A value typed for a parameter (command line, request screen), in the
-// parameter's type; an empty QVariant and a message when it does not fit.
-QVariant parameterValue(const Parameter& parameter, const QString& text, QString* error);
+// parameter's type; an empty QVariant and the refusal, in both languages, when
+// it does not fit.
+QVariant parameterValue(const Parameter& parameter, const QString& text, Bilingual* error);
 
 } // namespace store::report

@@ -1,5 +1,7 @@
 #include "report/reportlayout.h"
 
+#include "report/texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +12,6 @@ namespace {
 // Room left under a section's lowest control.
 constexpr int kSectionGap = 48;
 constexpr int kLogoSize = 432;
-
-const store::Bilingual kCreditLine{
-    QStringLiteral("TORVA-TAXES  —  enveloppes de voyage et taxes sur les carburants (IFTA)"),
-    QStringLiteral("TORVA-TAXES  —  trip sheets and fuel taxes (IFTA)")};
 
 } // namespace
 
@@ -53,6 +51,8 @@ Control label(const store::Bilingual& text, int left, int width)
 
 Control heading(const QString& text, int left, int width) { return label(text, left, width).bolded(); }
 
+Control heading(const store::Bilingual& text, int left, int width) { return label(text, left, width).bolded(); }
+
 Control field(const QString& column, int left, int width)
 {
     Control c = placed(Control::Kind::Field, left, width);
@@ -71,6 +71,11 @@ Control picture(const QString& file, int left, int top, int width, int height)
 }
 
 Control title(const QString& text, int left, int width, double points)
+{
+    return label(text, left, width).sized(points).bolded();
+}
+
+Control title(const store::Bilingual& text, int left, int width, double points)
 {
     return label(text, left, width).sized(points).bolded();
 }
@@ -150,7 +155,7 @@ Section commonFooterAs(Band band, int reportWidth)
     footer.band = band;
     footer.controls = {
         picture(kLogoFile, 0, 0, kLogoSize, kLogoSize),
-        label(kCreditLine, 576, reportWidth - 576 - 1440).at(textTop),
+        label(text::kCreditLine, 576, reportWidth - 576 - 1440).at(textTop),
         label(QStringLiteral("%p"), reportWidth - 1296, 576).aligned(Qt::AlignRight).at(textTop),
         label(QStringLiteral("/"), reportWidth - 720, 144).aligned(Qt::AlignHCenter).at(textTop),
         label(QStringLiteral("%P"), reportWidth - 576, 576).at(textTop),

@@ -77,11 +77,13 @@ Control label(const QString& text, int left, int width = 1440);
 Control label(const store::Bilingual& text, int left, int width = 1440);
 // A column heading, or a caption inside a detail band: bold.
 Control heading(const QString& text, int left, int width = 1440);
+Control heading(const store::Bilingual& text, int left, int width = 1440);
 Control field(const QString& column, int left, int width = 1440);
 Control rule(int left, int width, int top);
 Control picture(const QString& file, int left, int top, int width, int height);
 // A report's title: bold, at its own size.
 Control title(const QString& text, int left, int width, double points);
+Control title(const store::Bilingual& text, int left, int width, double points);
 
 struct Section {
     Band band = Band::Detail;

@@ -542,13 +542,6 @@ store::Bilingual parameterCount(const QString& report, const QStringList& parame
         .arg(parameters.isEmpty() ? QStringLiteral("-") : parameters.join(QStringLiteral(", ")));
 }
 
-store::Bilingual parameterInvalid(const QString& parameter, const QString& value)
-{
-    return store::Bilingual{QStringLiteral("Valeur invalide pour %1 : « %2 »"),
-                            QStringLiteral("Invalid value for %1: \"%2\"")}
-        .arg(parameter, value);
-}
-
 store::Bilingual initialised(store::SchemaResult result, const QString& database)
 {
     switch (result) {

@@ -104,7 +104,6 @@ extern const store::Bilingual kNothingSaved;
 store::Bilingual reportFailed(const QString& report);
 store::Bilingual unknownReport(const QString& report, const QStringList& reports);
 store::Bilingual parameterCount(const QString& report, const QStringList& parameters);
-store::Bilingual parameterInvalid(const QString& parameter, const QString& value);
 // What --init did to the database; %1 the database and %2 the engine's text
 // when it failed.
 store::Bilingual initialised(store::SchemaResult result, const QString& database);

@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 store::DbConfig chooseDatabase(const CommandLine& line, const Settings& settings, const QString& programFolder,
-                               QString* error)
+                               store::Bilingual* error)
 {
     if (!line.database.isEmpty())
         return store::DbConfig::fromLocation(line.database, QDir::currentPath(), error);
@@ -92,10 +92,10 @@ int runProgram(int argc, char** argv)
     }
     const QString folder = QCoreApplication::applicationDirPath();
     const Settings settings = Settings::load(QDir(folder).filePath(kSettingsFile));
-    QString error;
+    store::Bilingual error;
     const store::DbConfig database = chooseDatabase(line, settings, folder, &error);
     if (!error.isEmpty()) {
-        err << error << '\n';
+        err << error.in(line.english) << '\n';
         return 2;
     }
     if (line.action == CommandLine::Action::Version) {

@@ -24,10 +24,10 @@ QVariantList parameterValues(const store::report::Definition* definition, const 
     }
     QVariantList values;
     for (qsizetype i = 0; i < typed.size(); ++i) {
-        QString error;
+        store::Bilingual error;
         values << store::report::parameterValue(parameters[size_t(i)], typed[i], &error);
         if (!error.isEmpty())
-            throw WrongArguments{batchtext::parameterInvalid(parameters[size_t(i)].name, typed[i])};
+            throw WrongArguments{error};
     }
     return values;
 }

@@ -31,9 +31,10 @@ void Startup::start(bool userChoice)
     const QString remembered = userChoice ? rememberedDatabase() : QString();
     if (!remembered.isEmpty()) {
         // A choice that cannot be opened any more gives way to the office's database.
+        store::Bilingual refused;
+        const store::DbConfig chosen = store::DbConfig::fromLocation(remembered, QDir::currentPath(), &refused);
         QString why;
-        const store::DbConfig chosen = store::DbConfig::fromLocation(remembered, QDir::currentPath(), &why);
-        if (why.isEmpty() && openExisting(chosen, enAnglais(m_context.state), &why))
+        if (refused.isEmpty() && openExisting(chosen, enAnglais(m_context.state), &why))
             m_context.database = chosen;
         else
             rememberDatabase({});
@@ -204,8 +205,9 @@ void Startup::openDemo()
 
 void Startup::openOther(const QString& location)
 {
-    QString why;
-    const store::DbConfig chosen = store::DbConfig::fromLocation(location, QDir::currentPath(), &why);
+    store::Bilingual refused;
+    const store::DbConfig chosen = store::DbConfig::fromLocation(location, QDir::currentPath(), &refused);
+    QString why = selonLangue(m_context.state, refused);
     if (why.isEmpty())
         openExisting(chosen, enAnglais(m_context.state), &why);
     if (!why.isEmpty()) {

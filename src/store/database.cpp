@@ -1,5 +1,7 @@
 #include "store/database.h"
 
+#include "store/texts.h"
+
 #include <QDir>
 #include <QSqlError>
 #include <QUrl>
@@ -42,21 +44,19 @@ const QStringList kSslModes = {QStringLiteral("disable"), QStringLiteral("allow"
                                QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
 
 // Why the driver cannot be given this parameter as it is; empty when it can.
-QString parameterRefusal(const QString& name, const QString& value)
+Bilingual parameterRefusal(const QString& name, const QString& value)
 {
     static const QStringList known = {QStringLiteral("sslmode"), QStringLiteral("sslrootcert"),
                                       QStringLiteral("connect_timeout"), QStringLiteral("application_name")};
     if (!known.contains(name))
-        return QStringLiteral("Le paramètre « %1 » de l'adresse PostgreSQL n'est pas pris en charge (%2).")
-            .arg(name, known.join(QStringLiteral(", ")));
+        return text::parameterUnsupported(name, known.join(QStringLiteral(", ")));
     bool number = false;
     const bool valid = name == QLatin1String("sslmode")           ? kSslModes.contains(value)
                        : name == QLatin1String("connect_timeout") ? (value.toUInt(&number), number)
                                                                   : !value.isEmpty();
     // The driver takes its options separated by ";".
     if (!valid || value.contains(QLatin1Char(';')))
-        return QStringLiteral("La valeur « %1 » du paramètre %2 de l'adresse PostgreSQL n'est pas valide.")
-            .arg(value, name);
+        return text::parameterValueInvalid(name, value);
     return {};
 }
 
@@ -71,19 +71,18 @@ QString connectionValue(QString value)
 
 } // namespace
 
-DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFolder, QString* error)
+DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFolder, Bilingual* error)
 {
     DbConfig config;
     const QString trimmed = location.trimmed();
     if (trimmed.startsWith(QLatin1String("postgres://")) || trimmed.startsWith(QLatin1String("postgresql://"))) {
         const QUrl url(trimmed);
         if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2) {
-            *error = QStringLiteral("Adresse de base PostgreSQL invalide : %1").arg(maskedLocation(trimmed));
+            *error = text::addressInvalid(maskedLocation(trimmed));
             return {};
         }
         if (!url.password().isEmpty()) {
-            *error = QStringLiteral("Le mot de passe PostgreSQL ne doit pas figurer dans l'adresse; "
-                                    "utilisez le fichier de mots de passe du serveur (.pgpass).");
+            *error = text::passwordInAddress();
             return {};
         }
         config.engine = Engine::PostgreSQL;
@@ -100,7 +99,7 @@ DbConfig DbConfig::fromLocation(const QString& location, const QString& baseFold
         return config;
     }
     if (trimmed.isEmpty()) {
-        *error = QStringLiteral("Aucune base de données indiquée.");
+        *error = text::noDatabaseGiven();
         return {};
     }
     // Qt takes a leading ":" for one of its resources, and SQLite ":memory:"

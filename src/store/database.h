@@ -31,7 +31,8 @@ struct DbConfig {
     // A password in the URL is refused: it belongs in the server's password
     // file; a parameter the driver cannot be given is refused too, rather
     // than dropped (a dropped sslmode=require would connect without SSL).
-    static DbConfig fromLocation(const QString& location, const QString& baseFolder, QString* error);
+    // A refusal is set in *error, in both languages; left empty otherwise.
+    static DbConfig fromLocation(const QString& location, const QString& baseFolder, Bilingual* error);
     // The location fromLocation reads back into this configuration.
     QString location() const;
 };

@@ -155,4 +155,38 @@ Bilingual serverBackupNotice()
                            "README.")};
 }
 
+Bilingual addressInvalid(const QString& location)
+{
+    return Bilingual{QStringLiteral("Adresse de base PostgreSQL invalide : %1"),
+                     QStringLiteral("Invalid PostgreSQL database address: %1")}
+        .arg(location);
+}
+
+Bilingual passwordInAddress()
+{
+    return {QStringLiteral("Le mot de passe PostgreSQL ne doit pas figurer dans l'adresse; "
+                           "utilisez le fichier de mots de passe du serveur (.pgpass)."),
+            QStringLiteral("The PostgreSQL password must not be in the address; "
+                           "use the server's password file (.pgpass).")};
+}
+
+Bilingual parameterUnsupported(const QString& name, const QString& known)
+{
+    return Bilingual{QStringLiteral("Le paramètre « %1 » de l'adresse PostgreSQL n'est pas pris en charge (%2)."),
+                     QStringLiteral("The parameter \"%1\" of the PostgreSQL address is not supported (%2).")}
+        .arg(name, known);
+}
+
+Bilingual parameterValueInvalid(const QString& name, const QString& value)
+{
+    return Bilingual{QStringLiteral("La valeur « %1 » du paramètre %2 de l'adresse PostgreSQL n'est pas valide."),
+                     QStringLiteral("The value \"%1\" of the parameter %2 of the PostgreSQL address is not valid.")}
+        .arg(value, name);
+}
+
+Bilingual noDatabaseGiven()
+{
+    return {QStringLiteral("Aucune base de données indiquée."), QStringLiteral("No database given.")};
+}
+
 } // namespace store::text

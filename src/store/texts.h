@@ -5,7 +5,8 @@
 #include <QString>
 
 // The store's texts, each in French and in English: why a file read or
-// written was refused, and what is said of backups.
+// written was refused, what is said of backups, and why a database's location
+// is refused.
 namespace store::text {
 
 // CSV files read; a record refused for its reasons: "line N: reasons".
@@ -36,5 +37,12 @@ Bilingual copyNotNamed(const QString& path);
 Bilingual folderNotMade(const QString& path);
 Bilingual engineFailure(const Bilingual& what, const QString& detail);
 Bilingual serverBackupNotice();
+
+// A database's location refused.
+Bilingual addressInvalid(const QString& location);
+Bilingual passwordInAddress();
+Bilingual parameterUnsupported(const QString& name, const QString& known);
+Bilingual parameterValueInvalid(const QString& name, const QString& value);
+Bilingual noDatabaseGiven();
 
 } // namespace store::text

@@ -45,7 +45,7 @@ void addEngineRows()
 
 store::DbConfig fresh(const QString& engine, bool withSchema)
 {
-    QString error;
+    store::Bilingual error;
     store::DbConfig config;
     if (engine == QLatin1String("postgresql")) {
         const store::DbConfig admin = store::DbConfig::fromLocation(postgresAdminUrl(), {}, &error);

@@ -21,8 +21,9 @@ QString pdfText(const QString& file)
 QString frenchIn(const QString& text)
 {
     static const QRegularExpression french(
-        QStringLiteral("\\b(le|la|les|des|du|doit|n'est|fichier|ligne|colonne|taux|copie|compagnie|enveloppe|"
-                       "inconnue?|refusé)\\b|[àâçéèêëîôûù«»]"),
+        QStringLiteral("\\b(le|la|les|des|du|de|et|en|pour|entre|doit|n'est|fichier|ligne|colonne|taux|copie|"
+                       "compagnie|enveloppe|inconnue?|refusé|valeur|adresse|rapport|registre|periode|montant|somme|"
+                       "carburant|fournisseur|facture|achat|parcourue?s?|equip|mill?age)\\b|[àâçéèêëîôûù«»]"),
         QRegularExpression::CaseInsensitiveOption);
     return french.match(text).captured();
 }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString location = fuzz::text(data, size);
-    QString error;
+    store::Bilingual error;
     const store::DbConfig config = store::DbConfig::fromLocation(location, QStringLiteral("/srv/torva"), &error);
     const QString masked = store::maskedLocation(location);
     if (!error.isEmpty()) {

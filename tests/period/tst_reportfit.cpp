@@ -141,16 +141,40 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // The period's reports, the reprint of a filed return among them, print
+    // no French word of their own in English; the values they print are data.
+    void englishPrintsNoFrenchWord_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const QString report : {"FuelTaxesReport", "FiledReturn", "RegistreEnv1Report", "RegistreEnv2Report",
+                                     "AchatsCarbReport", "MilEquipReport"})
+            for (const QString& engine : testdb::engines())
+                QTest::newRow(qPrintable(report + " " + engine)) << QStringLiteral("%1 en %2").arg(report, engine);
+    }
+    void englishPrintsNoFrenchWord()
+    {
+        QFETCH(QString, key);
+        const Document& document = m_documents.at(key);
+        QStringList words;
+        for (const Page& page : document.pages)
+            for (const Item& item : page.items)
+                if (item.kind == Item::Kind::Text && !item.clip)
+                    words << item.text;
+        QVERIFY(words.size() > 10);
+        const QString french = frenchIn(words.join('\n') + '\n' + document.caption);
+        QVERIFY2(french.isEmpty(), qPrintable(french + " in: " + words.join(" | ")));
+    }
+
 private:
     void keep(const QString& engine, const QString& report, bool english, Document document)
     {
         m_documents[QStringLiteral("%1 %2 %3").arg(report, english ? "en" : "fr", engine)] = std::move(document);
     }
 
-    void keepBoth(const QString& engine, const Layout& layout, const Result& result, const QString& title)
+    void keepBoth(const QString& engine, const Layout& layout, const Result& result, const store::Bilingual& title)
     {
         for (bool english : {false, true})
-            keep(engine, layout.name, english, paginate(layout, result, titled(english, title)));
+            keep(engine, layout.name, english, paginate(layout, result, titled(english, title.in(english))));
     }
 
     void printAll(const QString& engine)
@@ -171,20 +195,20 @@ private:
         const std::vector<Definition>& listings = reference::listingReports();
         QCOMPARE(listings.size(), std::size(listingValues));
         for (size_t i = 0; i < listings.size(); ++i)
-            keepBoth(engine, listings[i].layout, run(c, listings[i].command, listingValues[i]), QString());
+            keepBoth(engine, listings[i].layout, run(c, listings[i].command, listingValues[i]), {});
         const Definition& sheets = tripsheets::enveloppeReport();
-        keepBoth(engine, sheets.layout, run(c, sheets.command, {"******", "ZZZZZZ", 0, 9999}), QString());
+        keepBoth(engine, sheets.layout, run(c, sheets.command, {"******", "ZZZZZZ", 0, 9999}), {});
 
         const period::WorkSession session = period::newWorkSession();
         period::beginWorkSession(c, session);
         const period::RegisterSelection selection = period::requestRegister(c, session, {kCompany, kPeriod});
         for (const Definition* report : {&period::registreEnv1Report(), &period::registreEnv2Report()})
             keepBoth(engine, report->layout, run(c, report->command, {session}),
-                     report == &period::registreEnv1Report() ? kPeriod : QString());
+                     report == &period::registreEnv1Report() ? store::Bilingual{kPeriod, kPeriod} : store::Bilingual{});
         period::postRegister(c, selection, {name(15), QDateTime(kDate, QTime(23, 59, 59))});
         const period::JournalEntry entry = period::readJournal(c, kCompany).front();
         const Definition& posted = period::postedLinesReport();
-        keepBoth(engine, posted.layout, run(c, posted.command, {entry.id}), period::postedLinesTitle(entry).french);
+        keepBoth(engine, posted.layout, run(c, posted.command, {entry.id}), period::postedLinesTitle(entry));
 
         const period::IftaRequest request{kCompany, kPeriod, kPeriod};
         for (const Definition* report : {&period::achatsCarbReport(), &period::milEquipReport()})
@@ -192,7 +216,7 @@ private:
                      run(c, report->command,
                          report == &period::achatsCarbReport() ? period::achatsCarbValues(request)
                                                                : period::milEquipValues(request)),
-                     period::titrePeriodes(request, false));
+                     {period::titrePeriodes(request, false), period::titrePeriodes(request, true)});
 
         // Only a whole quarter is filed; its other months are empty.
         const period::IftaRequest quarter{kCompany, QStringLiteral("202610"), kPeriod};

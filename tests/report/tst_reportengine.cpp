@@ -2,6 +2,7 @@
 #include "report/reportformat.h"
 #include "report/reportpages.h"
 #include "testdatabase.h"
+#include "testfiles.h"
 
 #include <QTest>
 #include <set>
@@ -171,6 +172,35 @@ private slots:
         // A bound that is not a whole number, or a missing value, is refused.
         QVERIFY_THROWS_EXCEPTION(InputError, run(config, command, {"A", "Z", "1.5", 9}));
         QVERIFY_THROWS_EXCEPTION(InputError, run(config, command, {"A", "Z", 1}));
+    }
+
+    // A value that is not of its parameter's type is refused in the words of
+    // either language, typed or bound.
+    void valueRefusedInEitherLanguage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("whole number") << int(ColumnType::Integer) << "1.5";
+        QTest::newRow("number") << int(ColumnType::Double) << "douze";
+        QTest::newRow("date") << int(ColumnType::Date) << "31-02-2026";
+    }
+    void valueRefusedInEitherLanguage()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        const Parameter parameter{"FinPeriode", ColumnType(type)};
+        Bilingual error;
+        QVERIFY(!parameterValue(parameter, typed, &error).isValid());
+        QCOMPARE(error.french, "Valeur invalide pour FinPeriode : « " + typed + " »");
+        QCOMPARE(error.english, "Invalid value for FinPeriode: \"" + typed + "\"");
+        QVERIFY2(frenchIn(error.english).isEmpty(), qPrintable(error.english));
+        try {
+            run(testdb::fresh("sqlite"), Command{"ComTest", "SELECT ? AS v", {parameter}, std::nullopt}, {typed});
+            QFAIL("the value was taken");
+        } catch (const InputError& e) {
+            QCOMPARE(e.text(true), "0  " + error.english);
+            QCOMPARE(e.text(false), "0  " + error.french);
+        }
     }
 
     void formats_data()

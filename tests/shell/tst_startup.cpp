@@ -207,7 +207,7 @@ private slots:
     void unopenableDatabaseEnds()
     {
         TestApp app;
-        QString error;
+        store::Bilingual error;
         app.context.database = store::DbConfig::fromLocation("/nonexistent/folder/torvataxe.mdb", {}, &error);
         QVERIFY(!start(app));
         QCOMPARE(app.desktop.boxes.size(), 1);
@@ -219,7 +219,7 @@ private slots:
     {
         TestApp app;
         QTemporaryDir dir;
-        QString error;
+        store::Bilingual error;
         app.context.database = store::DbConfig::fromLocation(dir.filePath("torvataxe.mdb"), {}, &error);
         QPointer<frmGo2> main = start(app);
         QVERIFY(main);
@@ -329,7 +329,7 @@ private slots:
     void initNewThenExisting()
     {
         QTemporaryDir dir;
-        QString error;
+        store::Bilingual error;
         const store::DbConfig config = store::DbConfig::fromLocation(dir.filePath("new.mdb"), {}, &error);
         QString report;
         QCOMPARE(initialiseDatabase(config, false, &report), 0);
@@ -407,7 +407,7 @@ private slots:
         QFile file(dir.filePath("TorvaTaxe.MDB"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QString error;
+        store::Bilingual error;
         Settings settings;
         QCOMPARE(chooseDatabase(CommandLine{}, settings, dir.path(), &error).path, file.fileName());
         settings.databaseLocation = "postgresql://torva@db.local:5433/flotte";
@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(pg.name, QString("flotte"));
         settings.databaseLocation = "postgresql://torva:secret@db.local/flotte";
         chooseDatabase(CommandLine{}, settings, dir.path(), &error);
-        QVERIFY(error.contains("mot de passe"));
+        QVERIFY(error.french.contains("mot de passe"));
     }
 };
 

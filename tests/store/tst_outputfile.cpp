@@ -188,11 +188,12 @@ private slots:
     }
 
     // The address's parameters reach the driver; one it cannot be given is
-    // refused rather than dropped; a password is never shown.
+    // refused rather than dropped, in either language; a password is never
+    // shown.
     void addressParameters_data()
     {
         QTest::addColumn<QString>("location");
-        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("refusal"); // in both languages; "-" a refusal that quotes nothing
         QTest::addColumn<int>("parameters");
         QTest::newRow("none") << "postgresql://torva@serveur/taxes"
                               << "" << 0;
@@ -209,16 +210,25 @@ private slots:
                                      << "soon" << 0;
         QTest::newRow("password in a bad address") << "postgresql://postgres:hunter2@/taxes"
                                                    << "postgresql://postgres:****@/taxes" << 0;
+        QTest::newRow("password") << "postgresql://postgres:hunter2@serveur/taxes"
+                                  << ".pgpass" << 0;
+        QTest::newRow("nothing") << "  "
+                                 << "-" << 0;
     }
     void addressParameters()
     {
         QFETCH(QString, location);
         QFETCH(QString, refusal);
         QFETCH(int, parameters);
-        QString error;
+        Bilingual error;
         const DbConfig config = DbConfig::fromLocation(location, {}, &error);
-        QVERIFY2(refusal.isEmpty() ? error.isEmpty() : error.contains(refusal), qPrintable(error));
-        QVERIFY(!error.contains("hunter2"));
+        const QString both = error.french + '\n' + error.english;
+        QCOMPARE(error.french.isEmpty(), refusal.isEmpty());
+        QCOMPARE(error.english.isEmpty(), refusal.isEmpty());
+        if (refusal != "-")
+            QVERIFY2(error.french.contains(refusal) && error.english.contains(refusal), qPrintable(both));
+        QVERIFY2(frenchIn(error.english).isEmpty(), qPrintable(both));
+        QVERIFY(!both.contains("hunter2"));
         QCOMPARE(config.parameters.size(), parameters);
         if (!error.isEmpty())
             return;
@@ -248,9 +258,9 @@ private slots:
     {
         QFETCH(QString, location);
         QFETCH(QString, path);
-        QString error;
+        Bilingual error;
         const DbConfig config = DbConfig::fromLocation(location, "/srv/torva", &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(error.isEmpty(), qPrintable(error.french));
         QCOMPARE(config.path, path);
         QCOMPARE(DbConfig::fromLocation(config.location(), "/elsewhere", &error).path, path);
     }
@@ -283,12 +293,12 @@ private slots:
         if (server.isEmpty())
             QSKIP("TORVA_TEST_PG is not set");
         const QString separator = server.contains('?') ? "&" : "?";
-        QString error;
+        Bilingual error;
         const DbConfig disabled = DbConfig::fromLocation(server + separator + "sslmode=disable", {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(error.isEmpty(), qPrintable(error.french));
         Connection{disabled};
         const DbConfig required = DbConfig::fromLocation(server + separator + "sslmode=require", {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(error.isEmpty(), qPrintable(error.french));
         try {
             Connection{required};
             QFAIL("connected without SSL");

@@ -106,7 +106,7 @@ private slots:
     {
         if (!testdb::engines().contains("postgresql"))
             QSKIP("no PostgreSQL test server");
-        QString error;
+        store::Bilingual error;
         const DbConfig admin = DbConfig::fromLocation(qEnvironmentVariable("TORVA_TEST_PG"), {}, &error);
         DbConfig config = admin;
         config.name = QStringLiteral("torva_icu_%1").arg(QCoreApplication::applicationPid());
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(4096, 'x'));
         junk.close();
-        QString error;
+        store::Bilingual error;
         const DbConfig config = DbConfig::fromLocation(junk.fileName(), {}, &error);
         // Told as the connection opens or as the schema is read, never taken.
         QVERIFY_THROWS_EXCEPTION(DbError, {
