@@ -29,9 +29,11 @@ QString fingerprintExpression(const QStringList& columns, bool postgres)
 
 std::vector<RegisterLine> readRegisterLines(store::Connection& connection, WorkSession session, bool lockRows)
 {
+    // Ordered by the work rows' index, which holds the same keys in order:
+    // ordered by the line's own key, SQLite sorted every fingerprint first.
     QSqlQuery query = connection.exec(
         QStringLiteral("SELECT f.%1, f.ennume, %2 FROM ltfuen f JOIN ltfute t ON f.%1 = t.terkey WHERE t.%3 = ? "
-                       "ORDER BY f.%1%4")
+                       "ORDER BY t.terkey%4")
             .arg(store::kRowKey,
                  fingerprintExpression(store::findTable(QStringLiteral("ltfuen"))->columnNames(),
                                        connection.config().isPostgres()),

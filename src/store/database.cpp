@@ -229,4 +229,19 @@ void TransactionGuard::commit()
     m_done = true;
 }
 
+PageCacheLimit::PageCacheLimit(Connection& connection, int kib) : m_connection(connection)
+{
+    if (connection.config().isPostgres())
+        return;
+    m_before = connection.scalar(QStringLiteral("PRAGMA cache_size"));
+    connection.exec(QStringLiteral("PRAGMA cache_size = %1").arg(-kib));
+}
+
+PageCacheLimit::~PageCacheLimit()
+{
+    // The pragma takes no bound value; the one read back is a number.
+    if (m_before.isValid())
+        QSqlQuery(m_connection.db()).exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before.toLongLong()));
+}
+
 } // namespace store

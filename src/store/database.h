@@ -96,4 +96,20 @@ private:
     bool m_done = false;
 };
 
+// While it lives, a SQLite connection keeps at most `kib` KiB of the file's
+// pages, then goes back to what it kept before; nothing on PostgreSQL. For a
+// write that goes through far more pages than it reads again, such as an
+// import: its memory then stays the same whatever the file's size.
+class PageCacheLimit {
+public:
+    PageCacheLimit(Connection& connection, int kib); // throws DbError
+    ~PageCacheLimit();
+    PageCacheLimit(const PageCacheLimit&) = delete;
+    PageCacheLimit& operator=(const PageCacheLimit&) = delete;
+
+private:
+    Connection& m_connection;
+    QVariant m_before;
+};
+
 } // namespace store

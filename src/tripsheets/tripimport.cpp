@@ -20,6 +20,9 @@ namespace tripsheets {
 
 namespace {
 
+// SQLite's own default.
+constexpr int kImportCacheKib = 2000;
+
 enum Column {
     kCompany,
     kUnit,
@@ -339,6 +342,9 @@ ImportResult runImport(store::Connection& connection, Reading& reading, const QS
                        const BeforeWrite& beforeWrite = {})
 {
     Import import(connection, company, today);
+    // The rows are written once and not read back but by the one statement
+    // that stores them: a cache holding every page written grew with the file.
+    const store::PageCacheLimit cache(connection, kImportCacheKib);
     // The check runs within the transaction, so that the rows that pass are
     // set aside as they come and the file is read once.
     store::TransactionGuard transaction(connection);

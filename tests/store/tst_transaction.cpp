@@ -41,6 +41,27 @@ private slots:
         QCOMPARE(testdb::scalar(db, "SELECT conom1 || conom2 FROM ltcomp WHERE cocomp = 'A'").toString(),
                  QString("firstsecond"));
     }
+
+    // A limit on SQLite's pages holds while it lives and gives the connection
+    // back its own amount afterwards, also when the work within it failed.
+    void pageCacheLimitIsGivenBack()
+    {
+        const store::DbConfig db = testdb::fresh(QStringLiteral("sqlite"), false);
+        Connection c(db);
+        const qint64 own = c.scalar("PRAGMA cache_size").toLongLong();
+        QVERIFY(own != -500);
+        {
+            const store::PageCacheLimit limit(c, 500);
+            QCOMPARE(c.scalar("PRAGMA cache_size").toLongLong(), qint64(-500));
+        }
+        QCOMPARE(c.scalar("PRAGMA cache_size").toLongLong(), own);
+        try {
+            const store::PageCacheLimit limit(c, 500);
+            c.exec("SELECT * FROM no_such_table");
+        } catch (const store::DbError&) {
+        }
+        QCOMPARE(c.scalar("PRAGMA cache_size").toLongLong(), own);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTransaction)
