@@ -143,8 +143,8 @@ Definition fuelTaxesEnt()
                              .at(top));
         lignes.push_back(label(QString::fromLatin1(lettres[i]), 4176, 285).at(top));
     }
-    Layout layout =
-        layoutOf("FuelTaxesEntReport", text::kReturnCaption, command.name, 4461, {section(Band::Detail, lignes)}, false);
+    Layout layout = layoutOf("FuelTaxesEntReport", text::kReturnCaption, command.name, 4461,
+                             {section(Band::Detail, lignes)}, false);
     return {layout, command};
 }
 
@@ -183,13 +183,13 @@ Definition fuelTaxes()
     // The lines print whole litres while their amounts and the totals keep the
     // exact ones: without this line an auditor adding the column finds a gap.
     pied.push_back(label(text::kLitresRounded, 0, 9360).sized(kTaillePetite).at(kHautTotal + kLigne + 96));
-    Layout layout = layoutOf(
-        "FuelTaxesReport", text::kReturnCaption, command.name, 9360,
-        {section(Band::ReportHeader, {title(text::kReturnTitle, 2448, 4455, 15.75),
-                                      label(text::kBetweenPeriods, 2448, 1872).at(480),
-                                      label(QStringLiteral("%i"), 4320, 2595).at(480), printDate(7776),
-                                      label(QStringLiteral("%n"), 0, 9360).aligned(Qt::AlignHCenter).at(720)}),
-         section(Band::GroupHeader, entete), section(Band::Detail, detail), section(Band::GroupFooter, pied)});
+    Layout layout =
+        layoutOf("FuelTaxesReport", text::kReturnCaption, command.name, 9360,
+                 {section(Band::ReportHeader, {title(text::kReturnTitle, 2448, 4455, 15.75),
+                                               label(text::kBetweenPeriods, 2448, 1872).at(480),
+                                               label(QStringLiteral("%i"), 4320, 2595).at(480), printDate(7776),
+                                               label(QStringLiteral("%n"), 0, 9360).aligned(Qt::AlignHCenter).at(720)}),
+                  section(Band::GroupHeader, entete), section(Band::Detail, detail), section(Band::GroupFooter, pied)});
     return {layout, command};
 }
 
@@ -227,8 +227,7 @@ Definition achatsCarb()
          section(Band::GroupHeader,
                  {field(QStringLiteral("elprov"), 0, 576).bolded(), field(QStringLiteral("etnome"), 576, 3600).bolded(),
                   heading(text::kUnitShort, 0, 576).at(288), heading(text::kSupplier, 720, 1152).at(288),
-                  heading(text::kTripSheetNumber, 2016, 1290).at(288),
-                  heading(text::kInvoiceDate, 3456, 1290).at(288),
+                  heading(text::kTripSheetNumber, 2016, 1290).at(288), heading(text::kInvoiceDate, 3456, 1290).at(288),
                   heading(text::kInvoiceNumber, 4896, 1290).at(288),
                   heading(text::kPlaceOfPurchase, 6336, 1290).at(288), heading(text::kQuantity, 7776, 1440).at(288),
                   rule(0, 9216, 576)}),

@@ -39,9 +39,9 @@ Definition distribution()
     headings.insert(headings.end(), rules.begin(), rules.end());
     Layout layout =
         layoutOf("RegistreEnv1Report", text::kRegister1Caption, command.name, 9063,
-                 {section(Band::ReportHeader, {title(text::kRegister1Title, 1872, 3165, 15.75),
-                                               heading(text::kPeriodLabel, 0, 720).at(576),
-                                               label(QStringLiteral("%i"), 720).at(576), printDate(5328).at(576)}),
+                 {section(Band::ReportHeader,
+                          {title(text::kRegister1Title, 1872, 3165, 15.75), heading(text::kPeriodLabel, 0, 720).at(576),
+                           label(QStringLiteral("%i"), 720).at(576), printDate(5328).at(576)}),
                   section(Band::PageHeader, headings),
                   section(Band::Detail,
                           {field(QStringLiteral("diprov"), 0, 432), field(QStringLiteral("etnome"), 576, 2520),
@@ -91,29 +91,28 @@ Definition lines()
                                    "ORDER BY f.ennume, f.encoeq, COALESCE(f.enfour, ''), COALESCE(f.enquan, 0), f.%1")
                         .arg(store::kRowKey, store::kWorkSession),
                     kSession, Grouping{{QStringLiteral("ennume"), QStringLiteral("encoeq")}, {}}};
-    Layout layout =
-        layoutOf("RegistreEnv2Report", text::kRegister2Caption, command.name, 9360,
-                 {section(Band::ReportHeader, {title(text::kRegister2Title, 2880, 3900, 15.75),
-                                               printDate(7920).at(576)}),
-                  section(Band::PageHeader,
-                          {lineHeading(text::kUnitAbbreviated, LineColumn::Unit),
-                           lineHeading(text::kSupplierShort, LineColumn::Supplier),
-                           lineHeading(text::kInvoiceShort, LineColumn::Invoice),
-                           lineHeading({QStringLiteral("Date"), QStringLiteral("Date")}, LineColumn::Date),
-                           lineHeading(text::kQuantityOrBase, LineColumn::Quantity),
-                           lineHeading(text::kRate, LineColumn::Price), lineHeading(text::kAmount, LineColumn::Amount),
-                           lineHeading({QStringLiteral("D"), QStringLiteral("D")}, LineColumn::Currency),
-                           lineHeading(text::kSheetShort, LineColumn::Sheet),
-                           lineHeading(text::kPeriodHeading, LineColumn::Period)}),
-                  columnRules(Band::GroupHeader),
-                  section(Band::Detail,
-                          {lineField("encoeq", LineColumn::Unit).ofGroup(), lineField("enfour", LineColumn::Supplier),
-                           lineField("enprov", LineColumn::State), lineField("ennufa", LineColumn::Invoice),
-                           lineField("endtfa", LineColumn::Date), lineField("enquan", LineColumn::Quantity),
-                           lineField("entaux", LineColumn::Price), lineField("enmont", LineColumn::Amount),
-                           lineField("endevi", LineColumn::Currency), lineField("ennume", LineColumn::Sheet).ofGroup(),
-                           lineField("enperi", LineColumn::Period)}),
-                  columnRules(Band::GroupFooter)});
+    Layout layout = layoutOf(
+        "RegistreEnv2Report", text::kRegister2Caption, command.name, 9360,
+        {section(Band::ReportHeader, {title(text::kRegister2Title, 2880, 3900, 15.75), printDate(7920).at(576)}),
+         section(Band::PageHeader,
+                 {lineHeading(text::kUnitAbbreviated, LineColumn::Unit),
+                  lineHeading(text::kSupplierShort, LineColumn::Supplier),
+                  lineHeading(text::kInvoiceShort, LineColumn::Invoice),
+                  lineHeading({QStringLiteral("Date"), QStringLiteral("Date")}, LineColumn::Date),
+                  lineHeading(text::kQuantityOrBase, LineColumn::Quantity), lineHeading(text::kRate, LineColumn::Price),
+                  lineHeading(text::kAmount, LineColumn::Amount),
+                  lineHeading({QStringLiteral("D"), QStringLiteral("D")}, LineColumn::Currency),
+                  lineHeading(text::kSheetShort, LineColumn::Sheet),
+                  lineHeading(text::kPeriodHeading, LineColumn::Period)}),
+         columnRules(Band::GroupHeader),
+         section(Band::Detail,
+                 {lineField("encoeq", LineColumn::Unit).ofGroup(), lineField("enfour", LineColumn::Supplier),
+                  lineField("enprov", LineColumn::State), lineField("ennufa", LineColumn::Invoice),
+                  lineField("endtfa", LineColumn::Date), lineField("enquan", LineColumn::Quantity),
+                  lineField("entaux", LineColumn::Price), lineField("enmont", LineColumn::Amount),
+                  lineField("endevi", LineColumn::Currency), lineField("ennume", LineColumn::Sheet).ofGroup(),
+                  lineField("enperi", LineColumn::Period)}),
+         columnRules(Band::GroupFooter)});
     return {layout, command};
 }
 

@@ -407,8 +407,7 @@ store::Bilingual amendedAndForced(bool amended, bool forced)
 
 store::Bilingual forPeriodsBetween(const QString& first, const QString& last)
 {
-    return store::Bilingual{QStringLiteral("pour les périodes entre %1 et %2"),
-                            QStringLiteral("for periods %1 to %2")}
+    return store::Bilingual{QStringLiteral("pour les périodes entre %1 et %2"), QStringLiteral("for periods %1 to %2")}
         .arg(first, last);
 }
 

@@ -146,6 +146,12 @@ private slots:
         const QString text = pdfText(file("r.pdf")).simplified();
         QVERIFY2(text.contains("Déclaration produite le"), qPrintable(text));
         QVERIFY2(text.contains("QUEBEC 1000 1000 2,50 400 300 100 0,202 20,20 $"), qPrintable(text));
+        // Reprinted in English, its body speaks English too.
+        QCOMPARE(runBatchCommand("--return", {"1", "--pdf", file("e.pdf")}, db, true).code, 0);
+        const QString english = pdfText(file("e.pdf")).simplified();
+        QVERIFY2(english.contains("Fuel Taxes Report (IFTA)") && english.contains("Return filed on") &&
+                     frenchIn(english).isEmpty(),
+                 qPrintable(frenchIn(english) + " in: " + english));
         // Two runs of the program reprint the same file, byte for byte.
         if (!db.isPostgres()) {
             QByteArray copies[2];

@@ -131,7 +131,7 @@ void requestFirstQuarter(Fixture& f, const char* button)
 // and for a report preview what it prints, less the words of its layout that
 // are left out (those a report taken over prints in French for everyone) and
 // the title it was given.
-QStringList shownTexts(QWidget* window, const store::report::Layout* leftOut = nullptr, const QString& title = {})
+QStringList shownTexts(QWidget* window, const QString& title = {})
 {
     QStringList texts{window->windowTitle()};
     for (QLabel* label : window->findChildren<QLabel*>())
@@ -146,15 +146,10 @@ QStringList shownTexts(QWidget* window, const store::report::Layout* leftOut = n
             for (int row = 0; row < grid->rowCount(); ++row)
                 texts << (grid->item(row, c) ? grid->item(row, c)->text() : QString());
         }
-    QStringList fixed{title};
-    if (leftOut)
-        for (const store::report::Section& part : leftOut->sections)
-            for (const store::report::Control& c : part.controls)
-                fixed << c.text;
     if (auto* report = qobject_cast<ReportWindow*>(window))
         for (const store::report::Page& page : report->document().pages)
             for (const store::report::Item& item : page.items)
-                if (item.kind == store::report::Item::Kind::Text && !fixed.contains(item.text))
+                if (item.kind == store::report::Item::Kind::Text && item.text != title)
                     texts << item.text;
     return texts;
 }
@@ -410,8 +405,8 @@ private slots:
     // Captions and defaults, French and English.
     // Under an English profile the windows and reports the program adds
     // speak English only: the journal and a posting's lines, the filed
-    // returns, the comparison, the dashboard and its PDF, and the line the
-    // return prints under its title.
+    // returns, the comparison, the dashboard and its PDF, and the return,
+    // filed or not, the line under its title included.
     void addedWindowsInEnglish()
     {
         Fixture f("sqlite", "E");
@@ -421,23 +416,21 @@ private slots:
             testdb::postDemo(c);
         }
         QList<std::pair<QString, QStringList>> shown;
-        const auto add = [&shown](const QString& what, QWidget* window, const store::report::Layout* leftOut = nullptr,
-                                  const QString& title = {}) {
+        const auto add = [&shown](const QString& what, QWidget* window, const QString& title = {}) {
             QVERIFY2(window, qPrintable(what));
-            shown.append({what, shownTexts(window, leftOut, title)});
+            shown.append({what, shownTexts(window, title)});
         };
         const auto request = [&f](const char* button) { requestFirstQuarter(f, button); };
         const QString title = period::titreFuelTaxes({"TR", "202401", "202403", "**", "ZZ", "******", "ZZZZZZ"}, true);
-        const store::report::Layout& lines = period::fuelTaxesReport().layout;
         f.app.desktop.answers.enqueue(QMessageBox::Yes);
         request("cmdProduire");
         f.app.desktop.clear();
-        add("filed return", f.report("FuelTaxesReport"), &lines, title);
+        add("filed return", f.report("FuelTaxesReport"), title);
         closeReport(f, "FuelTaxesReport");
         testdb::exec(f.app.context.database, "INSERT INTO ltfukm (kmcomp, kmcoeq, kmetat, kmperi, kmfuel, kmdist) "
                                              "VALUES ('TR', 'T9', 'QC', 202403, 40, 100)");
         request("cmdConfirmer");
-        add("return", f.report("FuelTaxesReport"), &lines, title);
+        add("return", f.report("FuelTaxesReport"), title);
         closeReport(f, "FuelTaxesReport");
         add("comparison", f.report("ComparaisonIftaReport"));
         closeReport(f, "ComparaisonIftaReport");
