@@ -1,21 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of tests/fuzz with clang in build-fuzz and runs one
-# (fuzz.sh csv 600) or all of them (fuzz.sh all 60) for that many seconds each,
-# two at a time.
-# New inputs a run finds stay in build-fuzz/corpus/<target>; an input that
-# crashes a target is left in build-fuzz/artifacts/ and fails the run: once
+# Builds the fuzz targets of tests/fuzz in build-sanitize (scripts/sanitize-build.sh,
+# the build the suite's sanitizer run uses) and runs one (fuzz.sh csv 600) or
+# all of them (fuzz.sh all 60) for that many seconds each, two at a time.
+# New inputs a run finds stay in build-sanitize/corpus/<target>; an input that
+# crashes a target is left in build-sanitize/artifacts/ and fails the run: once
 # mended, it is kept in tests/fuzz/corpus/<target>/ with a test that shows it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:-all}
 seconds=${2:-60}
-build=${TORVA_FUZZ_BUILD:-build-fuzz}
-
-if [[ ! -f $build/build.ninja ]]; then
-  CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DTORVA_FUZZ=ON -DBUILD_TESTING=OFF \
-    -DTORVA_WERROR=ON >/dev/null
-fi
-cmake --build "$build" --target fuzzers
+build=${TORVA_SANITIZE_BUILD:-build-sanitize}
+scripts/sanitize-build.sh fuzzers
 
 if [[ $target == all ]]; then
   targets=()

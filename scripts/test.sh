@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs every test headless, on SQLite
 # and on a throw-away PostgreSQL server. With TORVA_SANITIZE_SUITE=1 it then
-# builds the tests and the program again in build-sanitize under
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there
-# too, on both engines, where a leak, an invalid access or undefined behaviour
-# fails it. Not yet on by default: the screen and command tests have still to
-# pass once under it, with whatever Qt's own leaks need suppressing.
+# runs every test again in build-sanitize (scripts/sanitize-build.sh: clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer), on both engines, where a
+# leak, an invalid access or undefined behaviour fails it. Not yet on by
+# default: the screen and command tests have still to pass once under it, with
+# whatever Qt's own leaks need suppressing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -28,10 +28,8 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2 </dev/null
 
 [[ "${TORVA_SANITIZE_SUITE:-0}" == 1 ]] || exit 0
-cmake -S . -B build-sanitize -G Ninja -DBUILD_TESTING=ON -DTORVA_WERROR=ON \
-  -DTORVA_SANITIZE=address,undefined >/dev/null
 # Only what the tests run: the benchmarks are not built a second time.
-cmake --build build-sanitize --target test_programs
+scripts/sanitize-build.sh test_programs
 # Only Qt's and the system's own faults are suppressed, each with its reason.
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

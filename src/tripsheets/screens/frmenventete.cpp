@@ -24,8 +24,9 @@ void frmEnv::declarerEntete()
         {Date, tripsheetscreentext::indiceDate},
         {Peri, tripsheetscreentext::indicePeriode},
     };
+    // Copied by name: clang 14 cannot capture a structured binding.
     for (const auto& [champ, texte] : indicesEnSaisie)
-        connect(m_entete[champ], &QLineEdit::textChanged, this, [this, texte] { indice(texte); });
+        connect(m_entete[champ], &QLineEdit::textChanged, this, [this, texte = texte] { indice(texte); });
 
     m_fiche.checks->onValidate(m_entete[Comp], [this] { return quitterCompagnie(); });
     m_fiche.checks->onValidate(m_entete[Coeq], [this] { return quitterEquipement(); });
