@@ -1,5 +1,7 @@
 #include "reference/listingreports.h"
 
+#include "reference/texts.h"
+
 namespace reference {
 
 using namespace store::report;
@@ -25,13 +27,11 @@ Definition etats()
                                    "? and ?) order by etcode"),
                     kCodeRange, std::nullopt};
     Layout layout = layoutOf(
-        "EtatReport", "Rapport sommaire d'etat", command.name, 9063,
-        {section(Band::ReportHeader,
-                 {title(QStringLiteral("LISTE SOMMAIRE DES ETATS"), 2016, 4605, 15.75), printDate(7200)}),
-         section(Band::PageHeader,
-                 {heading(QStringLiteral("Code D'Etat"), 720, 1440), heading(QStringLiteral("Nom de l'état"), 2304),
-                  heading(QStringLiteral("Pays "), 4896, 570), heading(QStringLiteral("Taux taxe"), 5472, 855),
-                  heading(QStringLiteral("Taux surtaxe"), 6912), rule(720, 7776, 288)}),
+        "EtatReport", text::kStatesCaption, command.name, 9063,
+        {section(Band::ReportHeader, {title(text::kStatesTitle, 2016, 4605, 15.75), printDate(7200)}),
+         section(Band::PageHeader, {heading(text::kStateCode, 720, 1440), heading(text::kStateName, 2304),
+                                    heading(text::kCountry, 4896, 570), heading(text::kTaxRateHeading, 5472, 855),
+                                    heading(text::kSurtaxRateHeading, 6912), rule(720, 7776, 288)}),
          section(Band::Detail, {field(QStringLiteral("etcode"), 720, 855), field(QStringLiteral("etnome"), 2304, 2448),
                                 field(QStringLiteral("etpays"), 4896, 435), field(QStringLiteral("ettxfc"), 5472, 855),
                                 field(QStringLiteral("ettxfa"), 6912)})});
@@ -45,14 +45,12 @@ Definition equipementsSommaire()
                                    "BETWEEN ? AND ?) ORDER BY eqcode"),
                     kCodeRange, std::nullopt};
     Layout layout = layoutOf(
-        "EquiptReport_S", "Rapport sommaire d'equipement", command.name, 9063,
-        {section(Band::ReportHeader,
-                 {title(QStringLiteral("LISTE SOMMAIRE DES ÉQUIPEMENTS"), 1008, 6765, 18), printDate(7200).at(576)}),
-         section(Band::PageHeader,
-                 {heading(QStringLiteral("Code Equip."), 0, 1296), heading(QStringLiteral("Chaufeur"), 1440, 1290),
-                  heading(QStringLiteral("Categorie"), 2880, 1290), heading(QStringLiteral("Poids vide"), 4320, 1290),
-                  heading(QStringLiteral("No Licence"), 5760, 1290),
-                  heading(QStringLiteral("Actif / Innactif"), 7200, 1290), rule(0, 8496, 288)}),
+        "EquiptReport_S", text::kUnitsSummaryCaption, command.name, 9063,
+        {section(Band::ReportHeader, {title(text::kUnitsSummaryTitle, 1008, 6765, 18), printDate(7200).at(576)}),
+         section(Band::PageHeader, {heading(text::kUnitCodeShort, 0, 1296), heading(text::kDriverMisspelt, 1440, 1290),
+                                    heading(text::kCategoryUnaccented, 2880, 1290),
+                                    heading(text::kEmptyWeight, 4320, 1290), heading(text::kLicenceNumber, 5760, 1290),
+                                    heading(text::kActiveInactive, 7200, 1290), rule(0, 8496, 288)}),
          section(Band::Detail, {field(QStringLiteral("eqcode"), 0), field(QStringLiteral("eqchau"), 1440),
                                 field(QStringLiteral("eqcate"), 2880), field(QStringLiteral("eqptav"), 4320),
                                 field(QStringLiteral("eqlice"), 5760), field(QStringLiteral("eqacti"), 7200)})});
@@ -72,23 +70,18 @@ Definition equipementsDetail()
     const int left[] = {0, 1944, 3672, 4680, 5616, 7344};
     const int width[] = {1944, 1728, 1008, 936, 1728, 1296};
     std::vector<Control> headings, fields;
-    const char* headingTexts[][6] = {
-        {"Code équipement", "Nom chauffeur", "Catégorie", "Compagnie", "Poids vide", "# licence"},
-        {"# série", "Model", "Odomètre", "Unité", "Type assurance", "Groupe"},
-        {"Poids en charge", "Marque", "Année", nullptr, nullptr, nullptr}};
     const char* columns[][6] = {{"eqcode", "eqchno", "eqcaas", "eqcomp", "eqptav", "eqlice"},
                                 {"eqseri", "eqmode", "eqkmto", "eqodom", "eqassu", "eqgrou"},
                                 {"eqptec", "eqmarq", "eqanne", nullptr, nullptr, nullptr}};
     for (int line = 0; line < 3; ++line)
         for (int c = 0; c < 6 && columns[line][c]; ++c) {
-            headings.push_back(heading(QString::fromUtf8(headingTexts[line][c]), left[c], width[c]).at(288 * line));
+            headings.push_back(heading(text::kUnitDetailHeadings[line][c], left[c], width[c]).at(288 * line));
             fields.push_back(field(QString::fromLatin1(columns[line][c]), left[c], width[c]).at(288 * line));
         }
     fields.push_back(rule(0, 8640, 1008));
-    Layout layout = layoutOf(
-        "EquiptReport_D", "Rapport détaillé d'équipement", command.name, 9063,
-        {section(Band::ReportHeader, {title(QStringLiteral("LISTE DÉTAILLÉE DES ÉQUIPEMENTS"), 864, 6765, 18)}),
-         section(Band::PageHeader, headings), section(Band::Detail, fields)});
+    Layout layout = layoutOf("EquiptReport_D", text::kUnitsDetailCaption, command.name, 9063,
+                             {section(Band::ReportHeader, {title(text::kUnitsDetailTitle, 864, 6765, 18)}),
+                              section(Band::PageHeader, headings), section(Band::Detail, fields)});
     return {layout, command};
 }
 
@@ -101,14 +94,13 @@ Definition chauffeursSommaire()
     // This listing prints its page number, credit line and logo once, after
     // the last driver.
     Layout layout = layoutOf(
-        "ChauffeurReport_S", "Rapport sommaire des chaufeurs", command.name, 9075,
-        {section(Band::ReportHeader, {title(QStringLiteral("LISTE SOMMAIRE DES CHAUFEURS"), 432, 6765, 18).at(288),
-                                      printDate(7632).at(288)}),
+        "ChauffeurReport_S", text::kDriversSummaryCaption, command.name, 9075,
+        {section(Band::ReportHeader,
+                 {title(text::kDriversSummaryTitle, 432, 6765, 18).at(288), printDate(7632).at(288)}),
          section(Band::PageHeader,
-                 {heading(QStringLiteral("Num"), 0, 576).at(144), heading(QStringLiteral("Nom"), 720).at(144),
-                  heading(QStringLiteral("Mobile"), 2304, 1290).at(144),
-                  heading(QStringLiteral("Domicile"), 3888, 1290).at(144),
-                  heading(QStringLiteral("Bénéficière & adresse ville"), 5472, 2304).at(144)}),
+                 {heading(text::kNumberShort, 0, 576).at(144), heading(text::kName, 720).at(144),
+                  heading(QStringLiteral("Mobile"), 2304, 1290).at(144), heading(text::kHomePhone, 3888, 1290).at(144),
+                  heading(text::kPayeeAndCity, 5472, 2304).at(144)}),
          section(Band::Detail,
                  {field(QStringLiteral("chnume"), 0, 576), field(QStringLiteral("chnomc"), 720),
                   field(QStringLiteral("chtemo"), 2304), field(QStringLiteral("chtedo"), 3888),
@@ -127,11 +119,10 @@ Definition chauffeursDetail()
                                    "? AND ?)"),
                     kDriverSelection, std::nullopt};
     Layout layout = layoutOf(
-        "ChauffeurReport_D", "Rapport détaillé des chaufeurs", command.name, 9120,
-        {section(Band::ReportHeader,
-                 {title(QStringLiteral("LISTE DÉTAILLÉE DES CHAUFEURS"), 288, 6765, 18), printDate(7632)}),
-         section(Band::PageHeader, {heading(QStringLiteral("Num"), 0, 720).at(144),
-                                    heading(QStringLiteral("Bénéficiaire du chèque"), 4032, 2160).at(144)}),
+        "ChauffeurReport_D", text::kDriversDetailCaption, command.name, 9120,
+        {section(Band::ReportHeader, {title(text::kDriversDetailTitle, 288, 6765, 18), printDate(7632)}),
+         section(Band::PageHeader,
+                 {heading(text::kNumberShort, 0, 720).at(144), heading(text::kChequePayee, 4032, 2160).at(144)}),
          section(Band::Detail,
                  {field(QStringLiteral("chnume"), 0, 720), field(QStringLiteral("chnomc"), 864),
                   field(QStringLiteral("chtemo"), 2448), field(QStringLiteral("chbene"), 4032, 3600),
@@ -150,13 +141,12 @@ Definition fournisseursSommaire()
                                    "AND ?) AND (frspec BETWEEN ? AND ?) ORDER BY frspec, frcode"),
                     kSupplierRanges, std::nullopt};
     Layout layout = layoutOf(
-        "FournisseurReport_S", "Rapport sommaire fournisseurs", command.name, 9063,
-        {section(Band::ReportHeader,
-                 {title(QStringLiteral("LISTE SOMMAIRE FOURNISSEURS"), 864, 5340, 15.75), printDate(5760).at(576)}),
+        "FournisseurReport_S", text::kSuppliersSummaryCaption, command.name, 9063,
+        {section(Band::ReportHeader, {title(text::kSuppliersSummaryTitle, 864, 5340, 15.75), printDate(5760).at(576)}),
          section(Band::PageHeader,
-                 {heading(QStringLiteral("Code"), 0, 864), heading(QStringLiteral("Nom"), 864, 2304),
-                  heading(QStringLiteral("Contact"), 3168, 1728), heading(QStringLiteral("No. téléphone"), 4896, 1728),
-                  heading(QStringLiteral("Code spécial"), 6624, 1290)}),
+                 {heading(QStringLiteral("Code"), 0, 864), heading(text::kName, 864, 2304),
+                  heading(QStringLiteral("Contact"), 3168, 1728), heading(text::kTelephoneNumber, 4896, 1728),
+                  heading(text::kSpecialCode, 6624, 1290)}),
          section(Band::Detail, {field(QStringLiteral("frcode"), 0, 864), field(QStringLiteral("frnom1"), 864, 2304),
                                 field(QStringLiteral("frcon1"), 3168, 1728),
                                 field(QStringLiteral("frtel1"), 4896, 1728), field(QStringLiteral("frspec"), 6624)})});
@@ -183,7 +173,7 @@ std::vector<Control> supplierAddress()
             field(QStringLiteral("frcon2"), kSupplierContacts, contacts).at(288),
             field(QStringLiteral("frnucp"), 0, kSupplierNames).at(576),
             field(QStringLiteral("fradr1"), kSupplierNames, names).at(576),
-            heading(QStringLiteral("No. Téléphone :"), kSupplierContacts, contacts).at(576),
+            heading(text::kTelephoneCaption, kSupplierContacts, contacts).at(576),
             field(QStringLiteral("frtel1"), kSupplierNumbers, kSupplierNumbersWidth).at(576),
             field(QStringLiteral("fradr2"), kSupplierNames, names).at(864),
             field(QStringLiteral("frtel2"), kSupplierNumbers, kSupplierNumbersWidth).at(864),
@@ -215,15 +205,15 @@ Definition fournisseursDetail()
     const int values = captions + 912;
     const int width = 9063 - values;
     const std::vector<Control> terms = {
-        heading(QStringLiteral("Devise :"), captions, 720),
+        heading(text::kCurrencyCaption, captions, 720),
         field(QStringLiteral("frdevi"), values, width),
-        heading(QStringLiteral("Taxe :"), captions, 570).at(288),
+        heading(text::kTaxCaption, captions, 570).at(288),
         field(QStringLiteral("frtaxe"), values, width).at(288),
         heading(QStringLiteral("Zone :"), captions, 576).at(576),
         field(QStringLiteral("frzone"), values, width).at(576),
-        heading(QStringLiteral("Escompte :"), captions, 912).at(864),
+        heading(text::kDiscountCaption, captions, 912).at(864),
         field(QStringLiteral("fresco"), values, width).at(864),
-        heading(QStringLiteral("Nb. Jours :"), captions, 912).at(1152),
+        heading(text::kDaysCaption, captions, 912).at(1152),
         field(QStringLiteral("frnbjr"), values, width).at(1152),
         heading(QStringLiteral("Telex :"), kSupplierContacts + 720, 720).at(1440),
         field(QStringLiteral("frtelx"), kSupplierNumbers, kSupplierNumbersWidth).at(1440),
@@ -232,10 +222,9 @@ Definition fournisseursDetail()
         rule(0, 9063, 1872)};
     detail.insert(detail.end(), terms.begin(), terms.end());
     Layout layout =
-        layoutOf("FournisseurReport_D", "Rapport détaillé des fournisseurs", command.name, 9063,
+        layoutOf("FournisseurReport_D", text::kSuppliersDetailCaption, command.name, 9063,
                  {section(Band::ReportHeader,
-                          {title(QStringLiteral("RAPPORT DÉTAILLÉ DES FOURNISSEURS"), 1008, 6630, 15.75).at(288),
-                           printDate(7200).at(768)}),
+                          {title(text::kSuppliersDetailTitle, 1008, 6630, 15.75).at(288), printDate(7200).at(768)}),
                   section(Band::Detail, detail)});
     return {layout, command};
 }
@@ -248,11 +237,11 @@ Definition fournisseursAdresses()
                     kSupplierRanges, std::nullopt};
     std::vector<Control> detail = supplierAddress();
     detail.push_back(rule(0, kSupplierNumbers + kSupplierNumbersWidth, 1872));
-    Layout layout = layoutOf(
-        "FournisseurReport_A", "Rapport adresse fournisseurs", command.name, 9063,
-        {section(Band::ReportHeader, {title(QStringLiteral("LISTE ADRESSE FOURNISSEURS"), 288, 5190, 15.75).at(288),
-                                      printDate(4320).at(768)}),
-         section(Band::Detail, detail)});
+    Layout layout =
+        layoutOf("FournisseurReport_A", text::kSuppliersAddressCaption, command.name, 9063,
+                 {section(Band::ReportHeader,
+                          {title(text::kSuppliersAddressTitle, 288, 5190, 15.75).at(288), printDate(4320).at(768)}),
+                  section(Band::Detail, detail)});
     return {layout, command};
 }
 

@@ -1,5 +1,7 @@
 #include "tripsheets/enveloppereport.h"
 
+#include "tripsheets/texts.h"
+
 namespace tripsheets {
 
 using namespace store::report;
@@ -23,21 +25,20 @@ Definition build()
                      {QStringLiteral("DebutChaufeur"), ColumnType::Integer},
                      {QStringLiteral("FinChaufeur"), ColumnType::Integer}},
                     std::nullopt};
-    Control heading1 = title(QStringLiteral("LISTE DES ENVELOPPES"), 1584, 3885, 15.75).at(288);
+    Control heading1 = title(kSheetListTitle, 1584, 3885, 15.75).at(288);
     heading1.height = 435;
     Layout layout = layoutOf(
-        "EnveloppeReport", "Liste des Enveloppes", command.name, 9063,
+        "EnveloppeReport", kSheetListCaption, command.name, 9063,
         {sized(section(Band::ReportHeader, {heading1, printDate(5616).at(288)}), 1110),
-         sized(section(Band::PageHeader, {heading(QStringLiteral("Numéro Env."), 0, 1290),
-                                          heading(QStringLiteral("Équipement"), 1440, 1290),
-                                          heading(QStringLiteral("Chauffeur"), 2880, 1290),
-                                          heading(QStringLiteral("Date Env."), 4320, 1290),
-                                          heading(QStringLiteral("Période"), 5760, 1290), rule(0, 7056, 288)}),
+         sized(section(Band::PageHeader, {heading(kListSheetNumber, 0, 1290), heading(kListUnit, 1440, 1290),
+                                          heading(kListDriver, 2880, 1290), heading(kListSheetDate, 4320, 1290),
+                                          heading(kListPeriod, 5760, 1290), rule(0, 7056, 288)}),
                426),
-         sized(section(Band::Detail, {field(QStringLiteral("ennume"), 0), field(QStringLiteral("encoeq"), 1440),
-                                      field(QStringLiteral("enchau"), 2880), field(QStringLiteral("endate"), 4320, 1296),
-                                      field(QStringLiteral("enperi"), 5616)}),
-               240)});
+         sized(
+             section(Band::Detail, {field(QStringLiteral("ennume"), 0), field(QStringLiteral("encoeq"), 1440),
+                                    field(QStringLiteral("enchau"), 2880), field(QStringLiteral("endate"), 4320, 1296),
+                                    field(QStringLiteral("enperi"), 5616)}),
+             240)});
     return {layout, command};
 }
 

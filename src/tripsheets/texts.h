@@ -66,4 +66,15 @@ store::Bilingual companyNotGiven(const QString& company, const QString& given);
 store::Bilingual headerDiffers(const QString& number, int firstLine);
 store::Bilingual fileChanged(const QString& path);
 
+// The words of the trip-sheet list, as short in English as in French.
+inline const store::Bilingual kSheetListCaption{QStringLiteral("Liste des Enveloppes"),
+                                                QStringLiteral("Trip sheets list")};
+inline const store::Bilingual kSheetListTitle{QStringLiteral("LISTE DES ENVELOPPES"),
+                                              QStringLiteral("TRIP SHEETS LIST")};
+inline const store::Bilingual kListSheetNumber{QStringLiteral("Numéro Env."), QStringLiteral("Sheet no.")};
+inline const store::Bilingual kListUnit{QStringLiteral("Équipement"), QStringLiteral("Unit")};
+inline const store::Bilingual kListDriver{QStringLiteral("Chauffeur"), QStringLiteral("Driver")};
+inline const store::Bilingual kListSheetDate{QStringLiteral("Date Env."), QStringLiteral("Sheet date")};
+inline const store::Bilingual kListPeriod{QStringLiteral("Période"), QStringLiteral("Period")};
+
 } // namespace tripsheets

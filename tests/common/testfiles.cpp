@@ -23,7 +23,8 @@ QString frenchIn(const QString& text)
     static const QRegularExpression french(
         QStringLiteral("\\b(le|la|les|des|du|de|et|en|pour|entre|doit|n'est|fichier|ligne|colonne|taux|copie|"
                        "compagnie|enveloppe|inconnue?|refusé|valeur|adresse|rapport|registre|periode|montant|somme|"
-                       "carburant|fournisseur|facture|achat|parcourue?s?|equip|mill?age)\\b|[àâçéèêëîôûù«»]"),
+                       "carburant|fournisseurs?|facture|achat|parcourue?s?|equip|mill?age|liste|sommaire|etats?|pays|"
+                       "chauf+eurs?|nom|poids|vide|actif|domicile|devise|escompte|jours|categorie)\\b|[àâçéèêëîôûù«»]"),
         QRegularExpression::CaseInsensitiveOption);
     return french.match(text).captured();
 }

@@ -141,13 +141,16 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The period's reports, the reprint of a filed return among them, print
-    // no French word of their own in English; the values they print are data.
+    // The period's reports, the reprint of a filed return among them, the
+    // reference listings and the trip-sheet list print no French word of their
+    // own in English; the values they print are data.
     void englishPrintsNoFrenchWord_data()
     {
         QTest::addColumn<QString>("key");
         for (const QString report : {"FuelTaxesReport", "FiledReturn", "RegistreEnv1Report", "RegistreEnv2Report",
-                                     "AchatsCarbReport", "MilEquipReport"})
+                                     "AchatsCarbReport", "MilEquipReport", "EtatReport", "EquiptReport_S",
+                                     "EquiptReport_D", "ChauffeurReport_S", "ChauffeurReport_D", "FournisseurReport_S",
+                                     "FournisseurReport_D", "FournisseurReport_A", "EnveloppeReport"})
             for (const QString& engine : testdb::engines())
                 QTest::newRow(qPrintable(report + " " + engine)) << QStringLiteral("%1 en %2").arg(report, engine);
     }
@@ -160,7 +163,7 @@ private slots:
             for (const Item& item : page.items)
                 if (item.kind == Item::Kind::Text && !item.clip)
                     words << item.text;
-        QVERIFY(words.size() > 10);
+        QVERIFY(words.size() > 5);
         const QString french = frenchIn(words.join('\n') + '\n' + document.caption);
         QVERIFY2(french.isEmpty(), qPrintable(french + " in: " + words.join(" | ")));
     }

@@ -119,7 +119,6 @@ private slots:
     {
         const Definition& report = enveloppeReport();
         QCOMPARE(report.layout.name, QString("EnveloppeReport"));
-        QCOMPARE(report.layout.caption.english, report.layout.caption.french);
         QCOMPARE(report.layout.width, 9063);
         Rows rows{{"ennume", "encoeq", "enchau", "endate", "enperi"}, {}};
         for (int i = 1; i <= 120; ++i)

@@ -276,7 +276,8 @@ private slots:
         child<QComboBox>(screen, "cboListe")->setCurrentText("A");
         QTest::mouseClick(child<QPushButton>(screen, "cmdConfirmer"), Qt::LeftButton);
         QCOMPARE(f.reports().size(), 1);
-        QCOMPARE(f.reports().first()->windowTitle(), QString("Rapport adresse fournisseurs"));
+        // The preview speaks the English profile's language; only the box above stays French.
+        QCOMPARE(f.reports().first()->windowTitle(), QString("Suppliers address report"));
     }
 
     // A second detailed equipment list, while the first is open, shows its
