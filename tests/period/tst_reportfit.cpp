@@ -141,18 +141,14 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The period's reports, the reprint of a filed return among them, the
-    // reference listings and the trip-sheet list print no French word of their
-    // own in English; the values they print are data.
+    // Every report printed in English, the reprint of a filed return among
+    // them, prints no French word of its own; the values it prints are data.
     void englishPrintsNoFrenchWord_data()
     {
         QTest::addColumn<QString>("key");
-        for (const QString report : {"FuelTaxesReport", "FiledReturn", "RegistreEnv1Report", "RegistreEnv2Report",
-                                     "AchatsCarbReport", "MilEquipReport", "EtatReport", "EquiptReport_S",
-                                     "EquiptReport_D", "ChauffeurReport_S", "ChauffeurReport_D", "FournisseurReport_S",
-                                     "FournisseurReport_D", "FournisseurReport_A", "EnveloppeReport"})
-            for (const QString& engine : testdb::engines())
-                QTest::newRow(qPrintable(report + " " + engine)) << QStringLiteral("%1 en %2").arg(report, engine);
+        for (const auto& [key, document] : m_documents)
+            if (key.contains(QLatin1String(" en ")))
+                QTest::newRow(qPrintable(key)) << key;
     }
     void englishPrintsNoFrenchWord()
     {
