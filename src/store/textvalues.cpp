@@ -38,7 +38,9 @@ QString EcrireNombre(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    // Fixed notation: the shortest general form writes 100000 as "1E+05", which
+    // a clerk cannot read as an odometer or a quantity.
+    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 namespace {

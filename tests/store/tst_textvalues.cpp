@@ -56,6 +56,10 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
         QCOMPARE(store::ValeurVersTexte(QVariant(0.202)), QString("0,202"));
         QCOMPARE(store::ValeurVersTexte(QVariant(12345.5)), QString("12345,5"));
+        // Round figures keep their digits: an odometer of 500000, an amount of 1000000.
+        QCOMPARE(store::ValeurVersTexte(QVariant(500000.0)), QString("500000"));
+        QCOMPARE(store::ValeurVersTexte(QVariant(1000000.0)), QString("1000000"));
+        QCOMPARE(store::ValeurVersTexte(QVariant(0.0000125)), QString("0,0000125"));
         QCOMPARE(store::ValeurVersTexte(QVariant(qlonglong(7))), QString("7"));
         QCOMPARE(store::ValeurVersTexte(QVariant(QDate(2004, 3, 5))), QString("05/03/2004"));
         QCOMPARE(store::ValeurVersTexte(QVariant()), QString());
