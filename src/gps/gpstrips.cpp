@@ -210,6 +210,7 @@ TripPlan planTrips(store::Connection& connection, const TripRequest& request, co
 
 std::vector<int> createTrips(store::Connection& connection, const TripPlan& plan)
 {
+    tripsheets::PendingLines pending(connection);
     store::TransactionGuard transaction(connection);
     tripsheets::Lookups lookups(connection);
     std::vector<tripsheets::Entete> headers;
@@ -234,7 +235,6 @@ std::vector<int> createTrips(store::Connection& connection, const TripPlan& plan
     const std::vector<qint16> numbers = tripsheets::numberTripSheets(connection, requests);
     for (const TripSheetPlan& sheet : plan.sheets)
         refuseKeptAlready(connection, sheet.tracks);
-    tripsheets::PendingLines pending(connection);
     for (size_t i = 0; i < sheets.size(); ++i)
         for (const tripsheets::LigneEnveloppe& line : sheets[i])
             pending.add(i, line);

@@ -39,12 +39,14 @@ QString spreadsheetText(const QString& text)
 
 void Parser::endField()
 {
-    m_record.fields << m_field;
-    m_field.clear();
+    m_record.fields.append(std::move(m_field));
+    m_field = QString();
 }
 
 void Parser::endRecord(std::vector<Record>& records)
 {
+    // The next record likely has as many fields as this one.
+    const qsizetype width = m_record.fields.size() + 1;
     if (m_fieldStarted || !m_record.fields.isEmpty()) {
         endField();
         // A line of blanks alone is no record.
@@ -52,13 +54,34 @@ void Parser::endRecord(std::vector<Record>& records)
             records.push_back(std::move(m_record));
     }
     m_record = Record{};
+    m_record.fields.reserve(width);
     m_fieldStarted = false;
     m_recordSize = 0;
 }
 
+namespace {
+
+// Characters that end a run of those copied as they are into a field,
+// outside quotes and within them.
+bool plain(QChar c) { return c != u'"' && c != u',' && c != u'\r' && c != u'\n'; }
+bool plainQuoted(QChar c) { return c != u'"' && c != u'\n'; }
+
+} // namespace
+
+// Ordinary characters are copied a run at a time: a field is then grown once.
 void Parser::feed(QStringView piece, std::vector<Record>& records)
 {
-    for (const QChar c : piece) {
+    const qsizetype size = piece.size();
+    const auto copyRun = [&](qsizetype& i, bool (*within)(QChar)) {
+        qsizetype end = i + 1;
+        while (end < size && within(piece[end]))
+            ++end;
+        m_field.append(piece.sliced(i, end - i));
+        m_recordSize += end - i;
+        i = end - 1;
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = piece[i];
         if (!m_begun) {
             m_begun = true;
             if (c == QChar(0xFEFF))
@@ -83,12 +106,13 @@ void Parser::feed(QStringView piece, std::vector<Record>& records)
         if (m_inQuotes) {
             if (c == QLatin1Char('"')) {
                 m_quoteClosing = true;
-                continue;
-            }
-            if (c == QLatin1Char('\n'))
+            } else if (c == QLatin1Char('\n')) {
                 ++m_line;
-            m_field += c;
-            ++m_recordSize;
+                m_field += c;
+                ++m_recordSize;
+            } else {
+                copyRun(i, plainQuoted);
+            }
             continue;
         }
         if (c == QLatin1Char('"')) {
@@ -104,8 +128,7 @@ void Parser::feed(QStringView piece, std::vector<Record>& records)
             m_afterCarriageReturn = c == QLatin1Char('\r');
         } else {
             m_fieldStarted = true;
-            m_field += c;
-            ++m_recordSize;
+            copyRun(i, plain);
         }
     }
 }

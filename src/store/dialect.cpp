@@ -74,6 +74,11 @@ QString boundedLockWait(bool postgres)
     return postgres ? QStringLiteral("SET LOCAL lock_timeout = '%1ms'").arg(kBusyTimeoutMs) : QString();
 }
 
+QString emptyTable(const QString& table, bool postgres)
+{
+    return (postgres ? QStringLiteral("TRUNCATE %1") : QStringLiteral("DELETE FROM %1")).arg(table);
+}
+
 QString lockRowsClause(bool postgres) { return postgres ? QStringLiteral(" FOR UPDATE") : QString(); }
 
 QString jsonArray(const QStringList& values, bool postgres)

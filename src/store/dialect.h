@@ -29,6 +29,9 @@ QString tableExistsQuery(bool postgres);
 // Run at the start of a transaction that must not wait on another program's
 // lock for longer than SQLite's busy timeout; nothing for SQLite.
 QString boundedLockWait(bool postgres);
+// Deletes every row of `table` (a name of the program's own). PostgreSQL
+// truncates: no autovacuum clears the dead rows of a temporary table.
+QString emptyTable(const QString& table, bool postgres);
 
 // Appended to a SELECT whose rows the transaction is about to change: other
 // writers wait until it ends. SQLite locks the whole file on the first write

@@ -39,6 +39,7 @@ RowInserter::RowInserter(Connection& connection, const QString& table, const QSt
     const int code = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_statement, nullptr);
     if (code != SQLITE_OK)
         fail(db, code);
+    m_texts.resize(size_t(m_perRow));
 }
 
 RowInserter::~RowInserter() { sqlite3_finalize(m_statement); }
@@ -87,6 +88,21 @@ void RowInserter::bindSqlite(int index, const QVariant& value)
         fail(sqlite3_db_handle(m_statement), code);
 }
 
+template <typename Bind>
+void RowInserter::next(Bind bind)
+{
+    const int code = bind(m_statement, ++m_bound);
+    if (code != SQLITE_OK)
+        fail(sqlite3_db_handle(m_statement), code);
+    if (m_bound < m_perRow)
+        return;
+    m_bound = 0;
+    const int stepped = sqlite3_step(m_statement);
+    sqlite3_reset(m_statement);
+    if (stepped != SQLITE_DONE)
+        fail(sqlite3_db_handle(m_statement), stepped);
+}
+
 void RowInserter::add(const QVariant& value)
 {
     if (m_full) {
@@ -95,14 +111,43 @@ void RowInserter::add(const QVariant& value)
             run(*m_full);
         return;
     }
-    bindSqlite(++m_bound, value);
-    if (m_bound < m_perRow)
-        return;
-    m_bound = 0;
-    const int code = sqlite3_step(m_statement);
-    sqlite3_reset(m_statement);
-    if (code != SQLITE_DONE)
-        fail(sqlite3_db_handle(m_statement), code);
+    next([&](sqlite3_stmt*, int index) {
+        bindSqlite(index, value);
+        return SQLITE_OK;
+    });
+}
+
+void RowInserter::addText(const QString& text)
+{
+    if (m_full)
+        return add(text);
+    next([&](sqlite3_stmt* statement, int index) {
+        // Kept until the row is stepped, so SQLite need not copy it.
+        QByteArray& utf8 = m_texts[size_t(index - 1)];
+        utf8 = text.toUtf8();
+        return sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    });
+}
+
+void RowInserter::addNumber(double value)
+{
+    if (m_full)
+        return add(value);
+    next([&](sqlite3_stmt* statement, int index) { return sqlite3_bind_double(statement, index, value); });
+}
+
+void RowInserter::addInteger(qlonglong value)
+{
+    if (m_full)
+        return add(value);
+    next([&](sqlite3_stmt* statement, int index) { return sqlite3_bind_int64(statement, index, value); });
+}
+
+void RowInserter::addNull()
+{
+    if (m_full)
+        return add(QVariant(QMetaType::fromType<QString>()));
+    next([](sqlite3_stmt* statement, int index) { return sqlite3_bind_null(statement, index); });
 }
 
 void RowInserter::flush()

@@ -96,16 +96,46 @@ std::optional<qint16> lireEntier16(const QString& texte)
     return qint16(valeur);
 }
 
+namespace {
+
+// The ASCII digits of `t` from `*at`, one to `most` of them, as a number; the
+// position moves past them. -1 when there is none.
+int chiffresAscii(QStringView t, qsizetype* at, int most)
+{
+    int valeur = 0;
+    const qsizetype debut = *at;
+    while (*at < t.size() && *at - debut < most && t[*at] >= u'0' && t[*at] <= u'9')
+        valeur = valeur * 10 + (t[(*at)++].unicode() - u'0');
+    return *at == debut ? -1 : valeur;
+}
+
+bool separateurDate(QStringView t, qsizetype* at)
+{
+    if (*at >= t.size() || (t[*at] != u'/' && t[*at] != u'.' && t[*at] != u'-'))
+        return false;
+    ++*at;
+    return true;
+}
+
+} // namespace
+
+// Read by hand rather than by a pattern: an import reads a date on each line.
 std::optional<QDate> lireDate(const QString& texte)
 {
-    static const QRegularExpression jma(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})$"));
     const QString t = texte.trimmed();
-    if (const auto m = jma.match(t); m.hasMatch()) {
-        int annee = m.captured(3).toInt();
-        if (m.captured(3).size() == 2)
-            annee += 2000;
-        const QDate date(annee, m.captured(2).toInt(), m.captured(1).toInt());
-        return date.isValid() ? std::optional(date) : std::nullopt;
+    qsizetype at = 0;
+    const int jour = chiffresAscii(t, &at, 2);
+    const int mois = jour >= 0 && separateurDate(t, &at) ? chiffresAscii(t, &at, 2) : -1;
+    if (mois >= 0 && separateurDate(t, &at)) {
+        const qsizetype debutAnnee = at;
+        int annee = chiffresAscii(t, &at, 4);
+        const qsizetype chiffres = at - debutAnnee;
+        if (at == t.size() && (chiffres == 4 || chiffres == 2)) {
+            if (chiffres == 2)
+                annee += 2000;
+            const QDate date(annee, mois, jour);
+            return date.isValid() ? std::optional(date) : std::nullopt;
+        }
     }
     const QDate iso = QDate::fromString(t, Qt::ISODate);
     return iso.isValid() ? std::optional(iso) : std::nullopt;

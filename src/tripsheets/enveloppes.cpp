@@ -25,11 +25,11 @@ const QString kColonnes = QStringLiteral("encomp, ennume, encoeq, enchau, endate
 QVariant nul() { return QVariant(QMetaType::fromType<QString>()); }
 
 // As Qt::ISODate writes it, without its formatting machinery: an import
-// writes two dates a line.
-QVariant date(const QDate& d)
+// writes two dates a line. Empty for no date.
+QString isoDate(const QDate& d)
 {
     if (!d.isValid())
-        return nul();
+        return {};
     int annee = 0, mois = 0, jour = 0;
     d.getDate(&annee, &mois, &jour);
     if (annee < 1 || annee > 9999)
@@ -47,11 +47,7 @@ QVariant date(const QDate& d)
     return QString::fromLatin1(texte, qsizetype(sizeof texte));
 }
 
-// Distance lines have no supplier, place or invoice.
-QVariant achatSeulement(const LigneEnveloppe& ligne, const QString& valeur)
-{
-    return ligne.estDistance() ? nul() : QVariant(valeur);
-}
+QVariant date(const QDate& d) { return d.isValid() ? QVariant(isoDate(d)) : nul(); }
 
 // The columns a trip sheet's rows share, then each line's own; the last four
 // columns are never filled by the program and keep their default, NULL.
@@ -63,19 +59,34 @@ std::array<QVariant, kColonnesEntete> valeursEntete(const Entete& e)
     return {e.encomp, int(e.ennume), e.encoeq, int(e.enchau), date(e.endate), e.enperi};
 }
 
-std::array<QVariant, kColonnesLigne> valeursLigne(const LigneEnveloppe& l)
+// A line's own columns, in order, each handed to `sink` as what it is (the
+// set-aside lines of an import are bound so, a hundred thousand at a time).
+// Distance lines have no supplier, place or invoice.
+template <typename Sink>
+void colonnesLigne(const LigneEnveloppe& l, Sink& sink)
 {
-    return {l.entype,
-            achatSeulement(l, l.enfour),
-            achatSeulement(l, l.enlieu),
-            l.enprov,
-            achatSeulement(l, l.ennufa),
-            date(l.endtfa),
-            l.enquan,
-            l.entaux,
-            l.enmont,
-            l.endevi};
+    const bool distance = l.estDistance();
+    const auto achatSeulement = [&](const QString& valeur) { distance ? sink.addNull() : sink.addText(valeur); };
+    const auto jour = [&](const QDate& d) { d.isValid() ? sink.addText(isoDate(d)) : sink.addNull(); };
+    sink.addText(l.entype);
+    achatSeulement(l.enfour);
+    achatSeulement(l.enlieu);
+    sink.addText(l.enprov);
+    achatSeulement(l.ennufa);
+    jour(l.endtfa);
+    sink.addNumber(l.enquan);
+    sink.addNumber(l.entaux);
+    sink.addNumber(l.enmont);
+    sink.addText(l.endevi);
 }
+
+// The same columns as bound values of a statement.
+struct Valeurs {
+    QVariantList& liste;
+    void addText(const QString& texte) { liste << texte; }
+    void addNumber(double valeur) { liste << valeur; }
+    void addNull() { liste << nul(); }
+};
 
 const QString kColonnesEcrites = kColonnes.section(QLatin1String(", "), 0, kColonnesEntete + kColonnesLigne - 1);
 const QString kColonnesDEntete = kColonnes.section(QLatin1String(", "), 0, kColonnesEntete - 1);
@@ -87,8 +98,8 @@ void inserer(store::Connection& c, const Entete& e, const LigneEnveloppe& l)
     QVariantList valeurs;
     for (const QVariant& v : valeursEntete(e))
         valeurs << v;
-    for (const QVariant& v : valeursLigne(l))
-        valeurs << v;
+    Valeurs ligne{valeurs};
+    colonnesLigne(l, ligne);
     c.exec(QStringLiteral("INSERT INTO ltfuen (%1) VALUES (%2)")
                .arg(kColonnesEcrites, store::placeholders(kColonnesEntete + kColonnesLigne)),
            valeurs);
@@ -245,9 +256,13 @@ PendingLines::PendingLines(store::Connection& connection) : m_connection(connect
         return definitions.join(QStringLiteral(", "));
     };
     const QString integer = store::dialect::columnType(store::ColumnType::Integer, pg);
-    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (%2, rang %3, %4)")
-                        .arg(kPendingLines, store::dialect::rowKeyDefinition(pg), integer, columns(kColonnesDeLigne)));
-    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE %1 (rang %2 PRIMARY KEY, %3)")
+    // Made once per connection and kept: on SQLite a table made within a
+    // transaction that is rolled back, as an import refused is, has the
+    // connection read its whole schema again.
+    connection.exec(
+        QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS %1 (%2, rang %3, %4)")
+            .arg(kPendingLines, store::dialect::rowKeyDefinition(pg), integer, columns(kColonnesDeLigne)));
+    connection.exec(QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS %1 (rang %2 PRIMARY KEY, %3)")
                         .arg(kPendingHeaders, integer, columns(kColonnesDEntete)));
     m_lines.emplace(connection, kPendingLines, QStringLiteral("rang, ") + kColonnesDeLigne);
 }
@@ -256,9 +271,8 @@ PendingLines::~PendingLines() = default;
 
 void PendingLines::add(size_t rank, const LigneEnveloppe& line)
 {
-    m_lines->add(qlonglong(rank));
-    for (const QVariant& value : valeursLigne(line))
-        m_lines->add(value);
+    m_lines->addInteger(qlonglong(rank));
+    colonnesLigne(line, *m_lines);
 }
 
 void PendingLines::write(size_t tripSheets, const std::function<Entete(size_t rank)>& header)
@@ -283,8 +297,10 @@ void PendingLines::write(size_t tripSheets, const std::function<Entete(size_t ra
                        "ORDER BY a.%5")
             .arg(kColonnesEcrites, selected.join(QStringLiteral(", ")), kPendingLines, kPendingHeaders,
                  store::kRowKey));
-    m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kPendingLines));
-    m_connection.exec(QStringLiteral("DROP TABLE %1").arg(kPendingHeaders));
+    // Emptied for the next batch; a batch refused takes its rows away with
+    // its rollback.
+    for (const QString& table : {kPendingLines, kPendingHeaders})
+        m_connection.exec(store::dialect::emptyTable(table, m_connection.config().isPostgres()));
 }
 
 std::vector<qint16> numberTripSheets(store::Connection& connection, const std::vector<NumberRequest>& requests,

@@ -104,11 +104,12 @@ std::vector<qint16> numberTripSheets(store::Connection& connection, const std::v
 
 // Then their lines, first set aside as they are checked, before the numbers
 // can be given: each under its trip sheet's rank in a table of the
-// connection's own, within the caller's transaction, so that a rollback takes
-// it away and memory stays that of one statement's rows. write() then moves
-// every line to ltfuen in one statement, in the order they came, each under
-// its rank's header (`header(rank)`, its number the one given, asked once
-// for each rank below `tripSheets`).
+// connection's own, so that memory stays that of one statement's rows.
+// Made before the caller's transaction (its tables are the connection's
+// and outlive it), then added to and written within it, so that a rollback
+// takes the lines away. write() moves every line to ltfuen in one statement,
+// in the order they came, each under its rank's header (`header(rank)`, its
+// number the one given, asked once for each rank below `tripSheets`).
 // Throws store::DbError.
 class PendingLines {
 public:
