@@ -199,9 +199,12 @@ bool FileReader::open(const QString& path, Bilingual* error)
 
 bool FileReader::readPiece()
 {
-    const QByteArray bytes = m_file.read(kPiece);
-    if (bytes.isEmpty()) {
-        if (m_file.error() != QFileDevice::NoError) {
+    // Into the same two buffers piece after piece: a piece is too large for
+    // the allocator to keep, which would map and unmap it each time.
+    m_bytes.resize(kPiece);
+    const qint64 read = m_file.read(m_bytes.data(), kPiece);
+    if (read <= 0) {
+        if (read < 0 || m_file.error() != QFileDevice::NoError) {
             m_error = text::cannotRead(m_path, m_file.errorString());
             return false;
         }
@@ -212,10 +215,13 @@ bool FileReader::readPiece()
         }
         return m_parser.finish(m_ready, &m_error);
     }
-    m_bytesRead += bytes.size();
+    const QByteArrayView bytes(m_bytes.constData(), read);
+    m_bytesRead += read;
     m_endsWithinSequence = endsWithinSequence(bytes);
-    const QString decoded = m_utf8(bytes);
+    m_text.resize(m_utf8.requiredSpace(read));
+    const QStringView decoded(m_text.data(), m_utf8.appendToBuffer(m_text.data(), bytes) - m_text.data());
     m_utf8Error = m_utf8Error || m_utf8.hasError();
+    m_nulRead = m_nulRead || decoded.contains(QChar(QChar::Null));
     m_parser.feed(decoded, m_ready);
     if (m_parser.pending() > kLongestRecord) {
         m_error = text::lineTooLong(m_path, kLongestRecord);
@@ -242,6 +248,8 @@ bool FileReader::next(Record& record)
 // one engine and be refused by the other.
 void FileReader::check(const Record& record)
 {
+    if (!m_nulRead && !m_utf8Error)
+        return;
     for (qsizetype k = 0; k < record.fields.size(); ++k) {
         const QString& field = record.fields[k];
         Bilingual fault;

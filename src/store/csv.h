@@ -103,7 +103,10 @@ private:
     QFile m_file;
     QString m_path;
     QStringDecoder m_utf8{QStringDecoder::Utf8};
+    QByteArray m_bytes; // the piece read
+    QString m_text;     // and decoded
     bool m_utf8Error = false;
+    bool m_nulRead = false; // a NUL decoded so far: some record may hold it
     bool m_endsWithinSequence = false;
     Parser m_parser;
     std::vector<Record> m_ready;

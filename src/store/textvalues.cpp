@@ -24,8 +24,11 @@ double LireNombre(const QString& text, bool* ok)
 {
     // Offices mix system and profile languages: "0,091" and "0.091" are the
     // same rate to them.
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    static const QLocale c = [] {
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        return locale;
+    }();
     bool valid = false;
     const double value = c.toDouble(text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &valid);
     valid = valid && std::isfinite(value);
