@@ -245,22 +245,19 @@ void Import::check(const store::csv::Record& record, PendingLines& pending)
 
 void Import::number(PendingLines& pending)
 {
-    // Each header checked once more here, and not kept from the reading: the
-    // memory kept a trip sheet is its state alone.
-    std::vector<Entete> headers;
     std::vector<NumberRequest> requests;
-    headers.reserve(m_sheets.size());
     requests.reserve(m_sheets.size());
     store::Bilingual fault;
     for (size_t i = 0; i < m_sheets.size(); ++i) {
-        const Entete& e = headers.emplace_back(checkedHeader(i, &fault));
+        const Entete& e = checkedHeader(i, &fault);
         requests.push_back({e.encomp, e.ennume, m_sheets[i].numberGiven});
     }
     std::vector<size_t> reused;
     const std::vector<qint16> numbers = numberTripSheets(m_connection, requests, &reused);
     pending.write(numbers.size(), [&](size_t rank) {
-        headers[rank].ennume = numbers[rank];
-        return headers[rank];
+        Entete e = checkedHeader(rank, &fault);
+        e.ennume = numbers[rank];
+        return e;
     });
     for (size_t i = 0; i < numbers.size(); ++i) {
         m_result.tripSheets.push_back({requests[i].encomp, requests[i].numberGiven ? int(requests[i].ennume) : 0,
