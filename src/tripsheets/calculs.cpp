@@ -3,7 +3,6 @@
 #include "store/decimal.h"
 #include "store/textvalues.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace tripsheets {
@@ -76,26 +75,6 @@ bool quantiteAdmise(std::optional<store::LineType> type, double quantite)
     return type != store::LineType::Fuel || partieEntiere(quantite) <= 1000;
 }
 
-QString periodeDe(const QDate& date) { return date.toString(QStringLiteral("yyyyMM")); }
-
-bool periodeValide(const QString& texte)
-{
-    static const QRegularExpression forme(QStringLiteral("^\\d{4}(0[1-9]|1[0-2])$"));
-    return forme.match(texte).hasMatch();
-}
-
-std::optional<qint16> lireEntier16(const QString& texte)
-{
-    static const QRegularExpression chiffres(QStringLiteral("^\\d{1,9}$"));
-    const QString t = texte.trimmed();
-    if (!chiffres.match(t).hasMatch())
-        return std::nullopt;
-    const int valeur = t.toInt();
-    if (valeur > 32767)
-        return std::nullopt;
-    return qint16(valeur);
-}
-
 namespace {
 
 // The ASCII digits of `t` from `*at`, one to `most` of them, as a number; the
@@ -119,7 +98,28 @@ bool separateurDate(QStringView t, qsizetype* at)
 
 } // namespace
 
-// Read by hand rather than by a pattern: an import reads a date on each line.
+QString periodeDe(const QDate& date) { return date.toString(QStringLiteral("yyyyMM")); }
+
+// Figures are read by hand rather than by patterns: an import reads several
+// on each of its lines.
+bool periodeValide(const QString& texte)
+{
+    qsizetype at = 0;
+    const int periode = chiffresAscii(texte, &at, 6);
+    const int mois = periode % 100;
+    return at == 6 && at == texte.size() && mois >= 1 && mois <= 12;
+}
+
+std::optional<qint16> lireEntier16(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    qsizetype at = 0;
+    const int valeur = chiffresAscii(t, &at, 9);
+    if (valeur < 0 || at != t.size() || valeur > 32767)
+        return std::nullopt;
+    return qint16(valeur);
+}
+
 std::optional<QDate> lireDate(const QString& texte)
 {
     const QString t = texte.trimmed();

@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(periodeDe(QDate(2004, 11, 30)), QString("200411"));
         for (const char* bonne : {"200403", "200412", "199901"})
             QVERIFY2(periodeValide(bonne), bonne);
-        for (const char* mauvaise : {"", "20043", "2004031", "200400", "200413", "2004-3", "abcdef", " 200403"})
+        for (const char* mauvaise : {"", "20043", "2004031", "200400", "200413", "2004-3", "abcdef", " 200403", "200403\n"})
             QVERIFY2(!periodeValide(mauvaise), mauvaise);
     }
 
@@ -160,7 +160,8 @@ private slots:
         QCOMPARE(lireEntier16("0"), std::optional<qint16>(0));
         QCOMPARE(lireEntier16("32767"), std::optional<qint16>(32767));
         // Past the column's range is refused, never wrapped to a negative number.
-        for (const char* refuse : {"32768", "65537", "999999999", "-1", "12.5", "12a", "", "1e3"})
+        QCOMPARE(lireEntier16(" 0042 "), std::optional<qint16>(42));
+        for (const char* refuse : {"32768", "65537", "999999999", "0000000001234", "-1", "12.5", "12a", "", "1e3"})
             QVERIFY2(!lireEntier16(refuse), refuse);
     }
 
@@ -171,7 +172,9 @@ private slots:
         QCOMPARE(lireDate("5-3-2004"), std::optional(QDate(2004, 3, 5)));
         QCOMPARE(lireDate("05.03.04"), std::optional(QDate(2004, 3, 5)));
         QCOMPARE(lireDate("2004-03-05"), std::optional(QDate(2004, 3, 5)));
-        for (const char* refusee : {"31/02/2004", "32/01/2004", "abc", "", "05/03"})
+        QCOMPARE(lireDate(" 5/3/04 "), std::optional(QDate(2004, 3, 5)));
+        for (const char* refusee : {"31/02/2004", "32/01/2004", "abc", "", "05/03", "05/03/200", "05/03/20045",
+                                    "105/03/2004", "05/03/2004x", "05//2004", "\u0665/\u0663/\u0662\u0660\u0660\u0664"})
             QVERIFY2(!lireDate(refusee), refusee);
         QCOMPARE(ecrireDateSaisie(QDate(2004, 3, 5)), QString("05/03/2004"));
     }

@@ -385,6 +385,11 @@ private slots:
                  98000.0 + 1000 * 350);
         QCOMPARE(total, QFileInfo(chemin).size());
         QCOMPARE(fait, total);
+
+        // The next file on the same connection stores its own rows alone.
+        r = importTripSheetFile(c, chemin, {}, kAujourdhui);
+        QCOMPARE(r.lines, 3000);
+        QCOMPARE(lignes(config), 6000);
     }
 
     // A pipe, a device or a folder is refused before anything is read of it:
