@@ -37,6 +37,7 @@ struct Jurisdiction {
     QString name;
     Decimal taxRate;
     Decimal surtaxRate;
+    bool us = false;
 };
 
 // t_res holds doubles: a figure turns into one only as it is stored.
@@ -48,36 +49,67 @@ QVariant stored(const std::optional<Decimal>& value)
 
 Decimal counted(const QVariant& value, int places) { return {Decimal::Units(value.toLongLong()), places}; }
 
-// Summed first, then named: the million rows are not joined to anything. The
-// sums are of whole thousandths of a kilometre and millionths of a litre
-// (gallons times 3.785 are exact there), so they are exact on both engines.
-std::vector<Jurisdiction> readJurisdictions(store::Connection& connection, WorkSession session,
-                                            const RateChoice& rates)
+// Sums the selected rows per jurisdiction, then copies them into t_calcul a
+// jurisdiction at a time: a jurisdiction's rows are one range of ltfukm_et,
+// and whether its fuel is in gallons is known before they are read rather
+// than looked up for each. The sums are read from ltfukm_et in code order, so
+// they are not sorted first as t_calcul's rows would be. Each gives the fuel
+// both ways, as the very figure copied for the one and the other kind of
+// jurisdiction; all are of whole thousandths of a kilometre and millionths of
+// a litre (gallons times 3.785 are exact there), so exact on both engines.
+// Returns the jurisdictions with rows, in code order.
+std::vector<Jurisdiction> copyJurisdictions(store::Connection& connection, WorkSession session,
+                                            const IftaRequest& request, int first, int last, const RateChoice& rates)
 {
     QHash<QString, Jurisdiction> byCode;
-    QSqlQuery states = connection.exec(QStringLiteral("SELECT etcode, etnome FROM ltetat"));
+    QSqlQuery states = connection.exec(
+        QStringLiteral("SELECT e.etcode, e.etnome, CASE WHEN u.etcode IS NULL THEN 0 ELSE 1 END FROM ltetat e "
+                       "LEFT JOIN t_usa u ON u.etcode = e.etcode AND u.%1 = ?")
+            .arg(store::kWorkSession),
+        {session});
     while (states.next()) {
         const QString code = states.value(0).toString();
         const JurisdictionRates rate = rates.of(code);
-        byCode.insert(code, {code, {}, {}, true, states.value(1).toString(),
+        byCode.insert(code, {code,
+                             {},
+                             {},
+                             true,
+                             states.value(1).toString(),
                              Decimal::fromText(rate.tax).value_or(Decimal()),
-                             Decimal::fromText(rate.surtax).value_or(Decimal())});
+                             Decimal::fromText(rate.surtax).value_or(Decimal()),
+                             states.value(2).toInt() == 1});
     }
+    // Thousandths of a gallon times 3.785 are whole millionths of a litre,
+    // multiplied exactly.
+    const QString litres = store::sql::figure(
+        QStringLiteral("%1 * %2").arg(store::sql::units(QStringLiteral("k.kmfuel"), store::kThousandths),
+                                      QString::number(qint64(kLitresPerUsGallon.units()))),
+        store::kThousandths + kLitresPerUsGallon.scale());
+    const QString raw = QStringLiteral("k.kmfuel");
+    const QString company = request.company.trimmed();
     QSqlQuery sums = connection.exec(
-        QStringLiteral("SELECT kmetat, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) FROM t_calcul WHERE %1 = ? "
-                       "GROUP BY kmetat ORDER BY kmetat")
-            .arg(store::kWorkSession, store::sql::units(QStringLiteral("kmdist"), store::kThousandths),
-                 store::sql::units(QStringLiteral("kmfuel"), store::kMillionths)),
-        {session});
+        QStringLiteral("SELECT k.kmetat, CAST(SUM(%1) AS BIGINT), CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT) "
+                       "FROM ltfukm k WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? AND k.kmetat BETWEEN ? AND ? "
+                       "AND k.kmcoeq BETWEEN ? AND ? GROUP BY k.kmetat ORDER BY k.kmetat")
+            .arg(store::sql::units(QStringLiteral("k.kmdist"), store::kThousandths),
+                 store::sql::units(raw, store::kMillionths), store::sql::units(litres, store::kMillionths)),
+        {company, first, last, request.firstState, request.lastState, request.firstEquipment, request.lastEquipment});
     std::vector<Jurisdiction> list;
     while (sums.next()) {
         const QString code = sums.value(0).toString();
         Jurisdiction j = byCode.value(code);
         j.code = code;
         j.distance = counted(sums.value(1), store::kThousandths);
-        j.fuel = counted(sums.value(2), store::kMillionths);
+        j.fuel = counted(sums.value(j.us ? 3 : 2), store::kMillionths);
         list.push_back(j);
     }
+    for (const Jurisdiction& j : list)
+        connection.exec(QStringLiteral("INSERT INTO t_calcul (kmcoeq, kmetat, kmdist, kmfuel, %1) "
+                                       "SELECT k.kmcoeq, k.kmetat, k.kmdist, %2, ? FROM ltfukm k "
+                                       "WHERE k.kmcomp = ? AND k.kmetat = ? AND k.kmperi BETWEEN ? AND ? "
+                                       "AND k.kmcoeq BETWEEN ? AND ?")
+                            .arg(store::kWorkSession, j.us ? litres : raw),
+                        {session, company, j.code, first, last, request.firstEquipment, request.lastEquipment});
     return list;
 }
 
@@ -110,8 +142,8 @@ void resultLines(const std::vector<Jurisdiction>& jurisdictions, const Decimal& 
 IftaResult computeIfta(store::Connection& connection, WorkSession session, const IftaRequest& request,
                        const std::function<void(qint64 done, qint64 total)>& progress)
 {
-    // Three steps: the copy of the selected rows, their sums per
-    // jurisdiction, the lines written.
+    // Three steps: the selected rows summed and copied per jurisdiction,
+    // the sums checked, the lines written.
     const auto stepDone = [&progress](qint64 done) {
         if (progress)
             progress(done, 3);
@@ -127,30 +159,13 @@ IftaResult computeIfta(store::Connection& connection, WorkSession session, const
     connection.exec(QStringLiteral("INSERT INTO t_usa (etcode, %1) SELECT etcode, ? FROM ltetat WHERE UPPER(etpays) = 'U'")
                         .arg(store::kWorkSession),
                     {session});
-    // The gallons turn into litres as the rows are copied: one pass over what
-    // may be a million rows instead of two. Thousandths of a gallon times
-    // 3.785 are whole millionths of a litre, multiplied exactly.
-    const QString litres = store::sql::figure(
-        QStringLiteral("%1 * %2").arg(store::sql::units(QStringLiteral("k.kmfuel"), store::kThousandths),
-                                      QString::number(qint64(kLitresPerUsGallon.units()))),
-        store::kThousandths + kLitresPerUsGallon.scale());
-    const QSqlQuery copy = connection.exec(
-        QStringLiteral("INSERT INTO t_calcul (kmcoeq, kmetat, kmdist, kmfuel, %1) "
-                       "SELECT k.kmcoeq, k.kmetat, k.kmdist, "
-                       "CASE WHEN u.etcode IS NULL THEN k.kmfuel ELSE %2 END, ? "
-                       "FROM ltfukm k LEFT JOIN t_usa u ON u.etcode = k.kmetat AND u.%1 = ? "
-                       "WHERE k.kmcomp = ? AND k.kmperi BETWEEN ? AND ? AND k.kmetat BETWEEN ? AND ? "
-                       "AND k.kmcoeq BETWEEN ? AND ?")
-            .arg(store::kWorkSession, litres),
-        {session, session, request.company.trimmed(), first, last, request.firstState,
-         request.lastState, request.firstEquipment, request.lastEquipment});
-    if (copy.numRowsAffected() == 0)
+    const std::vector<Jurisdiction> jurisdictions = copyJurisdictions(connection, session, request, first, last, rates);
+    if (jurisdictions.empty())
         throw text::noData();
     stepDone(1);
 
     IftaResult result;
     result.rateQuarter = rates.quarter;
-    const std::vector<Jurisdiction> jurisdictions = readJurisdictions(connection, session, rates);
     QStringList withoutRate;
     for (const Jurisdiction& j : jurisdictions) {
         if (!j.known)

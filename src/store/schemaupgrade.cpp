@@ -143,6 +143,12 @@ const std::vector<std::function<void(Connection&)>>& upgradeSteps()
         },
         // Track files brought in as trip sheets, so a track is never counted twice.
         [](Connection& c) { createTable(c, gpsTracksTable()); },
+        // The IFTA return reads the posted totals one jurisdiction at a time,
+        // from the index alone: a million rows are copied and summed without
+        // being sorted or looked up one by one.
+        [](Connection& c) {
+            c.exec(QStringLiteral("CREATE INDEX ltfukm_et ON ltfukm (kmcomp, kmetat, kmperi, kmcoeq, kmdist, kmfuel)"));
+        },
     };
     return steps;
 }

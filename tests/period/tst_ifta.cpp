@@ -192,6 +192,28 @@ private slots:
         QCOMPARE(c.scalar("SELECT COUNT(*) FROM t_calcul WHERE wksess = ?", {session}).toInt(), 1);
     }
 
+    // Every bound is inclusive, and a jurisdiction posted to only outside
+    // them, or only by another company, is no part of the return.
+    void selectionBounds_data() { testdb::addEngineRows(); }
+    void selectionBounds()
+    {
+        QFETCH(QString, engine);
+        Connection c(testdb::fresh(engine));
+        for (const char* spec :
+             {"TR|T1|AB|202401|10|100", "TR|T1|MB|202401|10|110", "TR|T9|MB|202401|10|100", "TR|T2|NB|202404|10|100",
+              "XY|T1|NS|202401|10|100", "TR|T2|ON|202403|20|300", "TR|T1|QC|202402|30|500", "TR|T1|SK|202401|10|100"})
+            postTotal(c, spec);
+        c.exec("UPDATE ltetat SET ettxfc = 0.1, ettxfa = 0");
+        const WorkSession session = newWorkSession();
+        const IftaResult result = computeIfta(c, session, {"TR", "202401", "202403", "MB", "QC", "T1", "T2"});
+        QStringList sums;
+        for (const IftaResult::JurisdictionTotal& j : result.jurisdictions)
+            sums << j.code + QLatin1Char('|') + j.distance.toShortestString() + QLatin1Char('|') +
+                        j.fuel.toShortestString();
+        QCOMPARE(sums, (QStringList{"MB|110|10", "ON|300|20", "QC|500|30"}));
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM t_calcul WHERE wksess = ?", {session}).toInt(), 3);
+    }
+
     // Two programs computing returns on one database each read their own lines.
     void twoSessions_data() { testdb::addEngineRows(); }
     void twoSessions()
