@@ -6,6 +6,7 @@
 #include "gps/gpscsv.h"
 #include "gps/gpsmap.h"
 #include "gps/gpsreport.h"
+#include "gps/gpsrun.h"
 #include "gps/jurisdictiontotals.h"
 #include "gps/screens/cartegps.h"
 #include "gps/screens/texts.h"
@@ -89,22 +90,12 @@ struct frmGpsDistance::Calcul {
     void executer()
     {
         try {
-            lecture.fleet = &flotte;
-            gps::Tracks tracks;
-            const qint64 n = fichiers.size();
-            for (qint64 i = 0; i < n; ++i) {
-                lecture.progress = [this, i, n](qint64 done, qint64 total) {
-                    if (arret)
-                        throw Arret{};
-                    pourcent = int((i * 100 + done * 100 / std::max<qint64>(total, 1)) / (2 * n));
-                };
-                gps::readTrackFile(fichiers[int(i)], lecture, tracks);
-            }
-            tracks.finish();
             const gps::Boundaries& boundaries = gps::Boundaries::shipped();
             auto map = std::make_shared<gps::TrackMap>(boundaries);
             auto stays = std::make_unique<gps::Stays>(boundaries);
-            gps::ComputeOptions options;
+            gps::RunOptions options;
+            options.read = lecture;
+            options.read.fleet = &flotte;
             options.pieces = [&](const gps::Piece& piece) {
                 map->addPiece(piece);
                 stays->add(piece);
@@ -112,14 +103,14 @@ struct frmGpsDistance::Calcul {
             options.progress = [this](qint64 done, qint64 total) {
                 if (arret)
                     throw Arret{};
-                pourcent = 50 + int(done * 50 / std::max<qint64>(total, 1));
+                pourcent = int(done * 100 / std::max<qint64>(total, 1));
             };
-            gps::Result result = gps::computeDistances(boundaries, tracks, options);
-            map->setFlags(result.flags);
-            positions = tracks.pingCount();
-            unites = qsizetype(tracks.units().size());
-            etendues = tracks.fileSpans();
-            resultat = std::move(result);
+            gps::Run run = gps::runDistances(fichiers, std::move(options));
+            map->setFlags(run.result.flags);
+            positions = run.pings;
+            unites = run.units;
+            etendues = std::move(run.spans);
+            resultat = std::move(run.result);
             carte = std::move(map);
             sejours = std::move(stays);
         } catch (const Arret&) {
@@ -489,11 +480,11 @@ bool frmGpsDistance::ecrire(const QString& file, const QByteArray& bytes)
 {
     const ProgramState& s = m_context.state;
     const bool english = enAnglais(s);
-    const std::optional<store::Bilingual> refused = store::refusedOutputs({file}, m_context.database);
+    QStringList lus;
+    for (int i = 0; i < m_fichiers->count(); ++i)
+        lus << m_fichiers->item(i)->text();
+    const std::optional<store::Bilingual> refused = store::refusedOutputs({file}, m_context.database, lus);
     QString reason = refused ? refused->in(english) : QString();
-    for (int i = 0; i < m_fichiers->count() && reason.isEmpty(); ++i)
-        if (store::resolvedPath(m_fichiers->item(i)->text()) == store::resolvedPath(file))
-            reason = selonLangue(s, apptext::fichierNonEcrit(file));
     if (reason.isEmpty() && !bytes.isEmpty()) {
         store::Bilingual failure;
         if (store::writeOutput(file, bytes, &failure))
