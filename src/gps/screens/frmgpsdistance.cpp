@@ -61,9 +61,10 @@ QString heure(qint64 msecs)
     return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-QString odometre(qint64 micrometres, gps::OdometerUnit unit)
+QString odometre(const ProgramState& state, qint64 micrometres, gps::OdometerUnit unit)
 {
-    return micrometres == gps::kNoOdometer ? QString() : gps::odometerReading(micrometres, unit).toString();
+    return micrometres == gps::kNoOdometer ? QString()
+                                           : nombreSelonLangue(state, gps::odometerReading(micrometres, unit));
 }
 
 } // namespace
@@ -446,12 +447,12 @@ void frmGpsDistance::montrerResultat()
         const QStringList cells = {
             row.unit,
             row.jurisdiction,
-            row.km().toString(),
-            row.miles().toString(),
+            nombreSelonLangue(s, row.km()),
+            nombreSelonLangue(s, row.miles()),
             heure(row.enteredMsecs),
             heure(row.leftMsecs),
-            odometre(row.odometerStart, row.odometerUnit),
-            odometre(row.odometerEnd, row.odometerUnit),
+            odometre(s, row.odometerStart, row.odometerUnit),
+            odometre(s, row.odometerEnd, row.odometerUnit),
             selonLangue(s, row.fromOdometer ? gps::text::kSourceOdometer : gps::text::kSourceGps)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -463,10 +464,13 @@ void frmGpsDistance::montrerResultat()
         m_resultats->item(r, 1)->setForeground(m_map->colour(boundaries.find(row.jurisdiction)));
     }
     m_resultats->resizeColumnsToContents();
-    for (const gps::FlagEvent& flag : m_resultat->flags)
-        m_signalements->addItem(QStringLiteral("%1  %2  %3  %4")
-                                    .arg(flag.unit, heure(flag.msecs), flag.jurisdiction,
-                                         selonLangue(s, gps::text::flagShort(int(flag.flag)))));
+    for (const gps::FlagEvent& flag : m_resultat->flags) {
+        // A flag outside every jurisdiction has none to show, nor its room.
+        QStringList parts = {flag.unit, heure(flag.msecs), flag.jurisdiction,
+                             selonLangue(s, gps::text::flagShort(int(flag.flag)))};
+        parts.removeAll(QString());
+        m_signalements->addItem(parts.join(QStringLiteral("  ")));
+    }
     m_carte->setCarte(m_map);
 }
 
