@@ -130,9 +130,7 @@ int gpsDistance(const ArgumentValues& values, const BatchEnvironment& environmen
                     return kRefused;
                 batch.out() << batchtext::mapWritten(parsed.map).in(english) << '\n';
             }
-            batch.out() << batchtext::gpsDone(run.units, run.pings, qsizetype(result.flags.size()))
-                               .in(english)
-                        << '\n';
+            batch.out() << batchtext::gpsDone(run.units, run.pings, qsizetype(result.flags.size())).in(english) << '\n';
         }
         return 0;
     });

@@ -51,9 +51,10 @@ int gpsTrips(const ArgumentValues& values, const BatchEnvironment& environment)
         std::vector<gps::FileSpan> spans;
         {
             TerminalProgress progress(batch.err(), environment.terminal, batchtext::kGpsProgress, english);
-            gps::RunOptions options{.read = read,
-                                    .pieces = stays.collector(),
-                                    .progress = [&progress](qint64 done, qint64 total) { progress.report(done, total); }};
+            gps::RunOptions options;
+            options.read = read;
+            options.pieces = stays.collector();
+            options.progress = [&progress](qint64 done, qint64 total) { progress.report(done, total); };
             gps::Run run = gps::runDistances(parsed.files, std::move(options));
             for (const QString& unit : run.result.reorderedUnits)
                 batch.err() << gps::text::reordered(unit).in(english) << '\n';

@@ -44,8 +44,7 @@ QString resolvedPath(const QString& path)
     return QDir(canonicalFolder.isEmpty() ? folder : canonicalFolder).filePath(info.fileName());
 }
 
-std::optional<Bilingual> refusedOutputs(const QStringList& outputs, const DbConfig& database,
-                                        const QStringList& inputs)
+std::optional<Bilingual> refusedOutputs(const QStringList& outputs, const DbConfig& database, const QStringList& inputs)
 {
     // The copies pruning manages must stay as they were written, and the
     // pruning must never take a file of the user's for one of them.

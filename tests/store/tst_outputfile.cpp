@@ -88,19 +88,23 @@ private slots:
         QTest::addColumn<QString>("english");
         const QStringList none;
         const QStringList track{"t.csv"};
-        QTest::newRow("apart") << QStringList{"a.pdf", "b.csv"} << track << "" << "";
+        QTest::newRow("apart") << QStringList{"a.pdf", "b.csv"} << track << ""
+                               << "";
         QTest::newRow("the database") << QStringList{"w.mdb"} << none << "w.mdb est la base de données"
                                       << "w.mdb is the database";
         QTest::newRow("dot and dot-dot") << QStringList{"a.pdf", "../d/./w.mdb"} << none << "est la base de données"
                                          << "is the database";
         QTest::newRow("symbolic link") << QStringList{"link.pdf"} << none << "est la base de données"
                                        << "is the database";
-        QTest::newRow("hard link") << QStringList{"hard.pdf"} << none << "est la base de données" << "is the database";
+        QTest::newRow("hard link") << QStringList{"hard.pdf"} << none << "est la base de données"
+                                   << "is the database";
         QTest::newRow("link to a journal to come") << QStringList{"journal.pdf"} << none << "son journal -journal"
                                                    << "its journal -journal";
-        QTest::newRow("shared memory") << QStringList{"w.mdb-shm"} << none << "son journal -shm" << "its journal -shm";
-        QTest::newRow("a copy of the store") << QStringList{"backups/w_1.mdb"} << none
-                                             << "dossier des copies de sécurité" << "in the backups folder";
+        QTest::newRow("shared memory") << QStringList{"w.mdb-shm"} << none << "son journal -shm"
+                                       << "its journal -shm";
+        QTest::newRow("a copy of the store")
+            << QStringList{"backups/w_1.mdb"} << none << "dossier des copies de sécurité"
+            << "in the backups folder";
         QTest::newRow("into the copies' folder") << QStringList{"tocopies/new.pdf"} << none << "dossier des copies"
                                                  << "in the backups folder";
         QTest::newRow("twice") << QStringList{"same.pdf", "./same.pdf"} << none << "sont le même fichier"

@@ -246,7 +246,6 @@ void tst_frmgpsdistance::cancelledRunLeavesNothing()
     QVERIFY(!drive::button(&window, QStringLiteral("cmdEnveloppes"))->isEnabled());
 }
 
-
 // A French profile reads its figures with a comma; a flag outside every
 // jurisdiction reads without a hole where the jurisdiction would be.
 void tst_frmgpsdistance::shownInTheProfilesLanguage()
