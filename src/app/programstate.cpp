@@ -22,6 +22,19 @@ std::optional<QString> selonLangueConnue(const ProgramState& state, const store:
     return std::nullopt;
 }
 
+QLocale localeSelonLangue(const ProgramState& state)
+{
+    return enAnglais(state) ? QLocale(QLocale::English, QLocale::Canada) : QLocale(QLocale::French, QLocale::Canada);
+}
+
+QString nombreSelonLangue(const ProgramState& state, const store::Decimal& figure)
+{
+    // The digits are the figure's own; only the mark is the language's.
+    QString text = figure.toString();
+    text.replace(QLatin1Char('.'), localeSelonLangue(state).decimalPoint());
+    return text;
+}
+
 QString versionLabel(int major, int minor, int revision)
 {
     QString label = QStringLiteral("Version ") + QString::number(major);

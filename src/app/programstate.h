@@ -1,7 +1,9 @@
 #pragma once
 
 #include "store/bilingual.h"
+#include "store/decimal.h"
 
+#include <QLocale>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -41,6 +43,12 @@ inline QString selonLangue(const ProgramState& state, const store::Bilingual& te
 // What a profile of neither French nor English is not shown at all: the
 // text in the profile's language, or nothing.
 std::optional<QString> selonLangueConnue(const ProgramState& state, const store::Bilingual& texte);
+// The profile's language's locale (Canada's), for the figures and dates a
+// screen or a print shows.
+QLocale localeSelonLangue(const ProgramState& state);
+// A figure with all its decimals and the decimal mark of the profile's
+// language ("33,744" in French), without grouping.
+QString nombreSelonLangue(const ProgramState& state, const store::Decimal& figure);
 
 QString versionLabel(int major, int minor, int revision);
 // The label of this build.

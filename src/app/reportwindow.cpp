@@ -279,8 +279,7 @@ store::report::PrintContext printContext(const AppContext& context, const QStrin
     print.title = title;
     print.note = note;
     print.printDate = context.desktop.today();
-    print.locale = enAnglais(context.state) ? QLocale(QLocale::English, QLocale::Canada)
-                                            : QLocale(QLocale::French, QLocale::Canada);
+    print.locale = localeSelonLangue(context.state);
     print.pictureFolder = context.programFolder;
     return print;
 }

@@ -31,10 +31,10 @@ void requireCodeRange(const QString& first, const QString& last)
         throw WrongArguments{batchtext::rangeReversed(first, last)};
 }
 
-std::optional<int> refuseOutputs(QStringList outputs, const BatchEnvironment& environment)
+std::optional<int> refuseOutputs(QStringList outputs, const BatchEnvironment& environment, const QStringList& inputs)
 {
     outputs.removeAll(QString());
-    const std::optional<store::Bilingual> refusal = store::refusedOutputs(outputs, environment.database);
+    const std::optional<store::Bilingual> refusal = store::refusedOutputs(outputs, environment.database, inputs);
     if (!refusal)
         return std::nullopt;
     environment.err << refusal->in(environment.english) << '\n';

@@ -29,9 +29,10 @@ int runCommand(const BatchCommand& command, const QStringList& arguments, const 
 void requireCodeRange(const QString& first, const QString& last);
 
 // Refuses, before anything is written, outputs that are the database, one of
-// its journals, or each other: the exit code, after saying why. An output not
-// asked for is an empty name, passed over.
-std::optional<int> refuseOutputs(QStringList outputs, const BatchEnvironment& environment);
+// its journals, each other or one of the files the command reads: the exit
+// code, after saying why. An output not asked for is an empty name, passed over.
+std::optional<int> refuseOutputs(QStringList outputs, const BatchEnvironment& environment,
+                                 const QStringList& inputs = {});
 
 // An import that found nothing to store: a file empty or truncated must not
 // read like a success. Returns the exit code.

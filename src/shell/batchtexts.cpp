@@ -634,12 +634,6 @@ store::Bilingual odometerUnitValue()
     return {QStringLiteral("--odometer-unit prend km ou mi"), QStringLiteral("--odometer-unit takes km or mi")};
 }
 
-store::Bilingual outputIsInput(const QString& file)
-{
-    return {QStringLiteral("%1 est un fichier à lire : il ne sera pas écrasé").arg(file),
-            QStringLiteral("%1 is a file to read: it will not be overwritten").arg(file)};
-}
-
 store::Bilingual gpsDone(qsizetype units, qint64 pings, qsizetype flags)
 {
     return store::Bilingual{QStringLiteral("%1 unité(s), %2 position(s), %3 signalement(s)"),

@@ -134,7 +134,6 @@ store::Bilingual mapFormat(const QString& file);
 store::Bilingual mapWritten(const QString& file);
 store::Bilingual gpsDateMalformed(const QString& date);
 store::Bilingual odometerUnitValue();
-store::Bilingual outputIsInput(const QString& file);
 store::Bilingual gpsDone(qsizetype units, qint64 pings, qsizetype flags);
 
 // --gps-trips

@@ -1,13 +1,12 @@
 #include "shell/gpsdistancecommand.h"
 
-#include "gps/distance.h"
 #include "gps/gpscsv.h"
 #include "gps/gpsmap.h"
 #include "gps/gpsreport.h"
+#include "gps/gpsrun.h"
 #include "gps/texts.h"
 #include "shell/batchsupport.h"
 #include "shell/gpsarguments.h"
-#include "store/outputfile.h"
 
 #include <QDateTime>
 
@@ -70,45 +69,32 @@ int gpsDistance(const ArgumentValues& values, const BatchEnvironment& environmen
     GpsArguments parsed = readGpsArguments(values);
     const bool english = environment.english;
     const QStringList outputs = {parsed.csv, parsed.pdf, parsed.segments, parsed.map};
-    if (const std::optional<int> refused = refuseOutputs(outputs, environment))
+    if (const std::optional<int> refused = refuseOutputs(outputs, environment, parsed.files))
         return *refused;
-    for (const QString& output : outputs)
-        for (const QString& file : parsed.files)
-            if (!output.isEmpty() && store::resolvedPath(output) == store::resolvedPath(file)) {
-                environment.err << batchtext::outputIsInput(output).in(english) << '\n';
-                return kWrongCommandLine;
-            }
     return runBatch(environment, {}, [&](BatchContext& batch) {
         if (!parsed.company.isEmpty() && !batch.companyExists(parsed.company))
             return kRefused;
         const gps::Fleet fleet = gps::loadFleet(batch.connection, parsed.company);
         parsed.read.fleet = &fleet;
-        gps::Tracks tracks;
         {
             TerminalProgress progress(batch.err(), environment.terminal, batchtext::kGpsProgress, english);
-            for (int i = 0; i < parsed.files.size(); ++i) {
-                const qint64 files = parsed.files.size();
-                parsed.read.progress = [&progress, i, files](qint64 done, qint64 total) {
-                    progress.report(i * total + done, files * qMax<qint64>(total, 1) * 2);
-                };
-                gps::readTrackFile(parsed.files[i], parsed.read, tracks);
-            }
-            tracks.finish();
             const gps::Boundaries& boundaries = gps::Boundaries::shipped();
             gps::SegmentsCsv segments;
             std::optional<gps::TrackMap> map;
             if (!parsed.map.isEmpty())
                 map.emplace(boundaries);
-            gps::ComputeOptions compute;
+            gps::RunOptions options;
+            options.read = parsed.read;
             if (!parsed.segments.isEmpty() || map)
-                compute.pieces = [&](const gps::Piece& piece) {
+                options.pieces = [&](const gps::Piece& piece) {
                     if (!parsed.segments.isEmpty())
                         segments.add(piece, boundaries);
                     if (map)
                         map->addPiece(piece);
                 };
-            compute.progress = [&progress](qint64 done, qint64 total) { progress.report(total + done, total * 2); };
-            const gps::Result result = gps::computeDistances(boundaries, tracks, compute);
+            options.progress = [&progress](qint64 done, qint64 total) { progress.report(done, total); };
+            const gps::Run run = gps::runDistances(parsed.files, std::move(options));
+            const gps::Result& result = run.result;
             for (const QString& unit : result.reorderedUnits)
                 batch.err() << gps::text::reordered(unit).in(english) << '\n';
             if (!parsed.csv.isEmpty()) {
@@ -144,10 +130,7 @@ int gpsDistance(const ArgumentValues& values, const BatchEnvironment& environmen
                     return kRefused;
                 batch.out() << batchtext::mapWritten(parsed.map).in(english) << '\n';
             }
-            batch.out() << batchtext::gpsDone(qsizetype(tracks.units().size()), tracks.pingCount(),
-                                              qsizetype(result.flags.size()))
-                               .in(english)
-                        << '\n';
+            batch.out() << batchtext::gpsDone(run.units, run.pings, qsizetype(result.flags.size())).in(english) << '\n';
         }
         return 0;
     });

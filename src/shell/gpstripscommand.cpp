@@ -1,5 +1,6 @@
 #include "shell/gpstripscommand.h"
 
+#include "gps/gpsrun.h"
 #include "gps/gpstrips.h"
 #include "gps/texts.h"
 #include "period/periodinput.h"
@@ -46,26 +47,20 @@ int gpsTrips(const ArgumentValues& values, const BatchEnvironment& environment)
         const gps::PeriodSpan span = gps::periodSpan(parsed.request.period);
         read.fromMsecs = span.fromMsecs;
         read.toMsecs = span.toMsecs;
-        gps::Tracks tracks;
         gps::Stays stays;
+        std::vector<gps::FileSpan> spans;
         {
             TerminalProgress progress(batch.err(), environment.terminal, batchtext::kGpsProgress, english);
-            const qint64 files = parsed.files.size();
-            for (int i = 0; i < parsed.files.size(); ++i) {
-                read.progress = [&progress, i, files](qint64 done, qint64 total) {
-                    progress.report(i * total + done, files * qMax<qint64>(total, 1) * 2);
-                };
-                gps::readTrackFile(parsed.files[i], read, tracks);
-            }
-            tracks.finish();
-            gps::ComputeOptions compute;
-            compute.pieces = stays.collector();
-            compute.progress = [&progress](qint64 done, qint64 total) { progress.report(total + done, total * 2); };
-            const gps::Result result = gps::computeDistances(gps::Boundaries::shipped(), tracks, compute);
-            for (const QString& unit : result.reorderedUnits)
+            gps::RunOptions options;
+            options.read = read;
+            options.pieces = stays.collector();
+            options.progress = [&progress](qint64 done, qint64 total) { progress.report(done, total); };
+            gps::Run run = gps::runDistances(parsed.files, std::move(options));
+            for (const QString& unit : run.result.reorderedUnits)
                 batch.err() << gps::text::reordered(unit).in(english) << '\n';
+            spans = std::move(run.spans);
         }
-        const gps::TripPlan plan = gps::planTrips(batch.connection, parsed.request, stays, tracks.fileSpans());
+        const gps::TripPlan plan = gps::planTrips(batch.connection, parsed.request, stays, spans);
         const std::vector<int> numbers = gps::createTrips(batch.connection, plan);
         for (size_t i = 0; i < numbers.size(); ++i)
             batch.out() << batchtext::gpsTripCreated(numbers[i], plan.sheets[i].unit,

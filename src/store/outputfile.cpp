@@ -44,7 +44,7 @@ QString resolvedPath(const QString& path)
     return QDir(canonicalFolder.isEmpty() ? folder : canonicalFolder).filePath(info.fileName());
 }
 
-std::optional<Bilingual> refusedOutputs(const QStringList& outputs, const DbConfig& database)
+std::optional<Bilingual> refusedOutputs(const QStringList& outputs, const DbConfig& database, const QStringList& inputs)
 {
     // The copies pruning manages must stay as they were written, and the
     // pruning must never take a file of the user's for one of them.
@@ -60,6 +60,10 @@ std::optional<Bilingual> refusedOutputs(const QStringList& outputs, const DbConf
             if (sameFile(outputs[i], outputs[j]))
                 return text::outputsSameFile(native(outputs[j]), native(outputs[i]));
     }
+    for (const QString& output : outputs)
+        for (const QString& input : inputs)
+            if (sameFile(output, input))
+                return text::outputIsInput(native(output));
     return std::nullopt;
 }
 

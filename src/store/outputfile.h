@@ -19,9 +19,10 @@ QString resolvedPath(const QString& path);
 
 // Why these outputs may not be written for a command on `database`: one of
 // them is the database file or one of its journals, or lies in the folder of
-// its backups, or two of them are the same file. None when they may.
-// Nothing is written to find out.
-std::optional<Bilingual> refusedOutputs(const QStringList& outputs, const DbConfig& database);
+// its backups, or two of them are the same file, or one is among the
+// `inputs` the work reads. None when they may. Nothing is written to find out.
+std::optional<Bilingual> refusedOutputs(const QStringList& outputs, const DbConfig& database,
+                                        const QStringList& inputs = {});
 
 // Writes the bytes to a temporary file beside `path`, checks every write and
 // the close, then puts it in place of `path` in one rename. False, with the

@@ -88,6 +88,12 @@ Bilingual outputsSameFile(const QString& first, const QString& second)
         .arg(first, second);
 }
 
+Bilingual outputIsInput(const QString& path)
+{
+    return {QStringLiteral("%1 est un fichier à lire : il ne sera pas écrasé").arg(path),
+            QStringLiteral("%1 is a file to read: it will not be overwritten").arg(path)};
+}
+
 Bilingual outputNotRegular(const QString& path)
 {
     return Bilingual{QStringLiteral("Le fichier %1 n'a pu être écrit : ce n'est pas un fichier ordinaire."),

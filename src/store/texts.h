@@ -24,6 +24,7 @@ Bilingual fileFaults(const QString& path, const Bilingual& faults, int untold);
 Bilingual outputInBackups(const QString& path, const QString& backups);
 Bilingual outputIsDatabase(const QString& path, const QString& journal);
 Bilingual outputsSameFile(const QString& first, const QString& second);
+Bilingual outputIsInput(const QString& path);
 Bilingual outputNotRegular(const QString& path);
 Bilingual outputNotWritten(const QString& path, const QString& reason);
 Bilingual documentNotMade(const QString& path);

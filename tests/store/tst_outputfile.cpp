@@ -78,36 +78,61 @@ private slots:
         QVERIFY(!writeOutput(dir.filePath("absent/out.csv"), "x", &error));
     }
 
-    // The database, its journals and the other outputs are found however
-    // their path is spelled: ".", "..", a symbolic or a hard link.
+    // The database, its journals, the other outputs and the files read are
+    // found however their path is spelled: ".", "..", a symbolic or a hard link.
     void outputsThatWouldDestroySomething_data()
     {
         QTest::addColumn<QStringList>("outputs");
-        QTest::addColumn<QString>("refusal");
-        QTest::newRow("apart") << QStringList{"a.pdf", "b.csv"} << "";
-        QTest::newRow("the database") << QStringList{"w.mdb"} << "est la base de données";
-        QTest::newRow("dot and dot-dot") << QStringList{"a.pdf", "../d/./w.mdb"} << "est la base de données";
-        QTest::newRow("symbolic link") << QStringList{"link.pdf"} << "est la base de données";
-        QTest::newRow("hard link") << QStringList{"hard.pdf"} << "est la base de données";
-        QTest::newRow("link to a journal to come") << QStringList{"journal.pdf"} << "son journal -journal";
-        QTest::newRow("shared memory") << QStringList{"w.mdb-shm"} << "son journal -shm";
-        QTest::newRow("a copy of the store") << QStringList{"backups/w_1.mdb"} << "dossier des copies de sécurité";
-        QTest::newRow("into the copies' folder") << QStringList{"tocopies/new.pdf"} << "dossier des copies";
-        QTest::newRow("twice") << QStringList{"same.pdf", "./same.pdf"} << "sont le même fichier";
-        QTest::newRow("twice through a link") << QStringList{"a.pdf", "toa.pdf"} << "sont le même fichier";
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("english");
+        const QStringList none;
+        const QStringList track{"t.csv"};
+        QTest::newRow("apart") << QStringList{"a.pdf", "b.csv"} << track << ""
+                               << "";
+        QTest::newRow("the database") << QStringList{"w.mdb"} << none << "w.mdb est la base de données"
+                                      << "w.mdb is the database";
+        QTest::newRow("dot and dot-dot") << QStringList{"a.pdf", "../d/./w.mdb"} << none << "est la base de données"
+                                         << "is the database";
+        QTest::newRow("symbolic link") << QStringList{"link.pdf"} << none << "est la base de données"
+                                       << "is the database";
+        QTest::newRow("hard link") << QStringList{"hard.pdf"} << none << "est la base de données"
+                                   << "is the database";
+        QTest::newRow("link to a journal to come") << QStringList{"journal.pdf"} << none << "son journal -journal"
+                                                   << "its journal -journal";
+        QTest::newRow("shared memory") << QStringList{"w.mdb-shm"} << none << "son journal -shm"
+                                       << "its journal -shm";
+        QTest::newRow("a copy of the store")
+            << QStringList{"backups/w_1.mdb"} << none << "dossier des copies de sécurité"
+            << "in the backups folder";
+        QTest::newRow("into the copies' folder") << QStringList{"tocopies/new.pdf"} << none << "dossier des copies"
+                                                 << "in the backups folder";
+        QTest::newRow("twice") << QStringList{"same.pdf", "./same.pdf"} << none << "sont le même fichier"
+                               << "are the same file";
+        QTest::newRow("twice through a link") << QStringList{"a.pdf", "toa.pdf"} << none << "sont le même fichier"
+                                              << "are the same file";
+        QTest::newRow("a file read") << QStringList{"a.pdf", "../d/t.csv"} << track
+                                     << "../d/t.csv est un fichier à lire : il ne sera pas écrasé"
+                                     << "../d/t.csv is a file to read: it will not be overwritten";
+        QTest::newRow("a file read, through a link") << QStringList{"tot.pdf"} << track << "est un fichier à lire"
+                                                     << "is a file to read";
     }
     void outputsThatWouldDestroySomething()
     {
         QFETCH(QStringList, outputs);
-        QFETCH(QString, refusal);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, french);
+        QFETCH(QString, english);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("d"));
         const QString folder = dir.filePath("d");
         put(folder + "/w.mdb", "database");
+        put(folder + "/t.csv", "track");
         QVERIFY(QFile::link(folder + "/w.mdb", folder + "/link.pdf"));
         QVERIFY(::link(qPrintable(folder + "/w.mdb"), qPrintable(folder + "/hard.pdf")) == 0);
         QVERIFY(QFile::link(folder + "/w.mdb-journal", folder + "/journal.pdf"));
         QVERIFY(QFile::link(folder + "/a.pdf", folder + "/toa.pdf"));
+        QVERIFY(QFile::link(folder + "/t.csv", folder + "/tot.pdf"));
         QVERIFY(QDir(folder).mkdir("backups"));
         put(folder + "/backups/w_1.mdb", "copy");
         QVERIFY(QFile::link(folder + "/backups", folder + "/tocopies"));
@@ -115,12 +140,14 @@ private slots:
         QDir::setCurrent(folder);
         DbConfig database;
         database.path = folder + "/w.mdb";
-        const Bilingual refused = refusedOutputs(outputs, database).value_or(Bilingual{});
+        const Bilingual refused = refusedOutputs(outputs, database, inputs).value_or(Bilingual{});
         QDir::setCurrent(before);
-        QVERIFY2(refusal.isEmpty() ? refused.isEmpty() : refused.french.contains(refusal), qPrintable(refused.french));
-        QVERIFY2(frenchIn(refused.english).isEmpty() && refused.english.isEmpty() == refusal.isEmpty(),
+        QVERIFY2(french.isEmpty() ? refused.isEmpty() : refused.french.contains(french), qPrintable(refused.french));
+        QVERIFY2(english.isEmpty() ? refused.english.isEmpty() : refused.english.contains(english),
                  qPrintable(refused.english));
+        QVERIFY2(frenchIn(refused.english).isEmpty(), qPrintable(refused.english));
         QCOMPARE(contents(folder + "/w.mdb"), QByteArray("database"));
+        QCOMPARE(contents(folder + "/t.csv"), QByteArray("track"));
     }
 
     // Text that a spreadsheet would run as a formula is written as text;

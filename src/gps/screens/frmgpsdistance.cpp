@@ -6,6 +6,7 @@
 #include "gps/gpscsv.h"
 #include "gps/gpsmap.h"
 #include "gps/gpsreport.h"
+#include "gps/gpsrun.h"
 #include "gps/jurisdictiontotals.h"
 #include "gps/screens/cartegps.h"
 #include "gps/screens/texts.h"
@@ -60,9 +61,10 @@ QString heure(qint64 msecs)
     return QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-QString odometre(qint64 micrometres, gps::OdometerUnit unit)
+QString odometre(const ProgramState& state, qint64 micrometres, gps::OdometerUnit unit)
 {
-    return micrometres == gps::kNoOdometer ? QString() : gps::odometerReading(micrometres, unit).toString();
+    return micrometres == gps::kNoOdometer ? QString()
+                                           : nombreSelonLangue(state, gps::odometerReading(micrometres, unit));
 }
 
 } // namespace
@@ -89,22 +91,12 @@ struct frmGpsDistance::Calcul {
     void executer()
     {
         try {
-            lecture.fleet = &flotte;
-            gps::Tracks tracks;
-            const qint64 n = fichiers.size();
-            for (qint64 i = 0; i < n; ++i) {
-                lecture.progress = [this, i, n](qint64 done, qint64 total) {
-                    if (arret)
-                        throw Arret{};
-                    pourcent = int((i * 100 + done * 100 / std::max<qint64>(total, 1)) / (2 * n));
-                };
-                gps::readTrackFile(fichiers[int(i)], lecture, tracks);
-            }
-            tracks.finish();
             const gps::Boundaries& boundaries = gps::Boundaries::shipped();
             auto map = std::make_shared<gps::TrackMap>(boundaries);
             auto stays = std::make_unique<gps::Stays>(boundaries);
-            gps::ComputeOptions options;
+            gps::RunOptions options;
+            options.read = lecture;
+            options.read.fleet = &flotte;
             options.pieces = [&](const gps::Piece& piece) {
                 map->addPiece(piece);
                 stays->add(piece);
@@ -112,14 +104,14 @@ struct frmGpsDistance::Calcul {
             options.progress = [this](qint64 done, qint64 total) {
                 if (arret)
                     throw Arret{};
-                pourcent = 50 + int(done * 50 / std::max<qint64>(total, 1));
+                pourcent = int(done * 100 / std::max<qint64>(total, 1));
             };
-            gps::Result result = gps::computeDistances(boundaries, tracks, options);
-            map->setFlags(result.flags);
-            positions = tracks.pingCount();
-            unites = qsizetype(tracks.units().size());
-            etendues = tracks.fileSpans();
-            resultat = std::move(result);
+            gps::Run run = gps::runDistances(fichiers, std::move(options));
+            map->setFlags(run.result.flags);
+            positions = run.pings;
+            unites = run.units;
+            etendues = std::move(run.spans);
+            resultat = std::move(run.result);
             carte = std::move(map);
             sejours = std::move(stays);
         } catch (const Arret&) {
@@ -455,12 +447,12 @@ void frmGpsDistance::montrerResultat()
         const QStringList cells = {
             row.unit,
             row.jurisdiction,
-            row.km().toString(),
-            row.miles().toString(),
+            nombreSelonLangue(s, row.km()),
+            nombreSelonLangue(s, row.miles()),
             heure(row.enteredMsecs),
             heure(row.leftMsecs),
-            odometre(row.odometerStart, row.odometerUnit),
-            odometre(row.odometerEnd, row.odometerUnit),
+            odometre(s, row.odometerStart, row.odometerUnit),
+            odometre(s, row.odometerEnd, row.odometerUnit),
             selonLangue(s, row.fromOdometer ? gps::text::kSourceOdometer : gps::text::kSourceGps)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -472,10 +464,13 @@ void frmGpsDistance::montrerResultat()
         m_resultats->item(r, 1)->setForeground(m_map->colour(boundaries.find(row.jurisdiction)));
     }
     m_resultats->resizeColumnsToContents();
-    for (const gps::FlagEvent& flag : m_resultat->flags)
-        m_signalements->addItem(QStringLiteral("%1  %2  %3  %4")
-                                    .arg(flag.unit, heure(flag.msecs), flag.jurisdiction,
-                                         selonLangue(s, gps::text::flagShort(int(flag.flag)))));
+    for (const gps::FlagEvent& flag : m_resultat->flags) {
+        // A flag outside every jurisdiction has none to show, nor its room.
+        QStringList parts = {flag.unit, heure(flag.msecs), flag.jurisdiction,
+                             selonLangue(s, gps::text::flagShort(int(flag.flag)))};
+        parts.removeAll(QString());
+        m_signalements->addItem(parts.join(QStringLiteral("  ")));
+    }
     m_carte->setCarte(m_map);
 }
 
@@ -489,11 +484,11 @@ bool frmGpsDistance::ecrire(const QString& file, const QByteArray& bytes)
 {
     const ProgramState& s = m_context.state;
     const bool english = enAnglais(s);
-    const std::optional<store::Bilingual> refused = store::refusedOutputs({file}, m_context.database);
+    QStringList lus;
+    for (int i = 0; i < m_fichiers->count(); ++i)
+        lus << m_fichiers->item(i)->text();
+    const std::optional<store::Bilingual> refused = store::refusedOutputs({file}, m_context.database, lus);
     QString reason = refused ? refused->in(english) : QString();
-    for (int i = 0; i < m_fichiers->count() && reason.isEmpty(); ++i)
-        if (store::resolvedPath(m_fichiers->item(i)->text()) == store::resolvedPath(file))
-            reason = selonLangue(s, apptext::fichierNonEcrit(file));
     if (reason.isEmpty() && !bytes.isEmpty()) {
         store::Bilingual failure;
         if (store::writeOutput(file, bytes, &failure))

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -46,6 +47,16 @@ void write(const QString& file, const QByteArray& bytes)
     QVERIFY(f.write(bytes) == bytes.size());
 }
 
+// T102's track written and chosen in the window, for company DM.
+void chooseTrack(TestApp& app, frmGpsDistance& window, const QString& track)
+{
+    write(track, threeBorders());
+    drive::show(&window);
+    app.desktop.openFiles.enqueue({track});
+    drive::click(&window, QStringLiteral("cmdAjouter"));
+    drive::type(&window, QStringLiteral("txtcocomp"), QStringLiteral("DM"));
+}
+
 // Runs the computation and waits for it to end.
 void compute(frmGpsDistance& window)
 {
@@ -72,6 +83,7 @@ private slots:
     void tripSheetsAfterTheQuestion_data() { testdb::addEngineRows(); }
     void tripSheetsAfterTheQuestion();
     void cancelledRunLeavesNothing();
+    void shownInTheProfilesLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -160,13 +172,8 @@ void tst_frmgpsdistance::tripSheetsAfterTheQuestion()
         store::Connection c(app.context.database);
         period::fillDemo(c);
     }
-    const QString track = m_dir.filePath("sheets.csv");
-    write(track, threeBorders());
     frmGpsDistance window(app.context);
-    drive::show(&window);
-    app.desktop.openFiles.enqueue({track});
-    drive::click(&window, QStringLiteral("cmdAjouter"));
-    drive::type(&window, QStringLiteral("txtcocomp"), QStringLiteral("DM"));
+    chooseTrack(app, window, m_dir.filePath("sheets.csv"));
     drive::type(&window, QStringLiteral("txtperiode"), QStringLiteral("202609"));
     drive::type(&window, QStringLiteral("txtchauffeur"), QStringLiteral("102"));
     compute(window);
@@ -237,6 +244,37 @@ void tst_frmgpsdistance::cancelledRunLeavesNothing()
     QCOMPARE(window.findChild<QTableWidget*>(QStringLiteral("tblResultats"))->rowCount(), 0);
     QVERIFY(drive::button(&window, QStringLiteral("cmdCalculer"))->isEnabled());
     QVERIFY(!drive::button(&window, QStringLiteral("cmdEnveloppes"))->isEnabled());
+}
+
+// A French profile reads its figures with a comma; a flag outside every
+// jurisdiction reads without a hole where the jurisdiction would be.
+void tst_frmgpsdistance::shownInTheProfilesLanguage()
+{
+    TestApp app(QStringLiteral("sqlite"), QStringLiteral("F"));
+    {
+        store::Connection c(app.context.database);
+        period::fillDemo(c);
+    }
+    frmGpsDistance window(app.context);
+    chooseTrack(app, window, m_dir.filePath("french.csv"));
+    compute(window);
+    QVERIFY2(app.desktop.boxes.isEmpty(), qPrintable(app.desktop.texts().join('\n')));
+
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("tblResultats"));
+    QCOMPARE(column(table, 6).first(), QStringLiteral("188101,6"));
+    const QRegularExpression figure(QStringLiteral("^\\d+,\\d+$"));
+    for (int c : {2, 3, 6, 7})
+        for (const QString& cell : column(table, c))
+            QVERIFY2(figure.match(cell).hasMatch(), qPrintable(cell));
+
+    auto* flags = window.findChild<QListWidget*>(QStringLiteral("lstSignalements"));
+    const std::vector<gps::FlagEvent>& events = window.resultat()->flags;
+    const auto gap = std::find_if(events.begin(), events.end(), [](const gps::FlagEvent& e) {
+        return e.flag == gps::Flag::Gap && e.jurisdiction.isEmpty();
+    });
+    QVERIFY(gap != events.end());
+    const QString when = QDateTime::fromMSecsSinceEpoch(gap->msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QCOMPARE(flags->item(int(gap - events.begin()))->text(), QStringLiteral("T102  %1  trou").arg(when));
 }
 
 QTEST_MAIN(tst_frmgpsdistance)

@@ -282,6 +282,10 @@ private slots:
         QCOMPARE(shown, captions);
         QCOMPARE(screen->findChild<QGroupBox*>("fraRequete")->title(), request);
         QCOMPARE(screen->findChild<QWidget*>("rs")->findChild<QLabel*>("rsCaption")->text(), QString("Data1"));
+        // A navigator wide enough keeps its caption between its arrows.
+        drive::show(screen.get());
+        const QWidget* rs = screen->findChild<QWidget*>("rs");
+        QVERIFY(rs->findChild<QLabel*>("rsCaption")->x() > rs->findChild<QToolButton*>("rsPrecedent")->x());
     }
 
     void separateModes_data() { testdb::addEngineRows(); }

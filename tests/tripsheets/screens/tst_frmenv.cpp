@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 namespace {
@@ -1249,6 +1250,14 @@ private slots:
                      QRegularExpression("^lblE"), Qt::FindDirectChildrenOnly))
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(label->text()));
+        // The navigator keeps its caption and its arrows whole in its narrow frame.
+        const QWidget* navigateur = e.env.findChild<QWidget*>("rs");
+        const auto* caption = navigateur->findChild<QLabel*>("rsCaption");
+        QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->contentsRect().width(),
+                 qPrintable(QString::number(caption->contentsRect().width())));
+        for (const QToolButton* fleche : navigateur->findChildren<QToolButton*>())
+            QVERIFY2(fleche->fontMetrics().horizontalAdvance(fleche->text()) < fleche->width(),
+                     qPrintable(fleche->objectName()));
         QCOMPARE(drive::button(&e.env, "cmdRequete")->text(), QString("Que&rry"));
         QCOMPARE(drive::button(&e.env, "cmdEffacer")->text(), QString("Dele&te"));
         QCOMPARE(e.env.findChild<QGroupBox*>("fraMain")->title(), QString("SAISIE DES ENVELOPPES"));
