@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds, and runs every test headless, on SQLite
-# and on a throw-away PostgreSQL server. With TORVA_SANITIZE_SUITE=1 it then
-# runs every test again in build-sanitize (scripts/sanitize-build.sh: clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer), on both engines, where a
-# leak, an invalid access or undefined behaviour fails it. Not yet on by
-# default: the screen and command tests have still to pass once under it, with
-# whatever Qt's own leaks need suppressing.
+# and on a throw-away PostgreSQL server, then every test again in build-sanitize
+# (scripts/sanitize-build.sh: clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer), on both engines, where a leak, an invalid access
+# or undefined behaviour fails it. TORVA_SANITIZE_SUITE=0 leaves that pass out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -27,7 +25,7 @@ export TORVA_TEST_PG
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2 </dev/null
 
-[[ "${TORVA_SANITIZE_SUITE:-0}" == 1 ]] || exit 0
+[[ "${TORVA_SANITIZE_SUITE:-1}" == 0 ]] && exit 0
 # Only what the tests run: the benchmarks are not built a second time.
 scripts/sanitize-build.sh test_programs
 # Only Qt's and the system's own faults are suppressed, each with its reason.

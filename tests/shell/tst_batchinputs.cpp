@@ -45,14 +45,12 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QByteArray>("bytes");
         for (const QString& engine : testdb::engines()) {
-            const auto row = [&](const char* name) {
-                return qPrintable(QStringLiteral("%1, %2").arg(engine, QLatin1String(name)));
-            };
-            QTest::newRow(row("trips, empty")) << engine << "--import-trips" << QByteArray();
-            QTest::newRow(row("trips, header alone"))
+            const QByteArray name = engine.toUtf8();
+            QTest::addRow("%s, trips, empty", name.constData()) << engine << "--import-trips" << QByteArray();
+            QTest::addRow("%s, trips, header alone", name.constData())
                 << engine << "--import-trips" << QByteArray("company,equipment,driver\n\n");
-            QTest::newRow(row("rates, empty")) << engine << "--import-rates" << QByteArray("\n");
-            QTest::newRow(row("rates, header alone"))
+            QTest::addRow("%s, rates, empty", name.constData()) << engine << "--import-rates" << QByteArray("\n");
+            QTest::addRow("%s, rates, header alone", name.constData())
                 << engine << "--import-rates" << QByteArray("etcode,ettxfc,ettxfa\n");
         }
     }
