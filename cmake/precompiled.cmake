@@ -102,6 +102,10 @@ function(torva_precompile_headers)
         set(donor torvataxes_testdemo)
       endif()
       target_precompile_headers(${test} REUSE_FROM ${donor})
+      # A test's moc output is included by its own file, which leaves the
+      # target's moc compilation empty: loading the header would be its cost.
+      set_source_files_properties(${CMAKE_BINARY_DIR}/tests/${test}_autogen/mocs_compilation.cpp
+                                  TARGET_DIRECTORY ${test} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endforeach()
   endif()
 endfunction()
