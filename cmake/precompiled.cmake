@@ -59,9 +59,9 @@ function(torva_precompile_headers)
     return()
   endif()
   # Each kind of library reuses the header of a target that compiles nothing
-  # else, with the options of a library of that kind and only the definitions
-  # every one of them has: gcc refuses a header made with a macro, even
-  # CMake's <target>_EXPORTS, that the file using it lacks.
+  # else, with the options src/ gives every library and only the definitions
+  # every library of that kind has: gcc refuses a header made with a macro,
+  # even CMake's <target>_EXPORTS, that the file using it lacks.
   foreach(kind rules screens)
     add_library(torvataxes_pch_${kind} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     get_target_property(options torvataxes_store COMPILE_OPTIONS)
