@@ -9,6 +9,8 @@ if [[ "${1:-run}" == test ]]; then
   # The fuzz targets: clang's libFuzzer, and Boost's exact integers as the
   # decimal target's reference.
   packages+=(clang-14 libfuzzer-14-dev libboost-dev)
+  # The faster linker the build takes where it is installed.
+  packages+=(lld)
 elif [[ "${1:-run}" == screenshots ]]; then
   packages+=(xvfb xauth pngquant)
 fi

@@ -1,0 +1,1 @@
+// The precompiled headers shared by the libraries are made beside this empty file.
