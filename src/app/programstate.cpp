@@ -1,5 +1,7 @@
 #include "app/programstate.h"
 
+#include "store/languagelocale.h"
+
 Langue langueProfil(const QString& code)
 {
     if (code == QLatin1String("E") || code == QLatin1String("e"))
@@ -24,7 +26,7 @@ std::optional<QString> selonLangueConnue(const ProgramState& state, const store:
 
 QLocale localeSelonLangue(const ProgramState& state)
 {
-    return enAnglais(state) ? QLocale(QLocale::English, QLocale::Canada) : QLocale(QLocale::French, QLocale::Canada);
+    return store::languageLocale(enAnglais(state));
 }
 
 QString nombreSelonLangue(const ProgramState& state, const store::Decimal& figure)

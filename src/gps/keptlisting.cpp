@@ -1,6 +1,7 @@
 #include "gps/keptlisting.h"
 
 #include "gps/texts.h"
+#include "store/languagelocale.h"
 
 #include <QLocale>
 
@@ -21,8 +22,7 @@ QList<store::Bilingual> keptTrackHeadings()
 QStringList keptTrackCells(const KeptTrack& track, bool english)
 {
     // Local times, as the journal shows its postings.
-    const QLocale locale =
-        english ? QLocale(QLocale::English, QLocale::Canada) : QLocale(QLocale::French, QLocale::Canada);
+    const QLocale locale = store::languageLocale(english);
     const QString when = QStringLiteral("yyyy-MM-dd HH:mm");
     return {track.company,
             track.file,

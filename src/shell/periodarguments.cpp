@@ -5,6 +5,7 @@
 #include "report/reportpainter.h"
 #include "shell/batchsupport.h"
 #include "shell/periodcommands.h"
+#include "store/languagelocale.h"
 #include "store/outputfile.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ PeriodArguments readPeriodArguments(const ArgumentValues& values)
 store::report::PrintContext batchPrintContext(const QString& title, const QString& programFolder, bool english)
 {
     return {title, QDate::currentDate(),
-            english ? QLocale(QLocale::English, QLocale::Canada) : QLocale(QLocale::French, QLocale::Canada),
+            store::languageLocale(english),
             programFolder};
 }
 

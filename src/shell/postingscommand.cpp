@@ -2,6 +2,7 @@
 #include "period/postingjournal.h"
 #include "shell/batchsupport.h"
 #include "shell/postingcommands.h"
+#include "store/languagelocale.h"
 
 #include <QLocale>
 
@@ -37,8 +38,7 @@ int listPostings(const ArgumentValues& values, const BatchEnvironment& environme
             batch.err() << batchtext::journalEmpty(company).in(english) << '\n';
             return kRefused;
         }
-        const QLocale locale =
-            english ? QLocale(QLocale::English, QLocale::Canada) : QLocale(QLocale::French, QLocale::Canada);
+        const QLocale locale = store::languageLocale(english);
         if (!entries.empty())
             batch.out() << batchtext::journalHeading().in(english) << '\n';
         for (const period::JournalEntry& entry : entries)

@@ -5,6 +5,7 @@
 #include "app/centrerforme.h"
 #include "app/desktop.h"
 #include "app/profile.h"
+#include "app/programstate.h"
 #include "app/reportwindow.h"
 #include "app/texts.h"
 #include "gps/keptlisting.h"
@@ -144,8 +145,7 @@ void frmJournal::recharger()
         m_entrees.clear();
     }
     afficherFichiers(fichiers);
-    const QLocale locale = enAnglais(m_context.state) ? QLocale(QLocale::English, QLocale::Canada)
-                                                      : QLocale(QLocale::French, QLocale::Canada);
+    const QLocale locale = localeSelonLangue(m_context.state);
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
     m_grille->setRowCount(int(m_entrees.size()));
     for (int row = 0; row < int(m_entrees.size()); ++row) {
